@@ -1,0 +1,82 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// One named record of a LocalStore (the classic "shared object"). The store owns it; the
+// reference getLocal() hands out stays valid for the store's lifetime.
+class LocalRecord {
+ public:
+  LocalRecord(const LocalRecord&) = delete;
+  LocalRecord& operator=(const LocalRecord&) = delete;
+
+  // The record's values. Always a JSON object: if a caller replaced it with anything else, the
+  // next data() or flush() turns it back into an empty object.
+  nlohmann::json& data();
+  // Writes the record to its file atomically (temporary file, fsync, rename over the old one).
+  // Returns false when the write failed; the old file is then left as it was. A memory-only
+  // record has nothing to write and returns true.
+  bool flush();
+  // Empties the record and removes its file. Returns false if the file could not be removed.
+  bool clear();
+
+  const std::string& name() const { return name_; }
+  const std::string& path() const { return path_; }
+  // The file this record lives in; empty for a memory-only store.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  friend class LocalStore;
+  LocalRecord(std::string name, std::string path, std::filesystem::path file);
+  void load();
+
+  std::string name_;
+  std::string path_;
+  std::filesystem::path file_;
+  nlohmann::json data_ = nlohmann::json::object();
+};
+
+// A local key-value store of named records, one JSON file per (name, path) in one directory.
+// Nothing here throws on bad files: a missing, unreadable or corrupt file reads as an empty
+// record, so a damaged save never stops the app.
+class LocalStore {
+ public:
+  // Records live in directory (created when first needed); an empty path keeps everything in
+  // memory, as tests and headless runs do unless given a directory.
+  explicit LocalStore(std::filesystem::path directory = {});
+  LocalStore(const LocalStore&) = delete;
+  LocalStore& operator=(const LocalStore&) = delete;
+  ~LocalStore();
+
+  // The record for (name, path): read from its file the first time, the same object afterwards.
+  LocalRecord& getLocal(const std::string& name, const std::string& path = "/");
+  // One value of record name at path, or nothing when the record has no such field (the script
+  // driver's @store.NAME.FIELD reads path "/").
+  std::optional<nlohmann::json> field(const std::string& name, const std::string& path,
+                                      const std::string& fieldName);
+  // Flushes every record read so far; returns false if any write failed.
+  bool flushAll();
+
+  const std::filesystem::path& directory() const { return directory_; }
+  bool isMemoryOnly() const { return directory_.empty(); }
+
+  // The file name a record is stored under: name and path percent-encoded (everything outside
+  // [A-Za-z0-9_-]), so no name or path can leave the directory or clash with another record.
+  static std::string fileNameFor(const std::string& name, const std::string& path);
+  // $XDG_DATA_HOME/toyphone, else $HOME/.local/share/toyphone, created if missing; empty when
+  // neither variable is set or the folder cannot be created.
+  static std::filesystem::path defaultDirectory();
+
+ private:
+  std::filesystem::path directory_;
+  std::map<std::pair<std::string, std::string>, std::unique_ptr<LocalRecord>> records_;
+};
+
+}  // namespace engine
