@@ -1,0 +1,29 @@
+#include "engine/device/ClassRegistry.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+void ClassRegistry::registerClass(const std::string& name, Factory f) {
+  if (!f) throw std::invalid_argument("ClassRegistry: no factory given for class '" + name + "'");
+  factories_[name] = std::move(f);
+}
+
+bool ClassRegistry::has(const std::string& name) const { return factories_.count(name) != 0; }
+
+std::shared_ptr<EventDispatcher> ClassRegistry::create(const std::string& name) const {
+  auto it = factories_.find(name);
+  if (it == factories_.end()) return nullptr;
+  // Copy first: a factory may register classes (even its own name) while it runs.
+  Factory f = it->second;
+  return f();
+}
+
+std::vector<std::string> ClassRegistry::names() const {
+  std::vector<std::string> out;
+  out.reserve(factories_.size());
+  for (const auto& entry : factories_) out.push_back(entry.first);
+  return out;
+}
+
+}  // namespace engine

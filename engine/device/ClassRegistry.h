@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events/EventDispatcher.h"
+
+namespace engine {
+
+// Run-time lookup of a class by name (the classic getDefinitionByName): art symbols and code
+// classes register factories under their names, and scripts create instances by name.
+class ClassRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<EventDispatcher>()>;
+
+  // Registers f under name, replacing any earlier registration, so a code class registered after
+  // the art overrides the art symbol of the same name. An empty factory is refused
+  // (std::invalid_argument).
+  void registerClass(const std::string& name, Factory f);
+  // Whether a class of this name is registered.
+  bool has(const std::string& name) const;
+  // A new instance, or nullptr when the name is unknown. An exception thrown by the factory
+  // reaches the caller.
+  std::shared_ptr<EventDispatcher> create(const std::string& name) const;
+  // A new instance as T, or nullptr when the name is unknown or the class is not a T.
+  template <class T>
+  std::shared_ptr<T> create(const std::string& name) const {
+    return std::dynamic_pointer_cast<T>(create(name));
+  }
+  // Every registered name, sorted.
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Factory> factories_;
+};
+
+}  // namespace engine
