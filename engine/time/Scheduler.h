@@ -33,6 +33,11 @@ class Scheduler {
   // Runs every task due at or before limitMicros in order, then moves the clock to limitMicros.
   void runUntil(int64_t limitMicros);
 
+  // Drops every pending task without running it.
+  void clear() {
+    auto q = std::move(queue_);
+    index_.clear();
+  }
   size_t pendingCount() const { return queue_.size(); }
   Clock& clock() { return clock_; }
 

@@ -1,0 +1,100 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/device/LocalStore.h"
+#include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/sound/SoundMixer.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(currentEngine) {
+  currentEngine = this;
+  random_.setSeed(options_.seed);
+  classes_ = std::make_unique<ClassRegistry>();
+  config_ = std::make_unique<Config>();
+  device_ = std::make_unique<Device>();
+  store_ = std::make_unique<LocalStore>(options_.storeRoot);
+  mixer_ = std::make_unique<SoundMixer>(scheduler_);
+  sounds_ = std::make_unique<SoundLibrary>(*mixer_, options_.soundRoot);
+  pictures_ = std::make_unique<PictureCache>(options_.artRoot);
+  renderer_ = std::make_unique<Renderer>();
+  art_ = std::make_unique<ArtLibrary>(options_.artRoot);
+  if (!options_.artRoot.empty()) {
+    std::vector<std::string> errors;
+    if (!art_->load(&errors)) {
+      std::string all = "the art in " + options_.artRoot.string() + " does not load:";
+      for (auto& e : errors) all += "\n  " + e;
+      currentEngine = previous_;
+      throw std::runtime_error(all);
+    }
+    art_->registerSymbols(*classes_);
+  }
+  stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
+  scheduleFrame();
+}
+
+Engine::~Engine() {
+  // Tear down while this engine is still current, so objects unregister from it.
+  scheduler_.cancel(frameTask_);
+  stage_->removeChildren();
+  stage_.reset();
+  tweens_ = TweenManager();
+  mixer_->stopAll();
+  scheduler_.clear();  // dropping pending tasks releases what they hold (running timers)
+  sounds_.reset();
+  art_.reset();
+  currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) throw std::logic_error("no engine: construct an engine::Engine before using the display tree");
+  return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+double Engine::frameRate() const { return stage_ ? stage_->frameRate() : options_.frameRate; }
+
+void Engine::scheduleFrame() {
+  // Frames fall on exact multiples of the frame interval from the start of the clock.
+  double interval = 1e6 / frameRate();
+  int64_t next = static_cast<int64_t>((frameCount_ + 1) * interval + 0.5);
+  frameTask_ = scheduler_.scheduleAt(next, [this] {
+    frameTask_ = 0;
+    runFrame();
+    scheduleFrame();
+  });
+}
+
+void Engine::advance(double ms) { scheduler_.runUntil(clock_.nowMicros() + msToMicros(ms)); }
+
+void Engine::runFrames(int n) {
+  int64_t target = frameCount_ + n;
+  while (frameCount_ < target) {
+    if (!scheduler_.runNext(INT64_MAX)) break;
+  }
+}
+
+unsigned setTimeout(std::function<void()> fn, double delayMs) {
+  return static_cast<unsigned>(Engine::current().scheduler().scheduleAfter(msToMicros(delayMs), std::move(fn)));
+}
+
+void clearTimeout(unsigned handle) { Engine::current().scheduler().cancel(handle); }
+
+int getTimer() { return Engine::current().clock().getTimer(); }
+
+double random() { return Engine::current().random().next(); }
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/events/Broadcaster.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Tween.h"
+
+namespace engine {
+
+class Stage;
+class ClassRegistry;
+class Config;
+class Device;
+class LocalStore;
+class SoundMixer;
+class SoundLibrary;
+class PictureCache;
+class Renderer;
+class ArtLibrary;
+
+struct EngineOptions {
+  double stageWidth = 480, stageHeight = 800;
+  double frameRate = 30;
+  uint64_t seed = 1;
+  std::filesystem::path artRoot;    // pictures and the symbol manifest; empty: no art
+  std::filesystem::path soundRoot;  // built sound assets (NAME.wav); empty: no sounds
+  std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
+};
+
+// The runtime: one virtual clock and everything that moves with it, the stage, and the
+// services the display tree and the games reach (class lookup, sound, store, device, art).
+// One engine is current at a time (the one constructed last and not yet destroyed), so that
+// display objects, timers and tweens find it without being handed it.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  Clock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Random& random() { return random_; }
+  TweenManager& tweens() { return tweens_; }
+  Stage& stage() { return *stage_; }
+  const std::shared_ptr<Stage>& stagePtr() { return stage_; }
+  ClassRegistry& classes() { return *classes_; }
+  Config& config() { return *config_; }
+  Device& device() { return *device_; }
+  LocalStore& store() { return *store_; }
+  SoundMixer& mixer() { return *mixer_; }
+  SoundLibrary& sounds() { return *sounds_; }
+  PictureCache& pictures() { return *pictures_; }
+  Renderer& renderer() { return *renderer_; }
+  ArtLibrary& art() { return *art_; }
+  Broadcaster& enterFrameBroadcast() { return enterFrame_; }
+  Broadcaster& exitFrameBroadcast() { return exitFrame_; }
+  const EngineOptions& options() const { return options_; }
+
+  // Advances the virtual clock by ms, running every display frame, timer and delay that falls
+  // due, in time order (equal times in the order they were set).
+  void advance(double ms);
+  // Runs exactly n display frames (and whatever falls due up to the last of them).
+  void runFrames(int n);
+  double frameIntervalMs() const { return 1000.0 / frameRate(); }
+  double frameRate() const;
+  int64_t frameCount() const { return frameCount_; }
+
+  // Whether the system pointer is shown (the classic Mouse.show / Mouse.hide).
+  bool isPointerVisible() const { return pointerVisible_; }
+  void showPointer() { pointerVisible_ = true; }
+  void hidePointer() { pointerVisible_ = false; }
+
+ private:
+  void scheduleFrame();
+  void runFrame();
+
+  EngineOptions options_;
+  Engine* previous_;
+  Clock clock_;
+  Scheduler scheduler_{clock_};
+  Random random_;
+  TweenManager tweens_;
+  Broadcaster enterFrame_{"enterFrame"};
+  Broadcaster exitFrame_{"exitFrame"};
+  std::unique_ptr<ClassRegistry> classes_;
+  std::unique_ptr<Config> config_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<LocalStore> store_;
+  std::unique_ptr<SoundMixer> mixer_;
+  std::unique_ptr<SoundLibrary> sounds_;
+  std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<ArtLibrary> art_;
+  std::shared_ptr<Stage> stage_;
+  int64_t frameCount_ = 0;
+  TaskId frameTask_ = 0;
+  bool pointerVisible_ = true;
+};
+
+// The classic timing helpers, on the current engine's clock.
+// Runs fn once after delayMs; returns a handle for clearTimeout.
+unsigned setTimeout(std::function<void()> fn, double delayMs);
+// Cancels a pending setTimeout; an unknown or spent handle is ignored.
+void clearTimeout(unsigned handle);
+// Milliseconds since the engine started.
+int getTimer();
+// A random number in [0, 1) from the engine's seeded source.
+double random();
+
+}  // namespace engine

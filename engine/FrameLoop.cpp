@@ -1,0 +1,49 @@
+// One display frame, phase by phase. Everything that happens once per frame hangs off one of
+// these phases; timers and delays are not part of a frame and run at their own times between
+// frames.
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+namespace {
+// The clips on the stage in display order (parents before children), as weak references so
+// that a phase may remove any of them.
+void collectClips(DisplayObject& obj, std::vector<std::weak_ptr<MovieClip>>& out) {
+  if (auto* clip = dynamic_cast<MovieClip*>(&obj)) out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj))
+    for (auto& ch : c->children()) collectClips(*ch, out);
+}
+}  // namespace
+
+void Engine::runFrame() {
+  frameCount_++;
+  std::vector<std::weak_ptr<MovieClip>> clips;
+
+  // 1. Advance: every playing clip on the stage moves its playhead one frame; children whose
+  //    range ends are removed and those whose range begins are created.
+  collectClips(*stage_, clips);
+  for (auto& w : clips)
+    if (auto c = w.lock(); c && c->isOnStage()) c->advanceTimeline();
+
+  // 2. Enter frame: every object listening for "enterFrame", on the stage or not.
+  enterFrame_.broadcast();
+
+  // 3. Tweens move to the current time.
+  tweens_.update(clock_.nowMicros());
+
+  // 4. Frame scripts of the frames entered above (and of clips new on the stage), parents first.
+  clips.clear();
+  collectClips(*stage_, clips);
+  for (auto& w : clips)
+    if (auto c = w.lock(); c && c->isOnStage() && c->hasPendingScript()) c->runPendingScript();
+
+  // 5. Exit frame.
+  exitFrame_.broadcast();
+  // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
+}
+
+}  // namespace engine

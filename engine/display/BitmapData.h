@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/ColorTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/PixelOps.h"
+
+namespace engine {
+
+class DisplayObject;
+
+// A grid of pixels that display objects can be drawn into. An opaque bitmap keeps every pixel
+// at full alpha. Colours are 0xAARRGGBB, unpremultiplied.
+class BitmapData {
+ public:
+  BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  // Draws source and its children through matrix (its own transform is not used), with a
+  // colour transform and a blend mode.
+  void draw(const DisplayObject& source, const Matrix& matrix = {}, const ColorTransform& colorTransform = {},
+            BlendMode blendMode = BlendMode::Normal);
+  // Bounds of the pixels whose colour & mask equals color (or differs from it, !findColor).
+  Rectangle getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor = true) const;
+  uint32_t getPixel32(int x, int y) const;
+  void setPixel32(int x, int y, uint32_t argb);
+  void fillRect(const Rectangle& rect, uint32_t argb);
+  // Frees the pixels; the bitmap is 0 × 0 afterwards.
+  void dispose();
+  cairo_surface_t* surface() const { return surface_.get(); }
+
+ private:
+  int width_, height_;
+  bool transparent_;
+  SurfacePtr surface_;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/display/DisplayObject.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+double normaliseDegrees(double d) {
+  d = std::fmod(d, 360.0);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
+
+// The bounds of obj and its visible descendants in the coordinates given by toSpace, a
+// transform from obj's own coordinates.
+Rectangle boundsThrough(const DisplayObject& obj, const Matrix& toSpace, bool withStrokes) {
+  Rectangle r = toSpace.transformRect(obj.contentBounds(withStrokes));
+  bool have = !obj.contentBounds(withStrokes).isEmpty();
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+    for (auto& ch : c->children()) {
+      if (ch->isMask()) continue;
+      Rectangle cr = boundsThrough(*ch, ch->matrix().concat(toSpace), withStrokes);
+      if (cr.width <= 0 && cr.height <= 0) continue;
+      r = have ? r.united(cr) : cr;
+      have = true;
+    }
+  }
+  if (!have) {
+    Point o = toSpace.transformPoint({0, 0});
+    return {o.x, o.y, 0, 0};
+  }
+  return r;
+}
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  if (mask_) mask_->maskedCount_--;
+  if (Engine* e = Engine::currentOrNull()) {
+    e->enterFrameBroadcast().unsubscribe(this);
+    e->exitFrameBroadcast().unsubscribe(this);
+  }
+}
+
+void DisplayObject::invalidateParent() {
+  if (parent_) parent_->invalidate();
+}
+
+void DisplayObject::invalidate() {
+  for (DisplayObject* p = this; p; p = p->parent_) p->contentVersion_++;
+  // A mask's change is a change of what its masked objects draw; they are rare, so let the
+  // renderer compare mask versions instead of tracking them here.
+}
+
+void DisplayObject::setX(double v) {
+  if (v == x_) return;
+  x_ = v;
+  invalidateParent();
+}
+void DisplayObject::setY(double v) {
+  if (v == y_) return;
+  y_ = v;
+  invalidateParent();
+}
+void DisplayObject::setRotation(double degrees) {
+  degrees = normaliseDegrees(degrees);
+  if (degrees == rotation_) return;
+  rotation_ = degrees;
+  invalidateParent();
+}
+void DisplayObject::setScaleX(double v) {
+  if (v == scaleX_) return;
+  scaleX_ = v;
+  invalidateParent();
+}
+void DisplayObject::setScaleY(double v) {
+  if (v == scaleY_) return;
+  scaleY_ = v;
+  invalidateParent();
+}
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(double v) {
+  Rectangle own = getBounds(this);
+  if (own.width <= 0) return;
+  // The classic player sets the scale so that the unturned width matches.
+  setScaleX(v / own.width * (scaleX_ < 0 ? -1 : 1));
+}
+void DisplayObject::setHeight(double v) {
+  Rectangle own = getBounds(this);
+  if (own.height <= 0) return;
+  setScaleY(v / own.height * (scaleY_ < 0 ? -1 : 1));
+}
+
+void DisplayObject::setAlpha(double v) {
+  if (v == alpha_) return;
+  alpha_ = v;
+  invalidateParent();
+}
+void DisplayObject::setVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  invalidateParent();
+}
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+  if (ct == colorTransform_) return;
+  colorTransform_ = ct;
+  invalidate();
+}
+void DisplayObject::setFilters(std::vector<Filter> filters) {
+  filters_ = std::move(filters);
+  invalidate();
+}
+void DisplayObject::setBlendMode(BlendMode m) {
+  if (m == blendMode_) return;
+  blendMode_ = m;
+  invalidate();
+}
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+  if (mask == mask_) return;
+  if (mask_) mask_->maskedCount_--;
+  mask_ = std::move(mask);
+  if (mask_) mask_->maskedCount_++;
+  invalidate();
+}
+void DisplayObject::setCacheAsBitmap(bool v) {
+  if (v == cacheAsBitmap_) return;
+  cacheAsBitmap_ = v;
+  invalidate();
+}
+
+Matrix DisplayObject::matrix() const {
+  double r = rotation_ * kPi / 180.0;
+  double cs = std::cos(r), sn = std::sin(r);
+  return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+  x_ = m.tx;
+  y_ = m.ty;
+  scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
+  scaleY_ = std::sqrt(m.c * m.c + m.d * m.d);
+  if (m.a * m.d - m.b * m.c < 0) scaleY_ = -scaleY_;
+  rotation_ = normaliseDegrees(std::atan2(m.b, m.a) * 180.0 / kPi);
+  invalidateParent();
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = matrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.concat(p->matrix());
+  return m;
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+DisplayObject* DisplayObject::root() {
+  DisplayObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return top;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted())
+                               : Matrix{};
+  if (targetSpace == this) toSpace = Matrix{};
+  return boundsThrough(*this, toSpace, true);
+}
+
+Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
+  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted())
+                               : Matrix{};
+  if (targetSpace == this) toSpace = Matrix{};
+  return boundsThrough(*this, toSpace, false);
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().transformPoint(p); }
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+  Rectangle a = boundsThrough(*this, concatenatedMatrix(), true);
+  Rectangle b = boundsThrough(other, other.concatenatedMatrix(), true);
+  return a.intersects(b);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+  Rectangle b = boundsThrough(*this, concatenatedMatrix(), true);
+  if (!b.contains(stageX, stageY)) return false;
+  if (!shapeFlag) return true;
+  return Renderer::hitTestPixel(*this, concatenatedMatrix(), {stageX, stageY});
+}
+
+EventDispatcher* DisplayObject::dispatchParent() const { return parent_; }
+
+void DisplayObject::listenersChanged(const std::string& type, bool hasListeners) {
+  Engine* e = Engine::currentOrNull();
+  if (!e) return;
+  Broadcaster* b = type == Event::ENTER_FRAME ? &e->enterFrameBroadcast()
+                   : type == Event::EXIT_FRAME ? &e->exitFrameBroadcast()
+                                               : nullptr;
+  if (!b) return;
+  if (hasListeners)
+    b->subscribe(this);
+  else
+    b->unsubscribe(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/display/Picture.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+Picture::Picture(std::string file, std::string elementId, Point registration)
+    : file_(std::move(file)), elementId_(std::move(elementId)), registration_(registration) {}
+
+Rectangle Picture::contentBounds(bool) const {
+  if (!haveBounds_) {
+    haveBounds_ = true;
+    if (Engine* e = Engine::currentOrNull())
+      if (auto info = e->pictures().info(file_, elementId_))
+        bounds_ = {info->bounds.x - registration_.x, info->bounds.y - registration_.y, info->bounds.width,
+                   info->bounds.height};
+  }
+  return bounds_;
+}
+
+void Picture::drawContent(RenderContext& ctx) const {
+  Engine* e = Engine::currentOrNull();
+  if (!e) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(ctx.cr, &m);
+  double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+  if (scale <= 0) return;
+  Point origin;
+  double rasterScale = 1;
+  SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale);
+  if (!s) return;
+  cairo_save(ctx.cr);
+  cairo_translate(ctx.cr, origin.x - registration_.x, origin.y - registration_.y);
+  cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
+  cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
+  cairo_paint(ctx.cr);
+  cairo_restore(ctx.cr);
+}
+
+}  // namespace engine

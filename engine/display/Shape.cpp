@@ -1,0 +1,9 @@
+#include "engine/display/Shape.h"
+
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+void Shape::drawContent(RenderContext& ctx) const { graphics_.draw(ctx.cr, ctx.opaque); }
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/display/Stage.h"
+
+#include <algorithm>
+
+#include "engine/display/Sprite.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+// What a pointer at a point finds in one object's subtree.
+struct Found {
+  bool hit = false;                  // something drawn there
+  DisplayObject* target = nullptr;   // who takes the event (null: let it through)
+};
+
+bool maskAllows(const DisplayObject& obj, Point p) {
+  const auto& m = obj.mask();
+  return !m || Renderer::hitTestPixel(*m, m->concatenatedMatrix(), p);
+}
+
+Found resolve(DisplayObject& obj, Point p) {
+  if (!obj.visible() || obj.isMask() || !maskAllows(obj, p)) return {};
+  auto* c = dynamic_cast<DisplayObjectContainer*>(&obj);
+  if (!c) {
+    if (!Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
+    return {true, obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
+  }
+  // Topmost child first. Copy: hit tests run no user code, but stay safe against re-entry.
+  auto kids = c->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    Found f = resolve(**it, p);
+    if (!f.hit) continue;
+    if (!c->mouseChildren()) {
+      if (c->mouseEnabled()) return {true, c};
+      return {};  // neither it nor its children take presses: look beneath
+    }
+    if (f.target) return f;
+    // Drawn content without a target of its own belongs to this container.
+    if (!(*it)->isInteractive() && c->mouseEnabled()) return {true, c};
+  }
+  if (Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) {
+    if (c->mouseEnabled()) return {true, c};
+  }
+  return {};
+}
+
+}  // namespace
+
+Stage::Stage(double width, double height, double frameRate)
+    : width_(width), height_(height), frameRate_(frameRate) {
+  setName("stage");
+}
+
+DisplayObject* Stage::hitTarget(double x, double y) {
+  auto kids = children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    Found f = resolve(**it, {x, y});
+    if (f.target) return f.target;
+  }
+  return this;
+}
+
+bool Stage::wantsHandCursor() const {
+  auto over = over_.lock();
+  for (DisplayObject* p = over.get(); p; p = p->parent()) {
+    auto* s = dynamic_cast<Sprite*>(p);
+    if (s && s->buttonMode() && s->useHandCursor()) return true;
+  }
+  return false;
+}
+
+void Stage::sendPointer(DisplayObject* target, const char* type, bool bubbles) {
+  if (!target) return;
+  auto keep = target->self();
+  MouseEvent e(type, bubbles, pointer_.x, pointer_.y, pointerDown_);
+  target->dispatchEvent(e);
+}
+
+void Stage::updateOver(DisplayObject* target) {
+  auto old = over_.lock();
+  if (old.get() == target) return;
+  auto keepNew = target ? target->self() : nullptr;
+  over_ = keepNew;
+  if (old) {
+    MouseEvent out(MouseEvent::MOUSE_OUT, true, pointer_.x, pointer_.y, pointerDown_);
+    out.setRelatedObject(target);
+    old->dispatchEvent(out);
+  }
+  if (target) {
+    MouseEvent in(MouseEvent::MOUSE_OVER, true, pointer_.x, pointer_.y, pointerDown_);
+    in.setRelatedObject(old.get());
+    target->dispatchEvent(in);
+  }
+}
+
+void Stage::updateDrag() {
+  auto s = dragged_.lock();
+  if (!s) return;
+  if (!s->parent()) return;
+  Point local = s->parent()->globalToLocal(pointer_);
+  double nx = dragLockCenter_ ? local.x : local.x + dragOffset_.x;
+  double ny = dragLockCenter_ ? local.y : local.y + dragOffset_.y;
+  if (dragBounds_) {
+    nx = std::clamp(nx, dragBounds_->left(), std::max(dragBounds_->left(), dragBounds_->right()));
+    ny = std::clamp(ny, dragBounds_->top(), std::max(dragBounds_->top(), dragBounds_->bottom()));
+  }
+  s->setX(nx);
+  s->setY(ny);
+}
+
+void Stage::pointerMove(double x, double y) {
+  if (inputFilter_ && !inputFilter_(x, y)) return;
+  pointer_ = {x, y};
+  updateDrag();
+  DisplayObject* t = hitTarget(x, y);
+  updateOver(t);
+  sendPointer(t, MouseEvent::MOUSE_MOVE, true);
+}
+
+void Stage::pointerDown(double x, double y) {
+  if (inputFilter_ && !inputFilter_(x, y)) return;
+  pointer_ = {x, y};
+  pointerDown_ = true;
+  updateDrag();
+  DisplayObject* t = hitTarget(x, y);
+  updateOver(t);
+  pressed_ = t->self();
+  sendPointer(t, MouseEvent::MOUSE_DOWN, true);
+}
+
+void Stage::pointerUp(double x, double y) {
+  if (inputFilter_ && !inputFilter_(x, y)) {
+    pointerDown_ = false;
+    pressed_.reset();
+    return;
+  }
+  pointer_ = {x, y};
+  updateDrag();
+  pointerDown_ = false;
+  DisplayObject* t = hitTarget(x, y);
+  updateOver(t);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  auto keep = t->self();
+  sendPointer(t, MouseEvent::MOUSE_UP, true);
+  // A click is a press and a release on the same object.
+  if (pressed && pressed.get() == t) sendPointer(t, MouseEvent::CLICK, true);
+}
+
+void Stage::keyDown(unsigned code) {
+  KeyboardEvent e(KeyboardEvent::KEY_DOWN, code);
+  dispatchEvent(e);
+}
+
+void Stage::keyUp(unsigned code) {
+  KeyboardEvent e(KeyboardEvent::KEY_UP, code);
+  dispatchEvent(e);
+}
+
+void Stage::beginDrag(Sprite* sprite, bool lockCenter, std::optional<Rectangle> bounds) {
+  dragged_ = std::static_pointer_cast<Sprite>(sprite->shared_from_this());
+  dragLockCenter_ = lockCenter;
+  dragBounds_ = bounds;
+  if (sprite->parent()) {
+    Point local = sprite->parent()->globalToLocal(pointer_);
+    dragOffset_ = {sprite->x() - local.x, sprite->y() - local.y};
+  }
+  if (lockCenter) updateDrag();
+}
+
+void Stage::endDrag(Sprite* sprite) {
+  if (dragged_.lock().get() == sprite) dragged_.reset();
+}
+
+Sprite* Stage::dragged() const { return dragged_.lock().get(); }
+
+}  // namespace engine

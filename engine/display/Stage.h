@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+
+class Sprite;
+
+// The root of the display tree: a fixed-size canvas in stage coordinates, the target of key
+// events, and the keeper of the pointer's state (what is pressed, hovered and dragged).
+class Stage : public DisplayObjectContainer {
+ public:
+  Stage(double width, double height, double frameRate);
+
+  double stageWidth() const { return width_; }
+  double stageHeight() const { return height_; }
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps) { frameRate_ = fps; }
+  // The stage's background colour (0xRRGGBB).
+  uint32_t color() const { return color_; }
+  void setColor(uint32_t c) { color_ = c; }
+
+  // Pointer input in stage coordinates, from a mouse or a finger alike.
+  void pointerDown(double x, double y);
+  void pointerUp(double x, double y);
+  void pointerMove(double x, double y);
+  Point pointer() const { return pointer_; }
+  bool isPointerDown() const { return pointerDown_; }
+  // Key input with the classic key codes; the events go to the stage.
+  void keyDown(unsigned code);
+  void keyUp(unsigned code);
+
+  // The object a press at this stage point goes to (the deepest one that takes pointer
+  // events), or the stage itself when nothing is there.
+  DisplayObject* hitTarget(double x, double y);
+  // Whether the pointer over the current target should show a hand.
+  bool wantsHandCursor() const;
+
+  // Dragging, driven by Sprite::startDrag.
+  void beginDrag(Sprite* sprite, bool lockCenter, std::optional<Rectangle> bounds);
+  void endDrag(Sprite* sprite);
+  Sprite* dragged() const;
+
+  // Whether a press or move at this point should be let through at all; the layer above the
+  // game (an advertisement) uses it to take every press while it is shown.
+  void setInputFilter(std::function<bool(double x, double y)> filter) { inputFilter_ = std::move(filter); }
+
+ private:
+  void updateDrag();
+  void updateOver(DisplayObject* target);
+  void sendPointer(DisplayObject* target, const char* type, bool bubbles);
+
+  double width_, height_, frameRate_;
+  uint32_t color_ = 0xFFFFFF;
+  Point pointer_;
+  bool pointerDown_ = false;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::weak_ptr<DisplayObject> over_;
+  std::weak_ptr<Sprite> dragged_;
+  bool dragLockCenter_ = false;
+  Point dragOffset_;
+  std::optional<Rectangle> dragBounds_;
+  std::function<bool(double, double)> inputFilter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/render/Filters.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxLayerSide = 8192;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_set_matrix(cr, &cm);
+}
+
+const DisplayObjectContainer* asContainer(const DisplayObject& o) {
+  return dynamic_cast<const DisplayObjectContainer*>(&o);
+}
+
+bool needsLayer(const DisplayObject& o) {
+  BlendMode b = o.blendMode();
+  return !o.filters().empty() || o.mask() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
+         (b != BlendMode::Normal && b != BlendMode::Layer);
+}
+
+double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+// Whole-pixel box around a device-space rectangle.
+Rectangle pixelBox(const Rectangle& r) {
+  double l = std::floor(r.x), t = std::floor(r.y);
+  return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+// Draws obj in hit-test mode into cr (toDevice maps obj's coordinates so that the tested point
+// is device pixel 0,0). Returns early once that pixel is covered.
+bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool includeChildren, bool isRoot) {
+  if (!obj.visible()) return false;
+  if (obj.isMask() && !isRoot) return false;
+  if (const auto& m = obj.mask(); m && !isRoot) {
+    if (!Renderer::hitTestPixel(*m, m->concatenatedMatrix(),
+                                obj.concatenatedMatrix().transformPoint(toDevice.inverted().transformPoint({0.5, 0.5}))))
+      return false;
+  }
+  // Skip whole subtrees whose bounds miss the point.
+  Rectangle b = toDevice.transformRect(includeChildren ? obj.getBounds(&obj) : obj.contentBounds(true));
+  if (!(b.x <= 1 && b.right() >= 0 && b.y <= 1 && b.bottom() >= 0)) return false;
+  cairo_save(cr);
+  setMatrix(cr, toDevice);
+  RenderContext ctx;
+  ctx.cr = cr;
+  ctx.opaque = true;
+  obj.drawContent(ctx);
+  cairo_restore(cr);
+  cairo_surface_t* s = cairo_get_target(cr);
+  cairo_surface_flush(s);
+  if (cairo_image_surface_get_data(s)[0] != 0) return true;
+  if (includeChildren) {
+    if (const auto* c = asContainer(obj)) {
+      for (const auto& ch : c->children())
+        if (hitDraw(*ch, cr, ch->matrix().concat(toDevice), true, false)) return true;
+    }
+  }
+  return false;
+}
+
+bool hitTest(const DisplayObject& obj, const Matrix& objToStage, Point p, bool children) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  // The tested point becomes the centre of device pixel (0, 0).
+  Matrix toDevice = objToStage.concat(Matrix::translation(0.5 - p.x, 0.5 - p.y));
+  bool hit = hitDraw(obj, cr, toDevice, children, true);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return hit;
+}
+
+}  // namespace
+
+bool Renderer::hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point p) {
+  return hitTest(obj, objToStage, p, true);
+}
+
+bool Renderer::hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point p) {
+  return hitTest(obj, objToStage, p, false);
+}
+
+void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {
+  frame_++;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.owner.expired())
+      it = cache_.erase(it);
+    else
+      ++it;
+  }
+  renderNode(root, cr, toDevice, true);
+}
+
+void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
+  cairo_save(cr);
+  setMatrix(cr, toDevice);
+  RenderContext ctx;
+  ctx.cr = cr;
+  obj.drawContent(ctx);
+  cairo_restore(cr);
+  if (const auto* c = asContainer(obj)) {
+    // Drawing runs no user code, so the children cannot change under us.
+    for (const auto& ch : c->children()) renderNode(*ch, cr, ch->matrix().concat(toDevice), false);
+  }
+}
+
+void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot) {
+  if (!obj.visible() || (obj.isMask() && !isRoot)) return;
+  if (needsLayer(obj)) return renderLayer(obj, cr, toDevice);
+  double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
+  if (alpha <= 0) return;
+  if (alpha < 1 || obj.blendMode() == BlendMode::Layer) {
+    cairo_push_group(cr);
+    drawTree(obj, cr, toDevice);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    return;
+  }
+  drawTree(obj, cr, toDevice);
+}
+
+SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin) {
+  Rectangle box = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
+  if (box.width <= 0 || box.height <= 0 || box.width > kMaxLayerSide || box.height > kMaxLayerSide) return nullptr;
+  SurfacePtr surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height));
+  if (!surface) return nullptr;
+  cairo_t* lc = cairo_create(surface.get());
+  drawTree(obj, lc, toDevice.concat(Matrix::translation(-box.x, -box.y)));
+  cairo_destroy(lc);
+  ColorTransform ct = obj.colorTransform();
+  ct.alphaMultiplier = 1;  // applied with the object's alpha when the layer is painted
+  if (!ct.isIdentity()) applyColorTransform(surface.get(), ct);
+  if (!obj.filters().empty()) {
+    Padding pad;
+    SurfacePtr filtered = applyFilters(obj.filters(), surface.get(), deviceScale(toDevice), &pad);
+    if (filtered) {
+      surface = filtered;
+      box.x -= pad.left;
+      box.y -= pad.top;
+    }
+  }
+  *origin = {box.x - toDevice.tx, box.y - toDevice.ty};
+  return surface;
+}
+
+void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
+  double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
+  if (alpha <= 0) return;
+  bool keep = (obj.cacheAsBitmap() || !obj.filters().empty()) && !obj.mask();
+  SurfacePtr surface;
+  Point origin;
+  if (keep) {
+    auto it = cache_.find(&obj);
+    if (it != cache_.end()) {
+      CachedLayer& c = it->second;
+      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == toDevice.a &&
+          c.b == toDevice.b && c.c == toDevice.c && c.d == toDevice.d) {
+        surface = c.surface;
+        origin = c.origin;
+      }
+    }
+  }
+  if (!surface) {
+    surface = buildLayer(obj, toDevice, &origin);
+    if (!surface) return;
+    if (keep) {
+      auto weak = std::weak_ptr<const DisplayObject>(
+          std::static_pointer_cast<const DisplayObject>(obj.weak_from_this().lock()));
+      cache_[&obj] = {weak, obj.contentVersion(), toDevice.a, toDevice.b, toDevice.c, toDevice.d, surface, origin};
+    }
+  }
+  double px = toDevice.tx + origin.x, py = toDevice.ty + origin.y;
+  if (keep) px = std::round(px), py = std::round(py);
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
+  if (const auto& m = obj.mask()) {
+    // The mask is drawn in the same device space: its transform relative to obj, then obj's.
+    Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
+    int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
+    SurfacePtr maskSurface = makeSurface(w, h);
+    cairo_t* mc = cairo_create(maskSurface.get());
+    drawTree(*m, mc, maskToDevice.concat(Matrix::translation(-px, -py)));
+    cairo_destroy(mc);
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, surface.get(), px, py);
+    cairo_mask_surface(cr, maskSurface.get(), px, py);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+  } else {
+    cairo_set_source_surface(cr, surface.get(), px, py);
+    if (keep) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+    cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+  }
+  cairo_restore(cr);
+}
+
+void Renderer::drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& matrix, const ColorTransform& ct,
+                          BlendMode blend) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  SurfacePtr temp = makeSurface(w, h);
+  if (!temp) return;
+  cairo_t* tc = cairo_create(temp.get());
+  drawTree(obj, tc, matrix);
+  cairo_destroy(tc);
+  if (!ct.isIdentity()) applyColorTransform(temp.get(), ct);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, toCairoOperator(blend));
+  cairo_set_source_surface(cr, temp.get(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/ColorTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/PixelOps.h"
+
+typedef struct _cairo cairo_t;
+
+namespace engine {
+
+class DisplayObject;
+
+// Draws display trees with cairo. Objects that need a layer of their own (a colour transform,
+// filters, a mask, a blend mode, or cacheAsBitmap) are drawn into an offscreen surface first;
+// layers with filters or cacheAsBitmap are kept between frames while the object's drawing and
+// its scale and turn stay the same, so a still picture with a glow costs one blit a frame.
+class Renderer {
+ public:
+  Renderer() = default;
+
+  // Draws root (with its own transform ignored: it stands at toDevice) and its descendants.
+  void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice);
+  // Draws obj with its descendants into cr through matrix (obj's own transform ignored), as
+  // the classic BitmapData.draw does: through a colour transform and with a blend mode.
+  void drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& matrix, const ColorTransform& ct,
+                  BlendMode blend);
+
+  // Whether obj or a visible descendant draws on the stage point (objToStage: obj's full
+  // transform). Alpha does not matter; masks do.
+  static bool hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
+  // The same for obj's own content only, children excluded.
+  static bool hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
+
+  size_t cachedLayerCount() const { return cache_.size(); }
+  void clearCache() { cache_.clear(); }
+
+ private:
+  struct CachedLayer {
+    std::weak_ptr<const DisplayObject> owner;
+    uint64_t version;
+    double a, b, c, d;
+    SurfacePtr surface;
+    Point origin;  // device position of the surface's (0,0) relative to the object's origin
+  };
+  void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
+  void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin);
+  void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+
+  std::unordered_map<const DisplayObject*, CachedLayer> cache_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine
