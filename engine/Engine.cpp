@@ -41,6 +41,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     }
     art_->registerSymbols(*classes_);
   }
+  registerSounds();
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
   scheduleFrame();
 }
@@ -56,6 +57,18 @@ Engine::~Engine() {
   sounds_.reset();
   art_.reset();
   currentEngine = previous_;
+}
+
+void Engine::registerSounds() {
+  // Sound assets are classes too: a game creates "sk1" by name like any art symbol.
+  std::error_code ec;
+  if (options_.soundRoot.empty() || !std::filesystem::is_directory(options_.soundRoot, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(options_.soundRoot, ec)) {
+    if (entry.path().extension() != ".wav") continue;
+    std::string name = entry.path().stem().string();
+    SoundLibrary* library = sounds_.get();
+    classes_->registerClass(name, [library, name]() -> std::shared_ptr<EventDispatcher> { return library->create(name); });
+  }
 }
 
 Engine& Engine::current() {

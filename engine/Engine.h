@@ -81,6 +81,7 @@ class Engine {
  private:
   void scheduleFrame();
   void runFrame();
+  void registerSounds();
 
   EngineOptions options_;
   Engine* previous_;
