@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/sound/Sound.h"
+#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundMixer.h"
+
+namespace engine {
+
+// The sound assets of a folder, made by name: "ring" is directory/ring.wav. Each file is decoded
+// once and its data shared by every Sound made from it. The mixer must outlive the library
+// (the Sounds it makes may outlive both).
+class SoundLibrary {
+ public:
+  SoundLibrary(SoundMixer& mixer, std::filesystem::path directory);
+
+  // A new Sound for NAME, or nullptr when the name is not [A-Za-z0-9_]+ or there is no such
+  // file (a file that fails to decode is reported through reportError).
+  std::shared_ptr<Sound> create(const std::string& name);
+  // Whether create(name) would find a file.
+  bool has(const std::string& name) const;
+  // Decodes every NAME.wav of the folder now, so that the first play does not wait on a file.
+  void preloadAll();
+
+  // Whether a name is a plain asset name, which cannot reach outside the folder.
+  static bool isValidName(const std::string& name);
+
+ private:
+  std::shared_ptr<const SoundData> dataFor(const std::string& name);
+
+  SoundMixer& mixer_;
+  std::filesystem::path directory_;
+  std::map<std::string, std::shared_ptr<const SoundData>> loaded_;
+};
+
+}  // namespace engine
