@@ -1,0 +1,19 @@
+#pragma once
+#include <cairo.h>
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// How an object's pixels combine with what lies beneath it (the classic display blend modes).
+enum class BlendMode { Normal, Layer, Multiply, Screen, Lighten, Darken, Difference, Add, Subtract, Invert, Alpha, Erase, Overlay, Hardlight };
+
+// The cairo operator that draws an object with this blend mode (see the .cpp for the approximations).
+cairo_operator_t toCairoOperator(BlendMode mode);
+// The lower-case name used by the classic API ("normal", "hardlight"...).
+std::string_view blendModeName(BlendMode mode);
+// The mode with that name, or nullopt for an unknown name.
+std::optional<BlendMode> blendModeFromName(std::string_view name);
+
+}  // namespace engine
