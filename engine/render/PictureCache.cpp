@@ -1,0 +1,228 @@
+#include "engine/render/PictureCache.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr int kStepsPerOctave = 4;
+constexpr int kMinStep = -6 * kStepsPerOctave, kMaxStep = 6 * kStepsPerOctave;  // 1/64 .. 64
+constexpr int kMaxRasterSide = 8192;
+
+int scaleStep(double scale) {
+  int step = int(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-9));
+  return std::clamp(step, kMinStep, kMaxStep);
+}
+
+double stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }
+
+// Art data names files below the art folder only: no absolute paths, no way up.
+bool isSafeRelativePath(const std::filesystem::path& p) {
+  if (p.empty() || p.is_absolute() || p.has_root_path()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+// Ids may be given with or without librsvg's leading '#'.
+std::string bareId(const std::string& id) { return !id.empty() && id[0] == '#' ? id.substr(1) : id; }
+
+std::string takeError(GError* error) {
+  std::string message = error && error->message ? error->message : "unknown error";
+  if (error) g_error_free(error);
+  return message;
+}
+
+}  // namespace
+
+struct PictureCache::Document {
+  RsvgHandle* handle = nullptr;  // null when the file failed to load
+  std::string loadError;
+  Rectangle box;            // the whole document, in user units
+  // librsvg 2.54 measures elements (get_geometry_for_layer) with the document laid out at
+  // its intrinsic pixel size whatever viewport it is given: geometry = k * user + (gx, gy).
+  double k = 1, gx = 0, gy = 0;
+  bool hasFilters = false;  // filters may paint beyond an element's ink box
+  ~Document() {
+    if (handle) g_object_unref(handle);
+  }
+};
+
+PictureCache::PictureCache(std::filesystem::path root) : root_(std::move(root)) {}
+
+PictureCache::~PictureCache() = default;
+
+double PictureCache::quantiseScale(double scale) { return stepScale(scaleStep(scale)); }
+
+void PictureCache::fail(const std::string& file, const std::string& id, const std::string& why) {
+  lastError_ = "picture '" + file + (id.empty() ? "" : "#" + id) + "': " + why;
+}
+
+void PictureCache::clear() {
+  rasters_.clear();
+  boxes_.clear();
+  documents_.clear();
+  parseCount_ = 0;
+}
+
+// Loads a file at most once; a file that failed stays failed until clear().
+PictureCache::Document* PictureCache::document(const std::string& file) {
+  if (auto it = documents_.find(file); it != documents_.end()) return it->second.get();
+  auto doc = std::make_unique<Document>();
+  std::filesystem::path rel(file);
+  if (!isSafeRelativePath(rel)) {
+    doc->loadError = "path must be relative to the art folder and must not contain '..'";
+  } else {
+    std::filesystem::path full = root_ / rel;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+      doc->loadError = "cannot open " + full.string();
+    } else {
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string bytes = text.str();
+      doc->hasFilters = bytes.find("<filter") != std::string::npos;
+      GError* error = nullptr;
+      // Parsing from the file keeps its folder as the base for linked images.
+      doc->handle = rsvg_handle_new_from_file(full.c_str(), &error);
+      ++parseCount_;
+      if (!doc->handle) doc->loadError = "cannot parse SVG: " + takeError(error);
+    }
+  }
+  if (doc->handle) {
+    gboolean hasW, hasH, hasViewBox;
+    RsvgLength w, h;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(doc->handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+    double pw = 0, ph = 0;
+    bool hasPixels = rsvg_handle_get_intrinsic_size_in_pixels(doc->handle, &pw, &ph);
+    if (hasViewBox) {
+      doc->box = {0, 0, viewBox.width, viewBox.height};
+      if (hasPixels && viewBox.width > 0 && viewBox.height > 0) {
+        // The viewBox fitted into the page by the default preserveAspectRatio (xMidYMid meet).
+        doc->k = std::min(pw / viewBox.width, ph / viewBox.height);
+        doc->gx = (pw - viewBox.width * doc->k) / 2, doc->gy = (ph - viewBox.height * doc->k) / 2;
+      }
+    } else if (hasPixels) {
+      doc->box = {0, 0, pw, ph};
+    }
+    if (doc->box.isEmpty()) {
+      g_object_unref(doc->handle);
+      doc->handle = nullptr;
+      doc->loadError = "the document has no size (give it a viewBox or width and height)";
+    }
+  }
+  return documents_.emplace(file, std::move(doc)).first->second.get();
+}
+
+std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::string& file, const std::string& id) {
+  auto key = std::make_pair(file, id);
+  if (auto it = boxes_.find(key); it != boxes_.end()) {
+    if (!it->second) fail(file, id, "no element with this id");
+    return it->second;
+  }
+  std::optional<Rectangle> box;
+  std::string sub = "#" + id;
+  if (rsvg_handle_has_sub(doc.handle, sub.c_str())) {
+    // Only the viewport's offset matters here (see Document::k).
+    RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
+    GError* error = nullptr;
+    if (rsvg_handle_get_geometry_for_layer(doc.handle, sub.c_str(), &viewport, &ink, &logical, &error))
+      box = Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
+    else
+      takeError(error);
+  }
+  if (!box) fail(file, id, "no element with this id");
+  boxes_.emplace(key, box);
+  return box;
+}
+
+std::optional<PictureInfo> PictureCache::info(const std::string& file, const std::string& givenId) {
+  const std::string elementId = bareId(givenId);
+  Document* doc = document(file);
+  if (!doc->handle) {
+    fail(file, elementId, doc->loadError);
+    return std::nullopt;
+  }
+  if (elementId.empty()) return PictureInfo{doc->box};
+  auto box = elementBox(*doc, file, elementId);
+  if (!box) return std::nullopt;
+  return PictureInfo{*box};
+}
+
+SurfacePtr PictureCache::raster(const std::string& file, const std::string& givenId, double scale, Point* origin,
+                                double* rasterScale) {
+  const std::string elementId = bareId(givenId);
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    fail(file, elementId, "scale must be a positive number");
+    return nullptr;
+  }
+  const int step = scaleStep(scale);
+  const double q = stepScale(step);
+  auto key = std::make_tuple(file, elementId, step);
+  if (auto it = rasters_.find(key); it != rasters_.end()) {
+    if (origin) *origin = it->second.origin;
+    if (rasterScale) *rasterScale = it->second.scale;
+    return it->second.surface;
+  }
+
+  Document* doc = document(file);
+  if (!doc->handle) {
+    fail(file, elementId, doc->loadError);
+    return nullptr;
+  }
+  // The device-pixel box to cover: the whole page, or the element's ink box padded by two
+  // pixels for antialiasing plus, in files with filters, the 10 % a filter region adds by default.
+  double left = 0, top = 0, right = std::ceil(doc->box.width * q), bottom = std::ceil(doc->box.height * q);
+  if (!elementId.empty()) {
+    auto box = elementBox(*doc, file, elementId);
+    if (!box) return nullptr;
+    double padX = 2, padY = 2;
+    if (doc->hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
+    left = std::floor(box->x * q - padX), top = std::floor(box->y * q - padY);
+    right = std::ceil(box->right() * q + padX), bottom = std::ceil(box->bottom() * q + padY);
+    if (box->isEmpty()) right = left + 1, bottom = top + 1;  // an empty picture draws nothing, harmlessly
+  }
+  int w = int(right - left), h = int(bottom - top);
+  if (w > kMaxRasterSide || h > kMaxRasterSide) {
+    fail(file, elementId, "raster of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is too large");
+    return nullptr;
+  }
+  SurfacePtr surface = makeSurface(std::max(w, 1), std::max(h, 1));
+  if (!surface) {
+    fail(file, elementId, "cannot make a surface");
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(surface.get());
+  // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
+  RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
+  GError* error = nullptr;
+  gboolean ok;
+  if (elementId.empty()) {
+    ok = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
+  } else {
+    // render_layer, not render_element: librsvg 2.54's render_element draws nothing for
+    // an element with opacity or a filter anywhere in it.
+    std::string sub = "#" + elementId;
+    ok = rsvg_handle_render_layer(doc->handle, cr, sub.c_str(), &viewport, &error);
+  }
+  cairo_destroy(cr);
+  if (!ok) {
+    fail(file, elementId, "cannot render: " + takeError(error));
+    return nullptr;
+  }
+  cairo_surface_flush(surface.get());
+  Raster r{surface, {left / q, top / q}, q};
+  rasters_.emplace(key, r);
+  if (origin) *origin = r.origin;
+  if (rasterScale) *rasterScale = q;
+  return surface;
+}
+
+}  // namespace engine

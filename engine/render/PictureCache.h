@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/PixelOps.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace engine {
+
+// What is known about a picture without drawing it.
+struct PictureInfo {
+  Rectangle bounds;  // the picture's box in the SVG document's user units
+};
+
+// Loads SVG pictures (a whole file, or one element of it by id) and keeps their rasters.
+// Each file is parsed once; each picture is rasterized once per quantised scale, so a frame
+// never parses or rasterizes SVG for a picture it has drawn before at that size.
+class PictureCache {
+ public:
+  // Pictures are looked up below `root`; no path may leave it.
+  explicit PictureCache(std::filesystem::path root);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The picture's box: for a whole file (empty elementId) the document's size at (0, 0),
+  // for an element its ink box in document units. nullopt if the file or id is unknown.
+  std::optional<PictureInfo> info(const std::string& file, const std::string& elementId);
+  // The picture rasterized at about `scale` device pixels per SVG unit (see quantiseScale),
+  // with `origin` set to where the surface's pixel (0, 0) lies in SVG units and `rasterScale`
+  // to the scale actually used. Draw it with the matrix scale(1/rasterScale) then
+  // translate(origin). Null on error (see lastError); the same surface for the same request.
+  SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
+                    double* rasterScale = nullptr);
+  // The scale a raster is made at: the next step up of 2^(1/4) (so a raster is at most about
+  // 19 % larger than asked and only ever drawn shrunk), between 1/64 and 64.
+  static double quantiseScale(double scale);
+
+  // What went wrong last, naming the file and element.
+  std::string lastError() const { return lastError_; }
+  // Drops every raster and parsed file.
+  void clear();
+  // How many rasters are held.
+  size_t cachedRasterCount() const { return rasters_.size(); }
+  // How many times an SVG file has been parsed since construction or clear().
+  size_t parseCount() const { return parseCount_; }
+
+ private:
+  struct Document;
+  struct Raster {
+    SurfacePtr surface;
+    Point origin;
+    double scale = 1;
+  };
+
+  Document* document(const std::string& file);
+  std::optional<Rectangle> elementBox(Document& doc, const std::string& file, const std::string& id);
+  void fail(const std::string& file, const std::string& id, const std::string& why);
+
+  std::filesystem::path root_;
+  std::map<std::string, std::unique_ptr<Document>> documents_;
+  std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
+  std::map<std::tuple<std::string, std::string, int>, Raster> rasters_;
+  std::string lastError_;
+  size_t parseCount_ = 0;
+};
+
+}  // namespace engine

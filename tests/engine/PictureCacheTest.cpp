@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/PictureCache.h"
+
+namespace engine {
+namespace {
+
+const char* kRoot = TOYPHONE_SOURCE_DIR "/tests/data/render";
+
+int width(const SurfacePtr& s) { return cairo_image_surface_get_width(s.get()); }
+int height(const SurfacePtr& s) { return cairo_image_surface_get_height(s.get()); }
+
+// The picture's pixel at SVG point (x, y), from a raster and its origin and scale.
+uint32_t pixelAt(const SurfacePtr& s, Point origin, double scale, double x, double y) {
+  return getPixel32(s.get(), int(std::floor((x - origin.x) * scale)), int(std::floor((y - origin.y) * scale)));
+}
+
+TEST(PictureCacheTest, InfoGivesThePageOrTheElementBox) {
+  PictureCache cache(kRoot);
+  auto page = cache.info("pictures.svg", "");
+  ASSERT_TRUE(page) << cache.lastError();
+  EXPECT_EQ(page->bounds, (Rectangle{0, 0, 200, 100}));  // viewBox units, not the 400 x 200 size
+
+  auto box = cache.info("pictures.svg", "box");
+  ASSERT_TRUE(box) << cache.lastError();
+  EXPECT_NEAR(box->bounds.x, 10, 0.01);
+  EXPECT_NEAR(box->bounds.y, 20, 0.01);
+  EXPECT_NEAR(box->bounds.width, 30, 0.01);
+  EXPECT_NEAR(box->bounds.height, 40, 0.01);
+  EXPECT_EQ(cache.info("pictures.svg", "#box")->bounds, box->bounds);
+
+  // A viewBox of another shape than the page, not at 0, 0: boxes are relative to its corner.
+  auto offset = cache.info("offset.svg", "r");
+  ASSERT_TRUE(offset) << cache.lastError();
+  EXPECT_NEAR(offset->bounds.x, 10, 0.01);
+  EXPECT_NEAR(offset->bounds.width, 30, 0.01);
+  EXPECT_EQ(cache.info("offset.svg", "")->bounds, (Rectangle{0, 0, 200, 100}));
+
+  auto plain = cache.info("nested/plain.svg", "");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->bounds, (Rectangle{0, 0, 20, 10}));  // no viewBox: its size in pixels
+}
+
+TEST(PictureCacheTest, RastersThePageAndElementsWhereTheyLie) {
+  PictureCache cache(kRoot);
+  Point origin{-1, -1};
+  double scale = 0;
+  SurfacePtr page = cache.raster("pictures.svg", "", 1, &origin, &scale);
+  ASSERT_TRUE(page) << cache.lastError();
+  EXPECT_EQ(width(page), 200);
+  EXPECT_EQ(height(page), 100);
+  EXPECT_EQ(origin, (Point{0, 0}));
+  EXPECT_EQ(getPixel32(page.get(), 25, 40), 0xFFE84A5Fu);
+
+  SurfacePtr box = cache.raster("pictures.svg", "box", 2, &origin, &scale);
+  ASSERT_TRUE(box) << cache.lastError();
+  EXPECT_EQ(scale, 2);
+  // The margin is two pixels plus, as this file has filters, 10 % of the box each side.
+  EXPECT_NEAR(origin.x, 10 - (2 + 6) / 2.0, 0.01);
+  EXPECT_NEAR(origin.y, 20 - (2 + 8) / 2.0, 0.01);
+  EXPECT_EQ(width(box), 60 + 2 * 8);
+  EXPECT_EQ(pixelAt(box, origin, scale, 25, 40), 0xFFE84A5Fu);
+  EXPECT_EQ(pixelAt(box, origin, scale, 9.5, 40), 0u);
+
+  SurfacePtr offset = cache.raster("offset.svg", "r", 1, &origin, &scale);
+  ASSERT_TRUE(offset);
+  EXPECT_EQ(pixelAt(offset, origin, scale, 25, 40), 0xFFFF9F43u);
+  EXPECT_EQ(pixelAt(offset, origin, scale, 9, 40), 0u);
+  EXPECT_EQ(width(offset), 30 + 2 * 2);  // no filters in this file: two pixels of margin
+}
+
+TEST(PictureCacheTest, ElementsWithOpacityOrFiltersStillDraw) {
+  PictureCache cache(kRoot);
+  Point origin;
+  double scale = 0;
+  SurfacePtr faded = cache.raster("pictures.svg", "faded", 1, &origin, &scale);
+  ASSERT_TRUE(faded) << cache.lastError();
+  uint32_t centre = pixelAt(faded, origin, scale, 150, 50);
+  EXPECT_NEAR(double(centre >> 24), 128, 2);
+  EXPECT_NEAR(double(centre & 0xFF), 0x9C, 2);
+
+  auto soft = cache.info("pictures.svg", "soft");
+  ASSERT_TRUE(soft);
+  SurfacePtr blurred = cache.raster("pictures.svg", "soft", 1, &origin, &scale);
+  ASSERT_TRUE(blurred);
+  EXPECT_GT(width(blurred), soft->bounds.width + 4);  // room for the blur beyond the ink box
+  EXPECT_GT(pixelAt(blurred, origin, scale, 90, 20) >> 24, 0xF0u);
+}
+
+TEST(PictureCacheTest, ReusesRastersAndParsesEachFileOnce) {
+  PictureCache cache(kRoot);
+  SurfacePtr a = cache.raster("pictures.svg", "box", 2);
+  SurfacePtr b = cache.raster("pictures.svg", "box", 1.9);  // the same step of 2^(1/4)
+  SurfacePtr c = cache.raster("pictures.svg", "box", 1);
+  cache.raster("pictures.svg", "faded", 1);
+  cache.info("pictures.svg", "soft");
+  ASSERT_TRUE(a && c);
+  EXPECT_EQ(a.get(), b.get());
+  EXPECT_NE(a.get(), c.get());
+  EXPECT_EQ(cache.cachedRasterCount(), 3u);
+  EXPECT_EQ(cache.parseCount(), 1u);
+  cache.clear();
+  EXPECT_EQ(cache.cachedRasterCount(), 0u);
+  EXPECT_NE(cache.raster("pictures.svg", "box", 2), nullptr);
+  EXPECT_EQ(cache.parseCount(), 1u);
+}
+
+TEST(PictureCacheTest, QuantisesScalesUpToStepsOfAQuarterOctave) {
+  EXPECT_DOUBLE_EQ(PictureCache::quantiseScale(1), 1);
+  EXPECT_DOUBLE_EQ(PictureCache::quantiseScale(2), 2);
+  EXPECT_DOUBLE_EQ(PictureCache::quantiseScale(0.5), 0.5);
+  EXPECT_NEAR(PictureCache::quantiseScale(1.01), std::pow(2, 0.25), 1e-9);
+  EXPECT_DOUBLE_EQ(PictureCache::quantiseScale(0.95), 1);
+  EXPECT_DOUBLE_EQ(PictureCache::quantiseScale(1e6), 64);
+}
+
+TEST(PictureCacheTest, ErrorsNameTheFileAndElement) {
+  PictureCache cache(kRoot);
+  EXPECT_FALSE(cache.info("missing.svg", ""));
+  EXPECT_NE(cache.lastError().find("missing.svg"), std::string::npos);
+  EXPECT_EQ(cache.raster("pictures.svg", "nosuch", 1), nullptr);
+  EXPECT_NE(cache.lastError().find("pictures.svg#nosuch"), std::string::npos) << cache.lastError();
+  EXPECT_FALSE(cache.info("pictures.svg", "nosuch"));
+  EXPECT_FALSE(cache.info("broken.svg", ""));
+  EXPECT_NE(cache.lastError().find("broken.svg"), std::string::npos);
+  EXPECT_EQ(cache.raster("pictures.svg", "box", 0), nullptr);
+}
+
+TEST(PictureCacheTest, RefusesPathsOutsideTheArtFolder) {
+  PictureCache cache(std::string(kRoot) + "/nested");
+  for (const char* path : {"../pictures.svg", "/etc/hostname", "x/../../pictures.svg", ""}) {
+    EXPECT_FALSE(cache.info(path, "")) << path;
+    EXPECT_EQ(cache.raster(path, "", 1), nullptr) << path;
+  }
+  EXPECT_NE(cache.lastError().find("relative"), std::string::npos);
+  EXPECT_TRUE(cache.info("plain.svg", ""));
+  EXPECT_TRUE(cache.info("./plain.svg", ""));
+}
+
+}  // namespace
+}  // namespace engine
