@@ -71,6 +71,11 @@ void MovieClip::goTo(int frame, bool play) {
 }
 
 void MovieClip::advanceTimeline() {
+  // A new clip shows its first frame (and runs its script) for one whole frame before it moves.
+  if (!shownOnStage_) {
+    shownOnStage_ = true;
+    return;
+  }
   if (!playing_ || totalFrames() <= 1) return;
   enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
 }

@@ -16,7 +16,8 @@ namespace engine {
 // Playhead rules, all in this one class:
 // - the timeline's children are created, kept and removed as the playhead enters and leaves
 //   their frame ranges; frame 1's children exist as soon as the clip is constructed;
-// - a playing clip on the stage moves one frame per display frame and loops at the end;
+// - a playing clip on the stage moves one frame per display frame and loops at the end; a new
+//   clip first stays one frame where it is, so that its first frame is seen and scripted;
 // - entering a frame by the timeline's own movement runs its frame script in the engine's
 //   frame-script phase; entering it by a goto from code runs it at once, except inside one of
 //   this clip's own frame scripts, where it runs as soon as that script returns;
@@ -73,6 +74,7 @@ class MovieClip : public Sprite {
   bool playing_ = true;
   bool pendingScript_ = false;
   bool inScript_ = false;
+  bool shownOnStage_ = false;
   std::map<int, std::function<void()>> scripts_;
   // Per placement: whether its range is active, and the instance made for this stay.
   std::vector<bool> active_;

@@ -1,0 +1,142 @@
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/display/MovieClip.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/time/Timer.h"
+
+using namespace engine;
+
+namespace {
+std::shared_ptr<Timeline> framesTimeline(int frames, std::vector<FrameLabel> labels = {}) {
+  auto t = std::make_shared<Timeline>();
+  t->totalFrames = frames;
+  t->labels = std::move(labels);
+  return t;
+}
+}  // namespace
+
+TEST_F(EngineTest, OneFrameRunsAdvanceEnterFrameTweensScriptsExitInThatOrder) {
+  std::string log;
+  auto clip = std::make_shared<MovieClip>(framesTimeline(3));
+  clip->addFrameScript(2, [&] { log += "script(" + std::to_string(clip->currentFrame()) + ") "; });
+  engine.stage().addChild(clip);
+  engine.runFrames(1);  // frame 1's (empty) script phase
+  clip->addEventListener(Event::ENTER_FRAME,
+                         [&](Event&) { log += "enter(" + std::to_string(clip->currentFrame()) + ") "; });
+  clip->addEventListener(Event::EXIT_FRAME, [&](Event&) { log += "exit "; });
+  auto target = box(0, 0, 1, 1);
+  engine.stage().addChild(target);
+  Tween::to(target, 0, {{TweenProperty::X, 5}}, {.onComplete = [&] { log += "tween "; }});
+  engine.runFrames(1);
+  EXPECT_EQ(log, "enter(2) tween script(2) exit ");
+}
+
+TEST_F(EngineTest, FramesFallOnTheFrameRateAndInterleaveWithTimersInTimeOrder) {
+  std::string log;
+  auto probe = std::make_shared<Sprite>();
+  probe->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "F" + std::to_string(getTimer()) + " "; });
+  setTimeout([&] { log += "T" + std::to_string(getTimer()) + " "; }, 50);
+  engine.advance(100);
+  // 30 frames a second: 33.3, 66.7 and 100 ms; the delay at 50 ms falls between.
+  EXPECT_EQ(log, "F33 T50 F66 F100 ");
+  EXPECT_EQ(engine.frameCount(), 3);
+}
+
+TEST_F(EngineTest, EnterFrameReachesObjectsOffTheTreeAndKeepsThemAliveWhileListening) {
+  int ticks = 0;
+  std::weak_ptr<Sprite> watcher;
+  ListenerId id = 0;
+  {
+    auto s = std::make_shared<Sprite>();
+    watcher = s;
+    id = s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ticks++; });
+  }
+  engine.runFrames(2);
+  EXPECT_EQ(ticks, 2);
+  ASSERT_FALSE(watcher.expired());
+  watcher.lock()->removeEventListener(id);
+  EXPECT_TRUE(watcher.expired());  // released as soon as it stops listening
+  engine.runFrames(1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(EngineTest, OnlyClipsOnTheStageAdvanceAndTheyLoop) {
+  auto onStage = std::make_shared<MovieClip>(framesTimeline(3));
+  auto offStage = std::make_shared<MovieClip>(framesTimeline(3));
+  engine.stage().addChild(onStage);
+  engine.runFrames(5);
+  EXPECT_EQ(onStage->currentFrame(), 2);  // stays on 1 for its first frame, then 2, 3, 1, 2
+  EXPECT_EQ(offStage->currentFrame(), 1);
+}
+
+TEST_F(EngineTest, AGotoFromAFrameScriptRunsTheTargetScriptAfterTheCurrentOne) {
+  std::string log;
+  auto clip = std::make_shared<MovieClip>(framesTimeline(5));
+  clip->addFrameScript(1, [&] {
+    log += "1a ";
+    clip->gotoAndStop(4);
+    log += "1b(" + std::to_string(clip->currentFrame()) + ") ";
+  });
+  clip->addFrameScript(4, [&] { log += "4 "; });
+  engine.stage().addChild(clip);
+  engine.runFrames(1);
+  EXPECT_EQ(log, "1a 1b(4) 4 ");
+  log.clear();
+  clip->gotoAndStop(4);  // the frame it shows: nothing runs again
+  EXPECT_EQ(log, "");
+  clip->gotoAndPlay(1);  // from code, outside a script: frame 1's script runs at once
+  EXPECT_EQ(log, "1a 1b(4) 4 ");
+}
+
+TEST_F(EngineTest, RepeatingTimersTickOnExactMultiplesAndComplete) {
+  auto timer = Timer::create(150, 3);
+  std::string log;
+  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += std::to_string(getTimer()) + " "; });
+  timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log += "done"; });
+  timer->start();
+  std::weak_ptr<Timer> weak = timer;
+  timer.reset();  // a running timer needs no owner
+  engine.advance(1000);
+  EXPECT_EQ(log, "150 300 450 done");
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(EngineTest, StoppingAndResettingATimer) {
+  auto timer = Timer::create(100, 0);
+  int ticks = 0;
+  timer->addEventListener(TimerEvent::TIMER, [&](Event&) {
+    if (++ticks == 2) timer->stop();  // stopping from its own tick
+  });
+  timer->start();
+  engine.advance(1000);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(timer->running());
+  EXPECT_EQ(timer->currentCount(), 2);
+  timer->reset();
+  EXPECT_EQ(timer->currentCount(), 0);
+  timer->start();
+  engine.advance(100);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(EngineTest, ClearTimeoutCancelsADelay) {
+  int fired = 0;
+  unsigned a = setTimeout([&] { fired += 1; }, 100);
+  setTimeout([&] { fired += 10; }, 100);
+  clearTimeout(a);
+  clearTimeout(a);      // twice is harmless
+  clearTimeout(99999);  // so is an unknown handle
+  engine.advance(200);
+  EXPECT_EQ(fired, 10);
+}
+
+TEST_F(EngineTest, TheRandomSourceReplaysFromItsSeed) {
+  Random a(7), b(7);
+  for (int i = 0; i < 100; ++i) {
+    double x = a.next();
+    EXPECT_EQ(x, b.next());
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 1);
+  }
+}
