@@ -67,29 +67,34 @@ SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Paddin
 
   // The shape to blur is the object's alpha (outer) or its inverse (inner: the outside
   // creeping in), moved by the shadow offset; beyond the source it is empty resp. full.
+  // An inner shape gets a margin wide enough for the moved, blurred object to reach past
+  // the image's border; an outer one already fits in the padding.
   const float outside = g.inner ? 255.f : 0.f;
+  const int mx = g.inner ? blurExtent(g.blurX, g.passes) + std::abs(g.dx) : 0;
+  const int my = g.inner ? blurExtent(g.blurY, g.passes) + std::abs(g.dy) : 0;
+  const int SW = W + 2 * mx, SH = H + 2 * my;
   static thread_local std::vector<float> shape;  // reused: see boxBlur
-  shape.assign(size_t(W) * H, outside);
-  const int ox = pad.left + g.dx, oy = pad.top + g.dy;
+  shape.assign(size_t(SW) * SH, outside);
+  const int ox = mx + pad.left + g.dx, oy = my + pad.top + g.dy;
   for (int y = 0; y < src.height; ++y) {
     int ty = y + oy;
-    if (ty < 0 || ty >= H) continue;
+    if (ty < 0 || ty >= SH) continue;
     const uint32_t* s = src.row(y);
-    float* d = shape.data() + size_t(ty) * W;
-    int x0 = std::max(0, -ox), x1 = std::min(src.width, W - ox);
+    float* d = shape.data() + size_t(ty) * SW;
+    int x0 = std::max(0, -ox), x1 = std::min(src.width, SW - ox);
     for (int x = x0; x < x1; ++x) {
       float a = float(s[x] >> 24);
       d[x + ox] = g.inner ? 255.f - a : a;
     }
   }
-  boxBlur(shape, W, H, 1, g.blurX, g.blurY, g.passes, outside);
+  boxBlur(shape, SW, SH, 1, g.blurX, g.blurY, g.passes, outside);
 
   // Strength scales the blurred alpha (clamped), alpha scales the colour's coverage.
   const float coverage = float(g.alpha * g.strength / 255.0), maxCover = float(std::clamp(g.alpha, 0.0, 1.0));
   const float cr = float((g.color >> 16) & 0xFF), cg = float((g.color >> 8) & 0xFF), cb = float(g.color & 0xFF);
   for (int y = 0; y < H; ++y) {
     uint32_t* o = out.row(y);
-    const float* a = shape.data() + size_t(y) * W;
+    const float* a = shape.data() + size_t(y + my) * SW + mx;
     int sy = y - pad.top;
     const uint32_t* s = (sy >= 0 && sy < src.height) ? src.row(sy) : nullptr;
     for (int x = 0; x < W; ++x) {
@@ -105,7 +110,7 @@ SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Paddin
         continue;
       }
       float objA = float(obj >> 24) / 255.f;
-      float G = std::min(maxCover, a[x] * coverage);  // the glow's own alpha, 0..1
+      float G = std::clamp(a[x] * coverage, 0.f, maxCover);  // the glow's own alpha, 0..1
       float glowK, objK;  // how much of the glow colour and of the object end up in the pixel
       if (g.inner) {
         glowK = G * objA;  // the glow shows only inside the object

@@ -30,6 +30,13 @@ bool isSafeRelativePath(const std::filesystem::path& p) {
   return true;
 }
 
+// One name per file, so "a/./b.svg" and "a/b.svg" share a parse; unsafe names stay as given
+// and are refused on load.
+std::string cacheName(const std::string& file) {
+  std::filesystem::path p(file);
+  return isSafeRelativePath(p) ? p.lexically_normal().generic_string() : file;
+}
+
 // Ids may be given with or without librsvg's leading '#'.
 std::string bareId(const std::string& id) { return !id.empty() && id[0] == '#' ? id.substr(1) : id; }
 
@@ -143,8 +150,8 @@ std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::stri
   return box;
 }
 
-std::optional<PictureInfo> PictureCache::info(const std::string& file, const std::string& givenId) {
-  const std::string elementId = bareId(givenId);
+std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, const std::string& givenId) {
+  const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   Document* doc = document(file);
   if (!doc->handle) {
     fail(file, elementId, doc->loadError);
@@ -156,9 +163,9 @@ std::optional<PictureInfo> PictureCache::info(const std::string& file, const std
   return PictureInfo{*box};
 }
 
-SurfacePtr PictureCache::raster(const std::string& file, const std::string& givenId, double scale, Point* origin,
-                                double* rasterScale) {
-  const std::string elementId = bareId(givenId);
+SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string& givenId, double scale,
+                                Point* origin, double* rasterScale) {
+  const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   if (!(scale > 0) || !std::isfinite(scale)) {
     fail(file, elementId, "scale must be a positive number");
     return nullptr;

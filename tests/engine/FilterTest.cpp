@@ -92,6 +92,14 @@ TEST(FilterTest, DropShadowAt45DegreesFallsRightAndDown) {
   EXPECT_EQ(alphaAt(out, ox - 1, oy - 1), 0u);
   EXPECT_EQ(getPixel32(out.get(), ox + 5, oy + 5), kBlue);
 
+  // Inside, the shadow falls where the outside is moved in: the top-left edges.
+  DropShadowFilter innerShadow;
+  innerShadow.inner = true;
+  SurfacePtr big = squareSurface(20, 20, 0, 0, 20);
+  SurfacePtr inside = applyFilters({innerShadow}, big.get(), 1);
+  EXPECT_LT(getPixel32(inside.get(), 1, 1) & 0xFF, 0x80u);    // darkened
+  EXPECT_EQ(getPixel32(inside.get(), 18, 18), kBlue);        // untouched
+
   shadow.hideObject = true;
   SurfacePtr hidden = applyFilters({shadow}, src.get(), 1);
   EXPECT_EQ(getPixel32(hidden.get(), ox + 5, oy + 5), 0xFF000000u);  // the shadow where the object was

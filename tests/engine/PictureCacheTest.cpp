@@ -137,6 +137,7 @@ TEST(PictureCacheTest, RefusesPathsOutsideTheArtFolder) {
   EXPECT_NE(cache.lastError().find("relative"), std::string::npos);
   EXPECT_TRUE(cache.info("plain.svg", ""));
   EXPECT_TRUE(cache.info("./plain.svg", ""));
+  EXPECT_EQ(cache.parseCount(), 1u);  // one file under two spellings
 }
 
 }  // namespace
