@@ -52,6 +52,8 @@ class DisplayObject : public EventDispatcher {
   // Filters are read and written as a whole list of values, as in the classic player.
   std::vector<Filter> filters() const { return filters_; }
   void setFilters(std::vector<Filter> filters);
+  // The filter list without a copy, for the renderer.
+  const std::vector<Filter>& appliedFilters() const { return filters_; }
   BlendMode blendMode() const { return blendMode_; }
   void setBlendMode(BlendMode m);
   // An object whose drawn pixels clip this one. The mask itself is not drawn.

@@ -27,7 +27,7 @@ const DisplayObjectContainer* asContainer(const DisplayObject& o) {
 
 bool needsLayer(const DisplayObject& o) {
   BlendMode b = o.blendMode();
-  return !o.filters().empty() || o.mask() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
+  return !o.appliedFilters().empty() || o.mask() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
          (b != BlendMode::Normal && b != BlendMode::Layer);
 }
 
@@ -142,9 +142,9 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   ColorTransform ct = obj.colorTransform();
   ct.alphaMultiplier = 1;  // applied with the object's alpha when the layer is painted
   if (!ct.isIdentity()) applyColorTransform(surface.get(), ct);
-  if (!obj.filters().empty()) {
+  if (!obj.appliedFilters().empty()) {
     Padding pad;
-    SurfacePtr filtered = applyFilters(obj.filters(), surface.get(), deviceScale(toDevice), &pad);
+    SurfacePtr filtered = applyFilters(obj.appliedFilters(), surface.get(), deviceScale(toDevice), &pad);
     if (filtered) {
       surface = filtered;
       box.x -= pad.left;
@@ -158,7 +158,7 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
 void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
-  bool keep = (obj.cacheAsBitmap() || !obj.filters().empty()) && !obj.mask();
+  bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !obj.mask();
   SurfacePtr surface;
   Point origin;
   if (keep) {
