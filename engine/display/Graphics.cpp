@@ -40,6 +40,18 @@ cairo_pattern_t* makePattern(const Gradient& g, bool opaque) {
   cairo_pattern_set_matrix(p, &m);
   return p;
 }
+// Fills or strokes the current path with a gradient or a plain colour.
+void paint(cairo_t* cr, const Gradient* gradient, uint32_t color, double alpha, bool opaque, void (*op)(cairo_t*)) {
+  if (gradient) {
+    cairo_pattern_t* p = makePattern(*gradient, opaque);
+    cairo_set_source(cr, p);
+    op(cr);
+    cairo_pattern_destroy(p);
+  } else {
+    setSource(cr, color, opaque ? 1.0 : alpha);
+    op(cr);
+  }
+}
 }  // namespace
 
 Graphics::Group& Graphics::current() {
@@ -223,71 +235,65 @@ void Graphics::draw(cairo_t* cr, bool opaque) const {
     if (g.hasFill && !g.fillCmds.empty()) {
       cairo_new_path(cr);
       appendPath(cr, g.fillCmds, true);
-      if (g.gradientFill) {
-        cairo_pattern_t* p = makePattern(g.gradient, opaque);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-      } else {
-        setSource(cr, g.color, opaque ? 1.0 : g.alpha);
-        cairo_fill(cr);
-      }
+      paint(cr, g.gradientFill ? &g.gradient : nullptr, g.color, g.alpha, opaque, cairo_fill);
     }
     for (const Stroke& s : g.strokes) {
       if (!s.line.visible() || s.cmds.size() < 2) continue;
       cairo_new_path(cr);
       appendPath(cr, s.cmds, false);
       applyLine(cr, s.line.thickness, s.line.caps, s.line.joints, s.line.miterLimit);
-      if (s.line.hasGradient) {
-        cairo_pattern_t* p = makePattern(s.line.gradient, opaque);
-        cairo_set_source(cr, p);
-        cairo_stroke(cr);
-        cairo_pattern_destroy(p);
-      } else {
-        setSource(cr, s.line.color, opaque ? 1.0 : s.line.alpha);
-        cairo_stroke(cr);
-      }
+      paint(cr, s.line.hasGradient ? &s.line.gradient : nullptr, s.line.color, s.line.alpha, opaque, cairo_stroke);
     }
   }
   cairo_new_path(cr);
   cairo_restore(cr);
 }
 
+namespace {
+// Grows acc to hold r; unlike Rectangle::united, a line's zero-height box still counts.
+void grow(Rectangle& acc, bool& have, const Rectangle& r) {
+  if (!have) {
+    acc = r;
+    have = true;
+    return;
+  }
+  double l = std::min(acc.x, r.x), t = std::min(acc.y, r.y);
+  double rr = std::max(acc.right(), r.right()), b = std::max(acc.bottom(), r.bottom());
+  acc = {l, t, rr - l, b - t};
+}
+}  // namespace
+
 Rectangle Graphics::bounds(bool withStrokes) const {
   if (!boundsValid_) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
-    Rectangle fillR, strokeR;
-    bool haveFill = false, haveStroke = false;
+    auto extents = [cr](const std::vector<Cmd>& cmds, bool close) {
+      cairo_new_path(cr);
+      appendPath(cr, cmds, close);
+      double x1, y1, x2, y2;
+      cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+      return Rectangle{x1, y1, x2 - x1, y2 - y1};
+    };
+    Rectangle shape, lined;
+    bool haveShape = false, haveLined = false;
     for (const Group& g : groups_) {
-      if (g.hasFill && !g.fillCmds.empty()) {
-        cairo_new_path(cr);
-        appendPath(cr, g.fillCmds, true);
-        double x1, y1, x2, y2;
-        cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-        Rectangle r{x1, y1, x2 - x1, y2 - y1};
-        fillR = haveFill ? fillR.united(r) : r;
-        haveFill = true;
-      }
+      if (g.hasFill && !g.fillCmds.empty()) grow(shape, haveShape, extents(g.fillCmds, true));
       for (const Stroke& st : g.strokes) {
         if (!st.line.visible() || st.cmds.size() < 2) continue;
-        cairo_new_path(cr);
-        appendPath(cr, st.cmds, false);
-        double x1, y1, x2, y2;
-        cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-        Rectangle path{x1, y1, x2 - x1, y2 - y1};
-        fillR = haveFill ? fillR.united(path) : path;
-        haveFill = true;
+        Rectangle path = extents(st.cmds, false);
+        grow(shape, haveShape, path);
         double half = std::max(st.line.thickness, 0.0) / 2;
-        Rectangle r = path.inflated(half, half);
-        strokeR = haveStroke ? strokeR.united(r) : r;
-        haveStroke = true;
+        grow(lined, haveLined, path.inflated(half, half));
       }
     }
     cairo_destroy(cr);
     cairo_surface_destroy(s);
-    bounds_[0] = fillR;
-    bounds_[1] = haveStroke ? fillR.united(strokeR) : fillR;
+    bounds_[0] = shape;
+    bounds_[1] = shape;
+    if (haveLined) {
+      bool have = haveShape;
+      grow(bounds_[1], have, lined);
+    }
     boundsValid_ = true;
   }
   return bounds_[withStrokes ? 1 : 0];
