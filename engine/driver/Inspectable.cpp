@@ -1,0 +1,7 @@
+#include "engine/driver/Inspectable.h"
+
+namespace engine {
+
+Inspectable::~Inspectable() = default;
+
+}  // namespace engine
