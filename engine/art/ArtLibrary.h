@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtSymbol.h"
 #include "engine/display/Timeline.h"
 
 namespace engine {
@@ -14,33 +15,42 @@ class ClassRegistry;
 // The authored art: a readable manifest of symbols (clips with timelines, labels and placed
 // children; pictures from SVG files; text fields) below one folder. Loading validates it:
 // every symbol a placement names exists and every picture reference resolves, or the load
-// fails with errors that name the symbol and the file.
+// fails with errors that name the symbol and the file. The manifest format is described in
+// art/README.md.
 class ArtLibrary {
  public:
   explicit ArtLibrary(std::filesystem::path root);
   ~ArtLibrary();
 
-  // Reads root/symbols.json (and any manifests it includes). Returns false with one message
-  // per problem in errors.
+  // Reads root/symbols.json (and any manifests it includes), replacing what was loaded before.
+  // Returns false with one message per problem in errors (which may be null); the symbols that
+  // did read are kept even then.
   bool load(std::vector<std::string>* errors);
   // Registers a factory per symbol: clips become MovieClips on the symbol's timeline,
   // pictures Pictures, text symbols TextFields. Code classes registered later take over a name.
   void registerSymbols(ClassRegistry& registry) const;
-  // Checks that every symbol a placement names can be created through the registry.
+  // Checks that every symbol, every symbol a placement names and every declared code class is
+  // registered, so that each can be created by name; one message per missing class.
   std::vector<std::string> validate(const ClassRegistry& registry) const;
 
+  // Whether a symbol of this name was loaded.
   bool hasSymbol(const std::string& name) const;
+  // Every symbol's name, sorted.
   std::vector<std::string> symbolNames() const;
+  // The loaded symbol, or null.
+  std::shared_ptr<const ArtSymbol> symbol(const std::string& name) const;
   // The timeline of a clip symbol (a one-frame empty timeline when there is none), for code
   // classes that are built on an authored clip.
   std::shared_ptr<const Timeline> timeline(const std::string& symbol) const;
+  // Classes the manifests say code registers ("codeClasses"), with the manifest naming each.
+  const std::map<std::string, std::string>& codeClasses() const { return codeClasses_; }
+  // The folder the manifests and pictures are read from.
   const std::filesystem::path& root() const { return root_; }
-
-  struct Symbol;
 
  private:
   std::filesystem::path root_;
-  std::map<std::string, std::shared_ptr<Symbol>> symbols_;
+  std::map<std::string, std::shared_ptr<const ArtSymbol>> symbols_;
+  std::map<std::string, std::string> codeClasses_;
 };
 
 }  // namespace engine
