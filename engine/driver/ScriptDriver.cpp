@@ -262,7 +262,8 @@ int ScriptDriver::expect(const Line& line) {
   auto r = e->evaluate(context());
   using S = ScriptExpr::Result::Status;
   if (r.status == S::Invalid) return broken(line, r.message);
-  std::string wanted = std::string("expected ") + compareOpText(*op) + " " + expected->format();
+  // The expected value as written: printing it back could round away what was meant.
+  std::string wanted = std::string("expected ") + compareOpText(*op) + " " + args[2];
   if (r.status == S::Unavailable) {
     line.err << "FAIL line " << line.number << ": " << e->text() << ": " << r.message << ", " << wanted << "\n";
     return kFailed;

@@ -28,13 +28,15 @@ class DisplayObject;
 // Expressions are described in ScriptExpr.h, values and comparisons in Value.h.
 //
 // run() returns kPassed when every line ran and every expect held; kFailed at the first expect
-// that does not hold, after writing "FAIL line N: EXPR = VALUE, expected OP VALUE" to err;
+// that does not hold, after writing "FAIL line N: EXPR = VALUE, expected OP VALUE" to err (the
+// expected VALUE as the script wrote it);
 // kBroken at the first line that cannot run (an unknown command, bad syntax, a pointer target
 // or probe that does not exist), after writing "line N: what is wrong and what to write" to err.
 // An expect on something the state lacks now (a removed object's x) fails; print writes it as
 // "EXPR = (why)" and goes on.
 class ScriptDriver {
  public:
+  // The exit statuses of a run.
   static constexpr int kPassed = 0, kFailed = 1, kBroken = 2;
 
   // root is the root controller, where paths start (and an Inspectable for $NAME); null: paths

@@ -47,7 +47,9 @@ class ScriptExpr {
   // Reads an expression; nothing, with *error saying what is wrong, for a malformed one.
   static std::optional<ScriptExpr> parse(const std::string& text, std::string* error);
 
+  // The expression as written.
   const std::string& text() const { return text_; }
+  // Reads the expression's current value.
   Result evaluate(const ScriptContext& context) const;
 
   // The property names a PATH:PROP may use, for messages.

@@ -16,6 +16,7 @@ class Value {
  public:
   enum class Kind { Null, Bool, Number, Text, List };
 
+  // null; then one constructor per kind (any arithmetic type but bool makes a number).
   Value() = default;
   Value(std::nullptr_t) {}
   Value(bool b) : v_(b) {}
@@ -26,6 +27,7 @@ class Value {
   Value(const char* text) : v_(std::string(text)) {}
   Value(std::vector<Value> list) : v_(std::move(list)) {}
 
+  // Which of the five kinds this value is.
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool isNull() const { return kind() == Kind::Null; }
   // The content; only valid for a value of that kind.

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/device/LocalStore.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/driver/Inspectable.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/driver/Value.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/sound/SoundMixer.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ScriptValue, PrintsAndReadsLiterals) {
+  struct Case {
+    Value value;
+    std::string printed;
+  };
+  const std::vector<Case> cases = {
+      {3, "3"},          {0.5, "0.5"},         {-12.25, "-12.25"},     {1.0 / 3, "0.333333"},
+      {1e-9, "0"},       {-0.0, "0"},          {true, "true"},         {Value(), "null"},
+      {"a \"b\"\\", "\"a \\\"b\\\"\\\\\""},    {Value(std::vector<Value>{1, "a", Value()}), "[1, \"a\", null]"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.value.format(), c.printed);
+    if (c.value.kind() == Value::Kind::List) continue;  // scripts write no list literals
+    auto back = Value::parseLiteral(c.printed);
+    ASSERT_TRUE(back) << c.printed;
+    std::string problem;
+    EXPECT_EQ(compareValues(*back, CompareOp::Equal, c.value, &problem), true) << c.printed;
+  }
+  for (const char* bad : {"", "abc", "nan", "inf", "0x10", "1e", " 3", "\"open", "\"a\"b\"", "\"\\q\"", "True"})
+    EXPECT_FALSE(Value::parseLiteral(bad)) << bad;
+  EXPECT_EQ(Value::parseLiteral("1e3")->asNumber(), 1000);
+  EXPECT_EQ(Value::parseLiteral("\"line\\nnext\"")->asText(), "line\nnext");
+}
+
+TEST(ScriptValue, ComparesNumbersWithinAToleranceAndTextsAsTexts) {
+  struct Case {
+    Value actual;
+    const char* op;
+    Value expected;
+    bool holds;
+  };
+  const std::vector<Value> list = {1, "sk2"};
+  const std::vector<Case> cases = {
+      {1.0000005, "==", 1, true},   {1.00001, "==", 1, false},   {1.0000005, "<", 1, false},
+      {0.9999995, ">=", 1, true},   {0.99999, "<", 1, true},     {2, ">", 1, true},
+      {3, "!=", 3.0000001, false},  {"abc", "<", "abd", true},   {"b", "<=", "a", false},
+      {"1", "==", 1, false},        {Value(), "==", Value(), true}, {Value(), "!=", 0, true},
+      {true, "!=", false, true},    {"sk1 sk2", "contains", "sk2", true}, {"sk1", "contains", "sk2", false},
+      {"sk1", "!contains", "sk2", true}, {"", "contains", "", true},  {list, "contains", "sk2", true},
+      {list, "contains", 1.0000001, true}, {list, "!contains", "sk", true},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    auto op = parseCompareOp(c.op);
+    ASSERT_TRUE(op) << c.op;
+    EXPECT_EQ(compareValues(c.actual, *op, c.expected, &problem), c.holds)
+        << c.actual.format() << " " << c.op << " " << c.expected.format() << " " << problem;
+  }
+  std::string problem;
+  EXPECT_EQ(compareValues(1, CompareOp::Contains, "1", &problem), std::nullopt);
+  EXPECT_EQ(problem, "contains needs a text or a list, the value is a number");
+  EXPECT_EQ(compareValues("a", CompareOp::Less, 1, &problem), std::nullopt);
+  EXPECT_EQ(compareValues(true, CompareOp::Greater, false, &problem), std::nullopt);
+  EXPECT_FALSE(parseCompareOp("="));
+}
+
+// A root controller with a few state fields of each kind.
+class Shell : public Sprite, public Inspectable {
+ public:
+  std::optional<Value> stateField(const std::string& name) const override {
+    if (name == "score") return Value(3);
+    if (name == "items") return Value(std::vector<Value>{10, "b"});
+    if (name == "nothing") return Value();
+    return std::nullopt;
+  }
+  std::vector<std::string> stateFieldNames() const override { return {"score", "items", "nothing"}; }
+};
+
+class ScriptExprTest : public testing::Test {
+ protected:
+  struct Result {
+    int status;
+    std::string out, err;
+  };
+  Result run(const std::string& script, ScriptDriver* driver = nullptr) {
+    ScriptDriver own(engine, root);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int status = (driver ? *driver : own).run(in, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  static EngineOptions withSounds() {
+    EngineOptions o;
+    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
+    return o;
+  }
+  Engine engine{withSounds()};
+  std::shared_ptr<Shell> root = std::make_shared<Shell>();
+};
+
+TEST_F(ScriptExprTest, ReadsTheDisplayPropertiesOfObjects) {
+  auto timeline = std::make_shared<Timeline>();
+  timeline->totalFrames = 4;
+  timeline->labels = {{"go", 2}};
+  auto clip = std::make_shared<MovieClip>(timeline);
+  clip->setName("clip");
+  clip->stop();
+  auto w = std::make_shared<Sprite>();
+  w->setName("w");
+  w->setX(12.5);
+  w->setY(-3);
+  w->setRotation(190);
+  w->setScaleX(2);
+  w->setScaleY(0.25);
+  w->setAlpha(0.4);
+  w->setVisible(false);
+  auto t = std::make_shared<TextField>();
+  t->setName("t");
+  t->setText("Hi \"you\"");
+  w->addChild(clip);
+  w->addChild(t);
+  root->addChild(w);
+  engine.stage().addChild(root);
+
+  auto r = run(
+      "print w.clip:frame\nprint w.clip:label\nprint w.clip:totalFrames\nprint w:visible\nprint w:x\nprint w:y\n"
+      "print w:rotation\nprint w:scaleX\nprint w:scaleY\nprint w:alpha\nprint w.t:text\nprint w:children\n"
+      "print w.t:children\nprint w:exists\nprint w.gone:exists\nprint w.gone:x\nprint w:text\nprint :children\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "w.clip:frame = 1\nw.clip:label = null\nw.clip:totalFrames = 4\nw:visible = false\nw:x = 12.5\n"
+            "w:y = -3\nw:rotation = -170\nw:scaleX = 2\nw:scaleY = 0.25\nw:alpha = 0.4\n"
+            "w.t:text = \"Hi \\\"you\\\"\"\nw:children = 2\nw.t:children = 0\nw:exists = true\n"
+            "w.gone:exists = false\nw.gone:x = (no object at \"w.gone\")\nw:text = (\"w\" is not a text field)\n"
+            ":children = 1\n");
+  clip->gotoAndStop(3);
+  r = run("expect w.clip:label == \"go\"\nexpect w.gone:exists == false\nexpect w.clip:alpha <= 0.9999995\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ScriptExprTest, StateFieldsOfTheRootController) {
+  auto r = run("print $score\nprint $items\nprint $items[1]\nexpect $items[0] == 10\nexpect $nothing == null\n"
+               "expect $items contains \"b\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "$score = 3\n$items = [10, \"b\"]\n$items[1] = \"b\"\n");
+
+  r = run("expect $items[2] == 1\n");
+  EXPECT_EQ(r.status, ScriptDriver::kFailed);
+  EXPECT_EQ(r.err, "FAIL line 1: $items[2]: $items has 2 elements, so no [2], expected == 1\n");
+
+  struct Case {
+    std::string line, err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"print $lives", "line 1: the root controller has no field $lives (fields: $score, $items, $nothing)\n"},
+           {"print $score[0]", "line 1: $score is a number, not a list; write it without [0]\n"},
+           {"print $items[x]",
+            "line 1: bad expression \"$items[x]\": write a field as $NAME or an element of a list field as $NAME[0]\n"},
+           {"print $", "line 1: bad expression \"$\": $ must be followed by a field name, as in $score or $items[0]\n"},
+       }) {
+    r = run(c.line + "\n");
+    EXPECT_EQ(r.status, ScriptDriver::kBroken) << c.line;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
+  auto& save = engine.store().getLocal("save").data();
+  save["level"] = 4;
+  save["name"] = "Ann";
+  save["stars"] = {1, 2};
+  engine.device().openURL("https://a.example");
+  engine.device().openURL("https://b.example");
+  engine.mixer().setVolume(0.5);
+  engine.hidePointer();
+  auto first = engine.sounds().create("sk1")->play();
+  engine.sounds().create("sk2")->play();
+  first->stop();
+
+  ScriptDriver driver(engine, root);
+  auto r = run(
+      "print @store.save.level\nprint @store.save.name\nprint @store.save.stars\nprint @store.save.missing\n"
+      "print @store.other.level\nprint @opened\nprint @sound.playing\nprint @sound.started\nprint @sound.volume\n"
+      "print @pointer.visible\nprint @ads.fullscreen\nprint @ads.video\n",
+      &driver);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "@store.save.level = 4\n@store.save.name = \"Ann\"\n@store.save.stars = [1, 2]\n"
+            "@store.save.missing = null\n@store.other.level = null\n"
+            "@opened = \"https://a.example https://b.example\"\n@sound.playing = \"sk2\"\n"
+            "@sound.started = \"sk1 sk2\"\n@sound.volume = 0.5\n@pointer.visible = false\n"
+            "@ads.fullscreen = 0\n@ads.video = 0\n");
+
+  // Whoever owns advertising replaces the default.
+  int shown = 0;
+  driver.probes().setProbe("ads.video", [&] { return Value(shown); });
+  shown = 2;
+  r = run("expect @ads.video == 2\nexpect @opened contains \"b.example\"\n", &driver);
+  EXPECT_EQ(r.status, 0) << r.err;
+
+  r = run("print @sound.loudness\n", &driver);
+  EXPECT_EQ(r.status, ScriptDriver::kBroken);
+  EXPECT_EQ(r.err,
+            "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @opened, @pointer.visible, "
+            "@sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
+  r = run("print @store.save\n", &driver);
+  EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");
+}
+
+}  // namespace
