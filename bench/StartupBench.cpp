@@ -1,6 +1,6 @@
 // From nothing to the first frame on screen: constructing the engine on the real art folder
 // and the built sounds (reading and checking the manifest, registering the symbols and
-// sounds) and drawing the first frame of whatever the stage then shows.
+// sounds), putting the art's first screen on the stage and drawing the first frame.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -15,10 +15,14 @@
 #include "bench/Canvas.h"
 #include "bench/ResidentMemory.h"
 #include "engine/Engine.h"
+#include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 namespace {
+
+// The art's screen the app shows first, while the phone's own screens are not in place.
+constexpr const char* kFirstScreen = "DemoScreen";
 
 // The real art folder. Until its manifest exists the engine cannot load it, so the start is
 // measured on a copy with an empty manifest (and the benchmark's label says so).
@@ -67,6 +71,7 @@ engine::EngineOptions realAssets() {
 // down is not part of the start.
 std::unique_ptr<engine::Engine> startToFirstFrame() {
   auto engine = std::make_unique<engine::Engine>(realAssets());
+  if (auto screen = engine->classes().create<engine::DisplayObject>(kFirstScreen)) engine->stage().addChild(screen);
   engine->runFrames(1);
   bench::Canvas canvas(int(engine->stage().stageWidth()), int(engine->stage().stageHeight()));
   engine->renderer().render(engine->stage(), canvas.cr(), engine::Matrix{});
@@ -85,11 +90,17 @@ double coldStartMs() {
   return ms;
 }
 
+bool firstScreenExists() {
+  engine::Engine engine(realAssets());
+  return engine.classes().has(kFirstScreen);
+}
+
 void BM_StartToFirstFrame(benchmark::State& state) {
   double cold = 0;
   try {
     cold = coldStartMs();
     std::string label = builtSounds().empty() ? "no built sounds" : "with built sounds";
+    if (!firstScreenExists()) label += std::string("; no ") + kFirstScreen + ": empty stage";
     if (!startArt().hasManifest()) label += "; art/symbols.json missing: empty manifest";
     state.SetLabel(label);
   } catch (const std::exception& e) {
