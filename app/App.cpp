@@ -1,0 +1,54 @@
+#include "app/App.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/Demo.h"
+#include "app/Headless.h"
+#include "app/Startup.h"
+#include "app/Window.h"
+#include "engine/Engine.h"
+#include "engine/device/Config.h"
+
+namespace app {
+
+int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ParseResult parsed = parseCommandLine(args);
+  if (!parsed.ok()) {
+    err << "toyphone: " << parsed.error << "\n";
+    return 2;
+  }
+  const CommandLine& cmd = parsed.options;
+  if (cmd.help) {
+    out << usage("toyphone");
+    return 0;
+  }
+
+  std::filesystem::path data = dataRoot();
+  engine::Config config;
+  std::string why;
+  if (!loadConfiguration(cmd, data, config, &why)) {
+    err << "toyphone: " << why << "\n";
+    return 2;
+  }
+
+  bool window = !cmd.headless;
+  std::unique_ptr<engine::Engine> engine;
+  try {
+    engine = std::make_unique<engine::Engine>(engineOptions(cmd, config, data, window));
+  } catch (const std::exception& e) {
+    err << "toyphone: " << e.what() << "\n";
+    return 1;
+  }
+  configureEngine(*engine, cmd, config);
+  auto root = makeDemo(*engine, cmd.demo, err);
+
+  if (!window) return runHeadless(*engine, root, cmd, out, err);
+  WindowOptions options;
+  options.fullscreen = cmd.fullscreen.value_or(false);
+  return runWindow(*engine, root, options, err);
+}
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool parseSeed(const std::string& text, uint64_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  CommandLine& o = r.options;
+  for (size_t i = 0; i < args.size(); i++) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (name.rfind("--", 0) == 0) {
+      if (auto eq = name.find('='); eq != std::string::npos) {
+        inlineValue = name.substr(eq + 1);
+        name = name.substr(0, eq);
+      }
+    }
+    // Takes the option's value from "--opt=VALUE" or from the next argument.
+    auto value = [&](std::string& into) {
+      if (inlineValue) {
+        into = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) {
+        r.error = name + " needs a value (see --help)";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    auto noValue = [&] {
+      if (!inlineValue) return true;
+      r.error = name + " takes no value";
+      return false;
+    };
+
+    auto fail = [&](std::string message) {
+      r.error = std::move(message);
+      return r;
+    };
+
+    std::string v;
+    if (name == "--help" || name == "-h") {
+      if (!noValue()) return r;
+      o.help = true;
+    } else if (name == "--windowed") {
+      if (!noValue()) return r;
+      o.fullscreen = false;
+    } else if (name == "--fullscreen") {
+      if (!noValue()) return r;
+      o.fullscreen = true;
+    } else if (name == "--mute") {
+      if (!noValue()) return r;
+      o.mute = true;
+    } else if (name == "--headless") {
+      if (!noValue()) return r;
+      o.headless = true;
+    } else if (name == "--config") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--config needs a file name");
+      o.configFiles.push_back(v);
+    } else if (name == "--set") {
+      if (!value(v)) return r;
+      auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) return fail("--set needs KEY=VALUE, got \"" + v + "\"");
+      o.overrides.push_back(v);
+    } else if (name == "--seed") {
+      if (!value(v)) return r;
+      uint64_t seed = 0;
+      if (!parseSeed(v, seed)) return fail("--seed needs a whole number from 0 up, got \"" + v + "\"");
+      o.seed = seed;
+    } else if (name == "--script") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--script needs a file name, or - for standard input");
+      o.script = v;
+      o.headless = true;
+    } else if (name == "--demo") {
+      if (!value(v)) return r;
+      if (v != "engine" && v != "toolkit") return fail("--demo is \"engine\" or \"toolkit\", got \"" + v + "\"");
+      o.demo = v;
+    } else if (name == "--screenshot") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--screenshot needs a file name");
+      o.screenshot = v;
+      o.headless = true;
+    } else {
+      r.error = "unknown option \"" + args[i] + "\" (see --help)";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string usage(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "toyphone: a toy telephone for young children.\n"
+         "\n"
+         "Options:\n"
+         "  --help               show this help and exit\n"
+         "  --windowed           start in a window (the default)\n"
+         "  --fullscreen         start full screen (F11 or Alt+Enter toggles it)\n"
+         "  --mute               start with the sound volume at 0\n"
+         "  --config FILE        read settings from FILE after config/toyphone.conf (repeatable)\n"
+         "  --set KEY=VALUE      override one setting, after every file (repeatable)\n"
+         "  --seed N             seed the random source (headless runs default to 1)\n"
+         "  --headless           run without a window, sound or SDL, on the virtual clock\n"
+         "  --script FILE        run a driver script (FILE or - for standard input); implies\n"
+         "                       --headless and exits with the script's status (0 pass, 1 fail,\n"
+         "                       2 bad script)\n"
+         "  --demo NAME          what to show: engine (the default) or toolkit\n"
+         "  --screenshot FILE    headless: run 1 second, then write the stage to FILE as a PNG\n"
+         "\n"
+         "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"
+         "source tree the program was built from).\n";
+}
+
+}  // namespace app

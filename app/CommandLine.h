@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for. Options the user left out stay at their defaults, so the
+// start-up code can tell "not given" from "given as the default" where that matters.
+struct CommandLine {
+  bool help = false;
+  std::optional<bool> fullscreen;       // --fullscreen / --windowed, the last one wins
+  bool mute = false;                    // --mute: global volume 0
+  std::vector<std::string> configFiles; // --config FILE, loaded in order after the default file
+  std::vector<std::string> overrides;   // --set KEY=VALUE, applied last, in order
+  std::optional<uint64_t> seed;         // --seed N
+  bool headless = false;                // --headless, also implied by --script and --screenshot
+  std::string script;                   // --script FILE ("-" reads standard input)
+  std::string demo = "engine";          // --demo NAME: "engine" or "toolkit"
+  std::string screenshot;               // --screenshot FILE: headless, 1 s, then a PNG
+};
+
+// The outcome of parsing: the options, or a message saying what is wrong (exit status 2).
+struct ParseResult {
+  CommandLine options;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name. Both "--opt VALUE" and "--opt=VALUE" work.
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+// The --help text: every option, one line each.
+std::string usage(const std::string& program);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/Startup.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/device/LocalStore.h"
+#include "engine/sound/SoundMixer.h"
+
+#ifndef TOYPHONE_SOURCE_DIR
+#define TOYPHONE_SOURCE_DIR "."
+#endif
+#ifndef TOYPHONE_SOUND_DIR
+#define TOYPHONE_SOUND_DIR "sounds"
+#endif
+
+namespace app {
+
+std::filesystem::path dataRoot() {
+  if (const char* env = std::getenv("TOYPHONE_DATA"); env && *env) return env;
+  return TOYPHONE_SOURCE_DIR;
+}
+
+std::filesystem::path soundRoot() { return TOYPHONE_SOUND_DIR; }
+
+bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data, engine::Config& config,
+                       std::string* error) {
+  std::string why;
+  auto file = engine::Config::defaultFile(data);
+  if (!config.loadFile(file, &why)) {
+    if (error) *error = why + " (set TOYPHONE_DATA to the folder that holds config/ and art/)";
+    return false;
+  }
+  for (const auto& extra : cmd.configFiles) {
+    if (!config.loadFile(extra, &why)) {
+      if (error) *error = why;
+      return false;
+    }
+  }
+  for (const auto& setting : cmd.overrides) {
+    if (!config.applyOverride(setting, &why)) {
+      if (error) *error = "--set " + setting + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+engine::EngineOptions engineOptions(const CommandLine& cmd, const engine::Config& config,
+                                    const std::filesystem::path& data, bool window) {
+  engine::EngineOptions o;
+  // A data folder without art (a bare configuration) runs with the scene drawn in code.
+  std::error_code ec;
+  if (std::filesystem::is_directory(data / "art", ec)) o.artRoot = data / "art";
+  o.soundRoot = soundRoot();
+  if (cmd.seed)
+    o.seed = *cmd.seed;
+  else if (window)
+    o.seed = std::random_device{}();  // a window run plays differently each time; headless repeats
+  else
+    o.seed = 1;
+  if (std::string dir = config.getString("store.directory"); !dir.empty())
+    o.storeRoot = dir;
+  else if (window)
+    o.storeRoot = engine::LocalStore::defaultDirectory();
+  return o;
+}
+
+void configureEngine(engine::Engine& engine, const CommandLine& cmd, const engine::Config& config) {
+  for (const auto& key : config.keys()) engine.config().set(key, config.getString(key));
+  engine.device().configure(engine.config());
+  if (cmd.mute) engine.mixer().setVolume(0);
+}
+
+}  // namespace app

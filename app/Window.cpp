@@ -1,0 +1,373 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/KeyMap.h"
+#include "app/Letterbox.h"
+#include "app/StageView.h"
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/display/Stage.h"
+#include "engine/sound/SdlAudioOutput.h"
+
+namespace app {
+
+namespace {
+
+// After a stall (a dragged window, a debugger) the game resumes rather than racing to catch up.
+constexpr int64_t kMaxStepMicros = 100'000;
+
+// Debug hooks for looking at the real window under Xvfb, read from the environment:
+// TOYPHONE_DEBUG_CAPTURE=FILE.png writes what the window shows after TOYPHONE_DEBUG_CAPTURE_MS
+// (default 1500) milliseconds and closes the window; TOYPHONE_DEBUG_TAPS="x,y;x,y" taps those
+// stage points as touches, one every 300 ms from the start, through the touch input path.
+struct DebugHooks {
+  std::string captureFile;
+  int64_t captureAtMicros = 1'500'000;
+  std::vector<engine::Point> taps;
+
+  static DebugHooks fromEnvironment() {
+    DebugHooks h;
+    if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE")) h.captureFile = f;
+    if (const char* ms = std::getenv("TOYPHONE_DEBUG_CAPTURE_MS")) h.captureAtMicros = std::atoll(ms) * 1000;
+    if (const char* taps = std::getenv("TOYPHONE_DEBUG_TAPS")) {
+      std::stringstream in(taps);
+      std::string pair;
+      while (std::getline(in, pair, ';')) {
+        double x = 0, y = 0;
+        if (std::sscanf(pair.c_str(), "%lf,%lf", &x, &y) == 2) h.taps.push_back({x, y});
+      }
+    }
+    return h;
+  }
+};
+
+class Window {
+ public:
+  Window(engine::Engine& engine, std::ostream& err) : engine_(engine), err_(err), audio_(engine.mixer()) {}
+  ~Window() { shutDown(); }
+
+  bool open(const WindowOptions& options);
+  void run();
+
+ private:
+  void shutDown();
+  void handle(const SDL_Event& e);
+  void handleKey(const SDL_KeyboardEvent& key, bool down);
+  void toggleFullscreen();
+  // Pointer input in drawable pixels; presses on the border are dropped.
+  void pointerDown(double px, double py);
+  void pointerUp(double px, double py);
+  void pointerMove(double px, double py);
+  // Window coordinates (what the mouse reports) to drawable pixels.
+  engine::Point toPixels(int x, int y) const;
+  bool updateOutputSize();
+  void updateCursor();
+  void draw();
+  void runDebugHooks(int64_t elapsedMicros);
+  bool capture(const std::string& file);
+
+  engine::Engine& engine_;
+  std::ostream& err_;
+  engine::SdlAudioOutput audio_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  cairo_surface_t* surface_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  bool sdlStarted_ = false;
+  bool vsync_ = false;
+  bool running_ = true;
+  bool dirty_ = true;
+  int pixelW_ = 0, pixelH_ = 0;
+  Letterbox box_;
+  // The press the stage is following: from the mouse, or from one finger.
+  bool pressed_ = false;
+  bool pressedByFinger_ = false;
+  SDL_FingerID finger_ = 0;
+  int cursorShown_ = -1, cursorHand_ = -1;
+  DebugHooks debug_ = DebugHooks::fromEnvironment();
+  size_t nextTap_ = 0;
+  bool tapDown_ = false;
+};
+
+bool Window::open(const WindowOptions& options) {
+  // Full screen stays up when the focus goes to another window (a parent's notification).
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    err_ << "toyphone: cannot start SDL video: " << SDL_GetError() << "\n";
+    return false;
+  }
+  sdlStarted_ = true;
+
+  // Portrait like the stage, 450 × 750 when the screen has room, smaller when it does not.
+  int h = 750;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) h = std::min(h, usable.h - 60);
+  h = std::max(h, 400);
+  int w = h * 3 / 5;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("toyphone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    err_ << "toyphone: cannot open a window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 300);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    err_ << "toyphone: cannot draw into the window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  engine_.device().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  if (!audio_.open()) err_ << "toyphone: no sound (" << audio_.lastError() << "), playing silently\n";
+  return true;
+}
+
+void Window::shutDown() {
+  audio_.close();
+  if (engine::Engine::currentOrNull() == &engine_) engine_.device().setUrlOpener({});
+  if (surface_) cairo_surface_destroy(surface_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (hand_) SDL_FreeCursor(hand_);
+  surface_ = nullptr, texture_ = nullptr, renderer_ = nullptr, window_ = nullptr, arrow_ = hand_ = nullptr;
+  if (sdlStarted_) SDL_Quit();
+  sdlStarted_ = false;
+}
+
+void Window::run() {
+  const double ticksPerMicro = SDL_GetPerformanceFrequency() / 1e6;
+  Uint64 started = SDL_GetPerformanceCounter(), last = started;
+  while (running_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (!running_) break;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    int64_t step = static_cast<int64_t>((now - last) / ticksPerMicro);
+    last = now;
+    runDebugHooks(static_cast<int64_t>((now - started) / ticksPerMicro));
+
+    // The virtual clock follows the wall clock; a frame that ran means a new picture.
+    int64_t framesBefore = engine_.frameCount();
+    engine_.advance(std::min(step, kMaxStepMicros) / 1000.0);
+    if (engine_.frameCount() != framesBefore) dirty_ = true;
+    if (updateOutputSize()) dirty_ = true;
+    updateCursor();
+    if (dirty_ && texture_) draw();
+
+    SDL_RenderClear(renderer_);
+    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros) {
+      if (!capture(debug_.captureFile)) err_ << "toyphone: cannot write " << debug_.captureFile << "\n";
+      running_ = false;
+    }
+    SDL_RenderPresent(renderer_);
+    // Without vsync, sleep until the next display frame is near instead of spinning.
+    if (!vsync_) SDL_Delay(static_cast<Uint32>(std::max(1.0, engine_.frameIntervalMs() / 4)));
+  }
+}
+
+void Window::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: engine_.device().deactivate(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: engine_.device().activate(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: engine_.device().deactivate(); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine_.device().activate(); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (pressed_) break;
+        engine::Point p = toPixels(e.button.x, e.button.y);
+        pointerDown(p.x, p.y);
+        if (pressed_) pressedByFinger_ = false;
+      } else if (pressed_ && !pressedByFinger_) {
+        engine::Point p = toPixels(e.button.x, e.button.y);
+        pointerUp(p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || (pressed_ && pressedByFinger_)) break;
+      {
+        engine::Point p = toPixels(e.motion.x, e.motion.y);
+        pointerMove(p.x, p.y);
+      }
+      break;
+    case SDL_FINGERDOWN:
+      if (!pressed_) {
+        pointerDown(e.tfinger.x * pixelW_, e.tfinger.y * pixelH_);
+        if (pressed_) pressedByFinger_ = true, finger_ = e.tfinger.fingerId;
+      }
+      break;
+    case SDL_FINGERUP:
+      if (pressed_ && pressedByFinger_ && e.tfinger.fingerId == finger_)
+        pointerUp(e.tfinger.x * pixelW_, e.tfinger.y * pixelH_);
+      break;
+    case SDL_FINGERMOTION:
+      if (pressed_ && pressedByFinger_ && e.tfinger.fingerId == finger_)
+        pointerMove(e.tfinger.x * pixelW_, e.tfinger.y * pixelH_);
+      break;
+    case SDL_KEYDOWN: handleKey(e.key, true); break;
+    case SDL_KEYUP: handleKey(e.key, false); break;
+    default: break;
+  }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
+  SDL_Keycode sym = key.keysym.sym;
+  bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+  if (sym == SDLK_F11 || altEnter) {
+    if (down && !key.repeat) toggleFullscreen();
+    return;
+  }
+  unsigned code = classicKeyCode(sym);
+  if (code == 0) return;
+  if (down)
+    engine_.stage().keyDown(code);
+  else
+    engine_.stage().keyUp(code);
+}
+
+void Window::toggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  dirty_ = true;
+}
+
+void Window::pointerDown(double px, double py) {
+  if (!box_.isOnStage(px, py)) return;
+  engine::Point p = box_.windowToStage(px, py);
+  pressed_ = true;
+  engine_.stage().pointerDown(p.x, p.y);
+}
+
+void Window::pointerUp(double px, double py) {
+  engine::Point p = box_.windowToStage(px, py);
+  pressed_ = false;
+  engine_.stage().pointerUp(p.x, p.y);
+}
+
+void Window::pointerMove(double px, double py) {
+  // Over the border the stage hears nothing, unless a press that began on it is being dragged.
+  if (!pressed_ && !box_.isOnStage(px, py)) return;
+  engine::Point p = box_.windowToStage(px, py);
+  engine_.stage().pointerMove(p.x, p.y);
+}
+
+engine::Point Window::toPixels(int x, int y) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {(x + 0.5) * pixelW_ / std::max(w, 1), (y + 0.5) * pixelH_ / std::max(h, 1)};
+}
+
+bool Window::updateOutputSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (w == pixelW_ && h == pixelH_ && texture_) return false;
+  if (surface_) cairo_surface_destroy(surface_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  pixelW_ = w, pixelH_ = h;
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
+  engine::Stage& stage = engine_.stage();
+  box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h);
+  return true;
+}
+
+void Window::updateCursor() {
+  int shown = engine_.isPointerVisible() ? 1 : 0;
+  if (shown != cursorShown_) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = shown;
+  }
+  int hand = engine_.stage().wantsHandCursor() ? 1 : 0;
+  if (hand != cursorHand_ && arrow_ && hand_) {
+    SDL_SetCursor(hand ? hand_ : arrow_);
+    cursorHand_ = hand;
+  }
+}
+
+void Window::draw() {
+  cairo_t* cr = cairo_create(surface_);
+  drawStage(engine_, cr, box_);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
+  dirty_ = false;
+}
+
+void Window::runDebugHooks(int64_t elapsedMicros) {
+  // Each tap is a finger down at 300 ms × (n + 1) and up 100 ms later, in normalised coordinates.
+  if (nextTap_ >= debug_.taps.size() || pixelW_ == 0) return;
+  int64_t downAt = 300'000 * static_cast<int64_t>(nextTap_ + 1);
+  if (elapsedMicros < downAt) return;
+  if (!tapDown_ || elapsedMicros >= downAt + 100'000) {
+    engine::Point p = box_.stageToWindow().transformPoint(debug_.taps[nextTap_]);
+    SDL_Event e{};
+    e.type = tapDown_ ? SDL_FINGERUP : SDL_FINGERDOWN;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = static_cast<float>(p.x / pixelW_);
+    e.tfinger.y = static_cast<float>(p.y / pixelH_);
+    SDL_PushEvent(&e);
+    if (tapDown_) nextTap_++;
+    tapDown_ = !tapDown_;
+  }
+}
+
+bool Window::capture(const std::string& file) {
+  cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelW_, pixelH_);
+  cairo_surface_flush(shot);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                                 cairo_image_surface_get_stride(shot)) == 0;
+  cairo_surface_mark_dirty(shot);
+  ok = ok && cairo_surface_write_to_png(shot, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(shot);
+  return ok;
+}
+
+}  // namespace
+
+int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
+              std::ostream& err) {
+  if (root && !root->parent()) engine.stage().addChild(root);
+  Window window(engine, err);
+  if (!window.open(options)) return 1;
+  window.run();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/App.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole program, headless, as the command line runs it.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::unsetenv("TOYPHONE_DATA");
+    dir_ = fs::temp_directory_path() / ("toyphone-app-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  int run(std::vector<std::string> args) {
+    out_.str(""), err_.str("");
+    return runApp(args, out_, err_);
+  }
+  std::string script(const std::string& text) {
+    fs::path file = dir_ / "test.script";
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(AppTest, HelpAndBadOptions) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("--screenshot"), std::string::npos);
+  EXPECT_EQ(run({"--frobnicate"}), 2);
+  EXPECT_NE(err_.str().find("unknown option \"--frobnicate\""), std::string::npos) << err_.str();
+  EXPECT_EQ(run({"--headless", "--config", (dir_ / "missing.conf").string()}), 2);
+  EXPECT_NE(err_.str().find("missing.conf"), std::string::npos) << err_.str();
+}
+
+TEST_F(AppTest, ScreenshotWritesTheStage) {
+  fs::path png = dir_ / "demo.png";
+  ASSERT_EQ(run({"--screenshot", png.string()}), 0) << err_.str();
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(s), 480);
+  EXPECT_EQ(cairo_image_surface_get_height(s), 800);
+  cairo_surface_destroy(s);
+
+  EXPECT_EQ(run({"--screenshot", (dir_ / "no" / "such" / "dir.png").string()}), 1);
+}
+
+TEST_F(AppTest, ScriptStatusIsTheExitStatus) {
+  EXPECT_EQ(run({"--script", script("frames 2\n"
+                                    "click button\n"
+                                    "frames 1\n"
+                                    "expect $presses == 1\n"
+                                    "expect counterBubble.counter:text == \"1\"\n"
+                                    "expect @sound.started contains \"sk2\"\n")}),
+            0)
+      << err_.str();
+  EXPECT_EQ(run({"--script", script("expect $presses == 5\n")}), 1);
+  EXPECT_EQ(run({"--script", script("dance wildly\n")}), 2);
+  EXPECT_EQ(run({"--script", (dir_ / "absent.script").string()}), 2);
+}
+
+TEST_F(AppTest, SetReachesTheEngine) {
+  EXPECT_EQ(run({"--set", "device.maker=Acme", "--script", script("expect @sound.volume == 1\n")}), 0) << err_.str();
+  EXPECT_EQ(run({"--mute", "--script", script("expect @sound.volume == 0\n")}), 0) << err_.str();
+}
+
+}  // namespace
+}  // namespace app

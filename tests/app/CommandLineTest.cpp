@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLine, DefaultsWhenEmpty) {
+  ParseResult r = parseCommandLine({});
+  ASSERT_TRUE(r.ok());
+  EXPECT_FALSE(r.options.help);
+  EXPECT_FALSE(r.options.fullscreen.has_value());
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_EQ(r.options.demo, "engine");
+  EXPECT_FALSE(r.options.seed.has_value());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  ParseResult r = parseCommandLine({"--fullscreen", "--mute", "--config", "a.conf", "--config=b.conf", "--set",
+                                    "x.y=1", "--set=z= spaced ", "--seed", "42", "--demo", "toolkit"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const CommandLine& o = r.options;
+  EXPECT_EQ(o.fullscreen, true);
+  EXPECT_TRUE(o.mute);
+  EXPECT_EQ(o.configFiles, (std::vector<std::string>{"a.conf", "b.conf"}));
+  EXPECT_EQ(o.overrides, (std::vector<std::string>{"x.y=1", "z= spaced "}));
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.demo, "toolkit");
+  EXPECT_FALSE(o.headless);
+}
+
+TEST(CommandLine, LastOfWindowedAndFullscreenWins) {
+  EXPECT_EQ(parseCommandLine({"--fullscreen", "--windowed"}).options.fullscreen, false);
+  EXPECT_EQ(parseCommandLine({"--windowed", "--fullscreen"}).options.fullscreen, true);
+}
+
+TEST(CommandLine, ScriptAndScreenshotImplyHeadless) {
+  ParseResult s = parseCommandLine({"--script", "-"});
+  ASSERT_TRUE(s.ok());
+  EXPECT_TRUE(s.options.headless);
+  EXPECT_EQ(s.options.script, "-");
+  ParseResult p = parseCommandLine({"--screenshot", "/tmp/x.png"});
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_EQ(p.options.screenshot, "/tmp/x.png");
+}
+
+TEST(CommandLine, RefusesBadInputWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--bogus"}, "unknown option \"--bogus\""},
+           {{"stray"}, "unknown option \"stray\""},
+           {{"--config"}, "--config needs a value"},
+           {{"--set", "novalue"}, "KEY=VALUE"},
+           {{"--set", "=v"}, "KEY=VALUE"},
+           {{"--seed", "-3"}, "whole number"},
+           {{"--seed", "12abc"}, "whole number"},
+           {{"--seed", ""}, "whole number"},
+           {{"--demo", "phone"}, "\"phone\""},
+           {{"--mute=yes"}, "takes no value"},
+           {{"--script", ""}, "--script"},
+       }) {
+    ParseResult r = parseCommandLine(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+  EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+  EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
+  std::string text = usage("toyphone");
+  for (const char* option : {"--help", "--windowed", "--fullscreen", "--mute", "--config", "--set", "--seed",
+                             "--headless", "--script", "--demo", "--screenshot"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/Letterbox.h"
+
+#include <gtest/gtest.h>
+
+#include "app/KeyMap.h"
+
+namespace app {
+namespace {
+
+TEST(Letterbox, FitsTheStageAndCentresIt) {
+  // A wide window: bars left and right. A tall one: bars above and below.
+  Letterbox wide(480, 800, 1000, 800);
+  EXPECT_DOUBLE_EQ(wide.scale(), 1);
+  EXPECT_DOUBLE_EQ(wide.offsetX(), 260);
+  EXPECT_DOUBLE_EQ(wide.offsetY(), 0);
+  Letterbox tall(480, 800, 960, 2000);
+  EXPECT_DOUBLE_EQ(tall.scale(), 2);
+  EXPECT_DOUBLE_EQ(tall.offsetX(), 0);
+  EXPECT_DOUBLE_EQ(tall.offsetY(), 200);
+  EXPECT_EQ(tall.stageRect(), (engine::Rectangle{0, 200, 960, 1600}));
+}
+
+TEST(Letterbox, WindowToStageInvertsStageToWindow) {
+  Letterbox box(480, 800, 450, 750);
+  for (engine::Point p : {engine::Point{0, 0}, engine::Point{479, 799}, engine::Point{240, 400}, engine::Point{13.5, 600.25}}) {
+    engine::Point w = box.stageToWindow().transformPoint(p);
+    engine::Point back = box.windowToStage(w.x, w.y);
+    EXPECT_NEAR(back.x, p.x, 1e-9);
+    EXPECT_NEAR(back.y, p.y, 1e-9);
+  }
+}
+
+TEST(Letterbox, BorderIsNotOnStage) {
+  Letterbox box(480, 800, 1000, 800);  // stage spans x 260..740
+  EXPECT_FALSE(box.isOnStage(100, 400));
+  EXPECT_FALSE(box.isOnStage(259.9, 400));
+  EXPECT_TRUE(box.isOnStage(260, 400));
+  EXPECT_TRUE(box.isOnStage(739.9, 799.9));
+  EXPECT_FALSE(box.isOnStage(740, 400));
+  EXPECT_FALSE(box.isOnStage(500, 800));
+}
+
+TEST(Letterbox, ZeroSizedWindowDoesNotDivideByZero) {
+  Letterbox box(480, 800, 0, 0);
+  EXPECT_DOUBLE_EQ(box.scale(), 1);
+  engine::Point p = box.windowToStage(10, 10);
+  EXPECT_DOUBLE_EQ(p.x, 10);
+}
+
+TEST(KeyMap, ClassicCodes) {
+  struct Case {
+    SDL_Keycode key;
+    unsigned code;
+  };
+  for (Case c : {Case{SDLK_a, 65}, Case{SDLK_m, 77}, Case{SDLK_z, 90}, Case{SDLK_0, 48}, Case{SDLK_9, 57},
+                 Case{SDLK_LEFT, 37}, Case{SDLK_UP, 38}, Case{SDLK_RIGHT, 39}, Case{SDLK_DOWN, 40},
+                 Case{SDLK_SPACE, 32}, Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 13}, Case{SDLK_ESCAPE, 27},
+                 Case{SDLK_F5, 0}})
+    EXPECT_EQ(classicKeyCode(c.key), c.code) << "SDL key " << c.key;
+}
+
+}  // namespace
+}  // namespace app

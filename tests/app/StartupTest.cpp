@@ -1,0 +1,106 @@
+#include "app/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/sound/SoundMixer.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder of our own: config/toyphone.conf and no art.
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("toyphone-startup-" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "config");
+    write(dir_ / "config" / "toyphone.conf", "a = base\nb = base\nc = base\n");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+  fs::path dir_;
+};
+
+TEST_F(StartupTest, DefaultFileThenConfigFilesThenSets) {
+  write(dir_ / "extra.conf", "b = extra\nc = extra\n");
+  CommandLine cmd;
+  cmd.configFiles = {(dir_ / "extra.conf").string()};
+  cmd.overrides = {"c=set", "d=new"};
+  engine::Config config;
+  std::string error;
+  ASSERT_TRUE(loadConfiguration(cmd, dir_, config, &error)) << error;
+  EXPECT_EQ(config.getString("a"), "base");
+  EXPECT_EQ(config.getString("b"), "extra");
+  EXPECT_EQ(config.getString("c"), "set");
+  EXPECT_EQ(config.getString("d"), "new");
+}
+
+TEST_F(StartupTest, MissingFilesAreErrorsThatNameThem) {
+  engine::Config config;
+  std::string error;
+  CommandLine cmd;
+  cmd.configFiles = {(dir_ / "absent.conf").string()};
+  EXPECT_FALSE(loadConfiguration(cmd, dir_, config, &error));
+  EXPECT_NE(error.find("absent.conf"), std::string::npos) << error;
+
+  EXPECT_FALSE(loadConfiguration(CommandLine{}, dir_ / "nowhere", config, &error));
+  EXPECT_NE(error.find("TOYPHONE_DATA"), std::string::npos) << error;
+}
+
+TEST_F(StartupTest, EngineOptionsForHeadlessAndWindowRuns) {
+  engine::Config config;
+  CommandLine cmd;
+  engine::EngineOptions headless = engineOptions(cmd, config, dir_, false);
+  EXPECT_TRUE(headless.storeRoot.empty()) << "headless runs keep the store in memory";
+  EXPECT_EQ(headless.seed, 1u);
+  EXPECT_TRUE(headless.artRoot.empty()) << "no art folder, no art";
+  EXPECT_EQ(headless.soundRoot, fs::path(TOYPHONE_BUILD_DIR) / "sounds");
+
+  config.set("store.directory", (dir_ / "saves").string());
+  cmd.seed = 7;
+  fs::create_directories(dir_ / "art");
+  for (bool window : {false, true}) {
+    engine::EngineOptions o = engineOptions(cmd, config, dir_, window);
+    EXPECT_EQ(o.storeRoot, dir_ / "saves");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.artRoot, dir_ / "art");
+  }
+}
+
+TEST_F(StartupTest, WindowRunsUseTheUsersDataFolder) {
+  ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  engine::EngineOptions o = engineOptions(CommandLine{}, engine::Config{}, dir_, true);
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(o.storeRoot, dir_ / "xdg" / "toyphone");
+}
+
+TEST_F(StartupTest, ConfigureEngineHandsOverSettingsMakerAndMute) {
+  engine::Engine engine;
+  engine::Config config;
+  config.set("device.maker", "Acme");
+  config.set("ads.enabled", "false");
+  CommandLine cmd;
+  cmd.mute = true;
+  configureEngine(engine, cmd, config);
+  EXPECT_EQ(engine.device().maker(), "Acme");
+  EXPECT_EQ(engine.config().getString("ads.enabled"), "false");
+  EXPECT_EQ(engine.mixer().volume(), 0);
+}
+
+TEST(DataRoot, EnvironmentOverridesTheSourceTree) {
+  ::unsetenv("TOYPHONE_DATA");
+  EXPECT_EQ(dataRoot(), fs::path(TOYPHONE_SOURCE_DIR));
+  ::setenv("TOYPHONE_DATA", "/somewhere/else", 1);
+  EXPECT_EQ(dataRoot(), fs::path("/somewhere/else"));
+  ::unsetenv("TOYPHONE_DATA");
+}
+
+}  // namespace
+}  // namespace app
