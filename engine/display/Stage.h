@@ -43,6 +43,12 @@ class Stage : public DisplayObjectContainer {
   void endDrag(Sprite* sprite);
   Sprite* dragged() const;
 
+  // How far (degrees clockwise: 0, 90, 180 or 270) a window should turn its view of the stage,
+  // so that content lying turned on the stage stands upright for the viewer. Only a hint: the
+  // stage's own coordinates never change, and windows that cannot turn ignore it.
+  int viewTurn() const { return viewTurn_; }
+  void setViewTurn(int degrees) { viewTurn_ = ((degrees % 360) + 360) % 360; }
+
   // Whether a press or move at this point should be let through at all; the layer above the
   // game (an advertisement) uses it to take every press while it is shown.
   void setInputFilter(std::function<bool(double x, double y)> filter) { inputFilter_ = std::move(filter); }
@@ -54,6 +60,7 @@ class Stage : public DisplayObjectContainer {
 
   double width_, height_, frameRate_;
   uint32_t color_ = 0xFFFFFF;
+  int viewTurn_ = 0;
   Point pointer_;
   bool pointerDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;
