@@ -16,9 +16,9 @@ namespace bench {
 class BenchArt;
 
 // A busy game screen on a 480 x 800 stage: a full-stage backdrop and 44 pictures in four
-// layer sprites (the art's eleven prop files, each placed four times, some scaled or turned), five
-// text fields, one picture with a glow and one with a drop shadow, and five pictures that move
-// every frame (the shadowed one among them, as a dragged toy would).
+// layer sprites (the art's eleven prop files, each placed four times, some scaled or
+// turned), five text fields, one picture with a glow and one with a drop shadow, and five
+// pictures that move every frame (the shadowed one among them, as a dragged toy would).
 class BusyScene {
  public:
   // Builds the scene on engine's stage from the pictures in art.
