@@ -28,9 +28,11 @@ constexpr int64_t kMaxStepMicros = 100'000;
 // Debug hooks for looking at the real window under Xvfb, read from the environment:
 // TOYPHONE_DEBUG_CAPTURE=FILE.png writes what the window shows after TOYPHONE_DEBUG_CAPTURE_MS
 // (default 1500) milliseconds and closes the window; TOYPHONE_DEBUG_TAPS="x,y;x,y" taps those
-// stage points as touches, one every 300 ms from the start, through the touch input path.
+// stage points as touches, one every 300 ms from the start, through the touch input path;
+// TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open.
 struct DebugHooks {
   std::string captureFile;
+  int windowW = 0, windowH = 0;
   int64_t captureAtMicros = 1'500'000;
   std::vector<engine::Point> taps;
 
@@ -38,6 +40,7 @@ struct DebugHooks {
     DebugHooks h;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE")) h.captureFile = f;
     if (const char* ms = std::getenv("TOYPHONE_DEBUG_CAPTURE_MS")) h.captureAtMicros = std::atoll(ms) * 1000;
+    if (const char* size = std::getenv("TOYPHONE_DEBUG_WINDOW")) std::sscanf(size, "%dx%d", &h.windowW, &h.windowH);
     if (const char* taps = std::getenv("TOYPHONE_DEBUG_TAPS")) {
       std::stringstream in(taps);
       std::string pair;
@@ -114,6 +117,7 @@ bool Window::open(const WindowOptions& options) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) h = std::min(h, usable.h - 60);
   h = std::max(h, 400);
+  h -= h % 5;  // so that 3:5 comes out in whole pixels and no sliver of border shows
   int w = h * 3 / 5;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -123,6 +127,7 @@ bool Window::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 180, 300);
+  if (debug_.windowW > 0 && debug_.windowH > 0) SDL_SetWindowSize(window_, debug_.windowW, debug_.windowH);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -300,6 +305,9 @@ bool Window::updateOutputSize() {
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   pixelW_ = w, pixelH_ = h;
+  // The renderer can miss a size change that came without a window event (full screen under an
+  // X server with no window manager); resetting the viewport makes it draw the whole window.
+  SDL_RenderSetViewport(renderer_, nullptr);
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
