@@ -18,6 +18,7 @@
 #if __has_include("toolkit/demo/ToolkitDemo.h")
 #include "toolkit/demo/ToolkitDemo.h"
 #define TOYPHONE_HAVE_TOOLKIT_DEMO 1
+namespace toolkit {}
 #endif
 
 namespace app {
@@ -428,6 +429,8 @@ void EngineDemo::everyFrame() {
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
   if (name == "toolkit") {
 #ifdef TOYPHONE_HAVE_TOOLKIT_DEMO
+    // The toolkit's demo may be declared at global scope or in its namespace; find either.
+    using namespace toolkit;
     return makeToolkitDemo();
 #else
     err << "toyphone: this build has no toolkit demo yet; showing the engine demo\n";
