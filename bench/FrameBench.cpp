@@ -21,6 +21,7 @@ void runBusyFrames(benchmark::State& state, double scale, bool cached) {
   bench::BusyScene scene(engine, art);
   bench::Canvas canvas(int(480 * scale), int(800 * scale));
   engine::Matrix toDevice = engine::Matrix::scaling(scale, scale);
+  engine.pictures().setBaseScale(scale);  // as the window does for its own size
 
   // The first frame fills the caches (or, uncached, loads the fonts and the SVG library).
   int frame = 0;

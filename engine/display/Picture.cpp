@@ -36,9 +36,16 @@ void Picture::drawContent(RenderContext& ctx) const {
   SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale);
   if (!s) return;
   cairo_save(ctx.cr);
-  cairo_translate(ctx.cr, origin.x - registration_.x, origin.y - registration_.y);
-  cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
-  cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
+  double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
+  if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - rasterScale) < 1e-9 && std::abs(m.yy - rasterScale) < 1e-9) {
+    // Shown at exactly its raster's size: a blit on whole device pixels, crisp and cheap.
+    cairo_identity_matrix(ctx.cr);
+    cairo_set_source_surface(ctx.cr, s.get(), std::round(m.x0 + ox * m.xx), std::round(m.y0 + oy * m.yy));
+  } else {
+    cairo_translate(ctx.cr, ox, oy);
+    cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
+    cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
+  }
   cairo_paint(ctx.cr);
   cairo_restore(ctx.cr);
 }

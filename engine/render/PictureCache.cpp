@@ -71,6 +71,12 @@ void PictureCache::fail(const std::string& file, const std::string& id, const st
   lastError_ = "picture '" + file + (id.empty() ? "" : "#" + id) + "': " + why;
 }
 
+void PictureCache::setBaseScale(double scale) {
+  if (!(scale > 0) || !std::isfinite(scale) || scale == baseScale_) return;
+  baseScale_ = scale;
+  rasters_.clear();  // rasters made for the old size would all be a step off
+}
+
 void PictureCache::clear() {
   rasters_.clear();
   boxes_.clear();
@@ -170,8 +176,10 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
     fail(file, elementId, "scale must be a positive number");
     return nullptr;
   }
-  const int step = scaleStep(scale);
-  const double q = stepScale(step);
+  // Steps are counted from the display's own scale, so a picture shown at its natural size
+  // on any screen is rasterized at exactly the size it is shown and drawn as a plain blit.
+  const int step = scaleStep(scale / baseScale_);
+  const double q = stepScale(step) * baseScale_;
   auto key = std::make_tuple(file, elementId, step);
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     if (origin) *origin = it->second.origin;

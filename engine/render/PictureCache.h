@@ -41,6 +41,10 @@ class PictureCache {
   // The scale a raster is made at: the next step up of 2^(1/4) (so a raster is at most about
   // 19 % larger than asked and only ever drawn shrunk), between 1/64 and 64.
   static double quantiseScale(double scale);
+  // The display's device pixels per stage unit (a window's scale): raster steps are counted
+  // from it. Changing it drops the rasters.
+  void setBaseScale(double scale);
+  double baseScale() const { return baseScale_; }
 
   // What went wrong last, naming the file and element.
   std::string lastError() const { return lastError_; }
@@ -69,6 +73,7 @@ class PictureCache {
   std::map<std::tuple<std::string, std::string, int>, Raster> rasters_;
   std::string lastError_;
   size_t parseCount_ = 0;
+  double baseScale_ = 1;
 };
 
 }  // namespace engine
