@@ -140,7 +140,7 @@ bool Window::open(const WindowOptions& options) {
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   engine_.device().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  if (!audio_.open()) err_ << "toyphone: no sound (" << audio_.lastError() << "), playing silently\n";
+  if (!audio_.open()) err_ << "toyphone: " << audio_.lastError() << "\n";
   return true;
 }
 
