@@ -1,5 +1,8 @@
 #include "toolkit/common/timeline/TimelineRun.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/events/Event.h"
 
 namespace toolkit {
