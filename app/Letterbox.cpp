@@ -4,25 +4,42 @@
 
 namespace app {
 
-Letterbox::Letterbox(double stageWidth, double stageHeight, double windowWidth, double windowHeight)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight) {
+namespace {
+// The quarter turn of the stage's own coordinates, landing in the positive quadrant.
+engine::Matrix quarterTurn(int turn, double w, double h) {
+  switch (turn) {
+    case 90: return {0, 1, -1, 0, h, 0};
+    case 180: return {-1, 0, 0, -1, w, h};
+    case 270: return {0, -1, 1, 0, 0, w};
+    default: return {};
+  }
+}
+}  // namespace
+
+Letterbox::Letterbox(double stageWidth, double stageHeight, double windowWidth, double windowHeight, int turn)
+    : stageWidth_(stageWidth), stageHeight_(stageHeight), turn_(((turn % 360) + 360) % 360) {
+  if (turn_ % 90 != 0) turn_ = 0;
   if (stageWidth <= 0 || stageHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) {
     scale_ = 1;
     return;
   }
-  scale_ = std::min(windowWidth / stageWidth, windowHeight / stageHeight);
-  offsetX_ = (windowWidth - stageWidth * scale_) / 2;
-  offsetY_ = (windowHeight - stageHeight * scale_) / 2;
+  bool sideways = turn_ == 90 || turn_ == 270;
+  double shownW = sideways ? stageHeight : stageWidth, shownH = sideways ? stageWidth : stageHeight;
+  scale_ = std::min(windowWidth / shownW, windowHeight / shownH);
+  offsetX_ = (windowWidth - shownW * scale_) / 2;
+  offsetY_ = (windowHeight - shownH * scale_) / 2;
+  toWindow_ = quarterTurn(turn_, stageWidth, stageHeight)
+                  .concat(engine::Matrix{scale_, 0, 0, scale_, offsetX_, offsetY_});
 }
 
 engine::Rectangle Letterbox::stageRect() const {
-  return {offsetX_, offsetY_, stageWidth_ * scale_, stageHeight_ * scale_};
+  return toWindow_.transformRect({0, 0, stageWidth_, stageHeight_});
 }
 
-engine::Matrix Letterbox::stageToWindow() const { return {scale_, 0, 0, scale_, offsetX_, offsetY_}; }
+engine::Matrix Letterbox::stageToWindow() const { return toWindow_; }
 
 engine::Point Letterbox::windowToStage(double x, double y) const {
-  return {(x - offsetX_) / scale_, (y - offsetY_) / scale_};
+  return toWindow_.inverted().transformPoint({x, y});
 }
 
 bool Letterbox::isOnStage(double x, double y) const {

@@ -3,17 +3,20 @@
 
 namespace app {
 
-// How the stage sits in a window: scaled uniformly to fit, centred, the rest of the window
-// a border. All sizes are in the window's pixels.
+// How the stage sits in a window: turned by a quarter turn or none (the stage's view-turn hint),
+// scaled uniformly to fit, centred, the rest of the window a border. All sizes are in the
+// window's pixels.
 class Letterbox {
  public:
   Letterbox() = default;
-  Letterbox(double stageWidth, double stageHeight, double windowWidth, double windowHeight);
+  Letterbox(double stageWidth, double stageHeight, double windowWidth, double windowHeight, int turn = 0);
 
   double scale() const { return scale_; }
+  // Degrees clockwise the view is turned: 0, 90, 180 or 270.
+  int turn() const { return turn_; }
   double offsetX() const { return offsetX_; }
   double offsetY() const { return offsetY_; }
-  // The stage's area in window pixels.
+  // The stage's area in window pixels (its turned bounds).
   engine::Rectangle stageRect() const;
   // Stage coordinates to window pixels (what the renderer draws through).
   engine::Matrix stageToWindow() const;
@@ -25,6 +28,8 @@ class Letterbox {
  private:
   double stageWidth_ = 1, stageHeight_ = 1;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  int turn_ = 0;
+  engine::Matrix toWindow_;
 };
 
 }  // namespace app

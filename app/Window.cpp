@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
 #include "engine/sound/SdlAudioOutput.h"
 
 namespace app {
@@ -312,7 +313,8 @@ bool Window::updateOutputSize() {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
   engine::Stage& stage = engine_.stage();
-  box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h);
+  box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h, stage.viewTurn());
+  engine_.pictures().setBaseScale(box_.scale());
   return true;
 }
 
@@ -330,6 +332,12 @@ void Window::updateCursor() {
 }
 
 void Window::draw() {
+  engine::Stage& stage = engine_.stage();
+  if (stage.viewTurn() != box_.turn()) {
+    // A game lying turned on the stage asks for the view to turn with it.
+    box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), pixelW_, pixelH_, stage.viewTurn());
+    engine_.pictures().setBaseScale(box_.scale());
+  }
   cairo_t* cr = cairo_create(surface_);
   drawStage(engine_, cr, box_);
   cairo_destroy(cr);

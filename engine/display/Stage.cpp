@@ -1,6 +1,7 @@
 #include "engine/display/Stage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
@@ -79,9 +80,33 @@ void Stage::sendPointer(DisplayObject* target, const char* type, bool bubbles) {
   target->dispatchEvent(e);
 }
 
+namespace {
+// The object and its ancestors, nearest first.
+std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* o) {
+  std::vector<std::shared_ptr<DisplayObject>> chain;
+  for (DisplayObject* p = o; p; p = p->parent())
+    if (auto s = p->self()) chain.push_back(s);
+  return chain;
+}
+bool holds(const std::vector<std::shared_ptr<DisplayObject>>& chain, const DisplayObject* o) {
+  for (auto& c : chain)
+    if (c.get() == o) return true;
+  return false;
+}
+}  // namespace
+
 void Stage::updateOver(DisplayObject* target) {
   auto old = over_.lock();
   if (old.get() == target) return;
+  // Roll events go, without bubbling, to each object the pointer really left or entered:
+  // the ancestors that the old and the new object do not share.
+  auto oldChain = chainOf(old.get()), newChain = chainOf(target);
+  for (auto& o : oldChain)
+    if (!holds(newChain, o.get())) {
+      MouseEvent e(MouseEvent::ROLL_OUT, false, pointer_.x, pointer_.y, pointerDown_);
+      e.setRelatedObject(target);
+      o->dispatchEvent(e);
+    }
   auto keepNew = target ? target->self() : nullptr;
   over_ = keepNew;
   if (old) {
@@ -94,6 +119,12 @@ void Stage::updateOver(DisplayObject* target) {
     in.setRelatedObject(old.get());
     target->dispatchEvent(in);
   }
+  for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+    if (!holds(oldChain, it->get())) {
+      MouseEvent e(MouseEvent::ROLL_OVER, false, pointer_.x, pointer_.y, pointerDown_);
+      e.setRelatedObject(old.get());
+      (*it)->dispatchEvent(e);
+    }
 }
 
 void Stage::updateDrag() {

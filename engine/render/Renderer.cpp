@@ -44,6 +44,7 @@ Rectangle pixelBox(const Rectangle& r) {
 bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool includeChildren, bool isRoot) {
   if (!obj.visible()) return false;
   if (obj.isMask() && !isRoot) return false;
+  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return false;
   if (const auto& m = obj.mask(); m && !isRoot) {
     if (!Renderer::hitTestPixel(*m, m->concatenatedMatrix(),
                                 obj.concatenatedMatrix().transformPoint(toDevice.inverted().transformPoint({0.5, 0.5}))))
@@ -118,6 +119,8 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
 
 void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot) {
   if (!obj.visible() || (obj.isMask() && !isRoot)) return;
+  // Squashed flat (a scale of 0): nothing to draw, and cairo cannot take such a matrix.
+  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
   if (needsLayer(obj)) return renderLayer(obj, cr, toDevice);
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
@@ -210,6 +213,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
 
 void Renderer::drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& matrix, const ColorTransform& ct,
                           BlendMode blend) {
+  if (matrix.a * matrix.d - matrix.b * matrix.c == 0) return;
   cairo_surface_t* target = cairo_get_target(cr);
   int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
   SurfacePtr temp = makeSurface(w, h);

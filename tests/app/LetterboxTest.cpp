@@ -61,3 +61,24 @@ TEST(KeyMap, ClassicCodes) {
 
 }  // namespace
 }  // namespace app
+
+TEST(Letterbox, ATurnedViewStandsATurnedGameUpright) {
+  // A 640 x 480 game lies turned a quarter clockwise on the stage, filling x 0-480, y 0-640.
+  // A view turned by 270 degrees shows it upright: its top left corner at the window's top left.
+  app::Letterbox box(480, 800, 800, 480, 270);
+  EXPECT_DOUBLE_EQ(box.scale(), 1);
+  engine::Matrix game{0, 1, -1, 0, 480, 0};  // the container's turn
+  engine::Point topLeft = game.concat(box.stageToWindow()).transformPoint({0, 0});
+  engine::Point topRight = game.concat(box.stageToWindow()).transformPoint({640, 0});
+  EXPECT_NEAR(topLeft.x, 0, 1e-9);
+  EXPECT_NEAR(topLeft.y, 0, 1e-9);
+  EXPECT_NEAR(topRight.x, 640, 1e-9);
+  EXPECT_NEAR(topRight.y, 0, 1e-9);
+  // The pointer goes back through the turn.
+  engine::Point p = box.windowToStage(100, 50);
+  engine::Point back = box.stageToWindow().transformPoint(p);
+  EXPECT_NEAR(back.x, 100, 1e-9);
+  EXPECT_NEAR(back.y, 50, 1e-9);
+  EXPECT_TRUE(box.isOnStage(790, 470));  // the band with the back button, at the right
+  EXPECT_EQ(box.stageRect(), (engine::Rectangle{0, 0, 800, 480}));
+}

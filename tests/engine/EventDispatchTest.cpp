@@ -168,3 +168,31 @@ TEST_F(EngineTest, KeysGoToTheStage) {
   engine.stage().keyUp(Keyboard::LEFT);
   EXPECT_EQ(codes, (std::vector<unsigned>{77, 37}));
 }
+
+TEST_F(EngineTest, RollEventsGoToWhatThePointerReallyLeftOrEntered) {
+  auto card = box(0, 0, 100, 100);
+  auto face = box(10, 10, 30, 30);
+  card->addChild(face);
+  engine.stage().addChild(card);
+  std::string log;
+  card->addEventListener(MouseEvent::ROLL_OVER, [&](Event&) { log += "card+ "; });
+  card->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "card- "; });
+  face->addEventListener(MouseEvent::ROLL_OVER, [&](Event& e) {
+    log += "face+ ";
+    EXPECT_NEAR(e.as<MouseEvent>().localX(), 5, 1e-9);  // in the face's own coordinates
+  });
+  face->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "face- "; });
+  engine.stage().pointerMove(15, 15);  // onto the face, inside the card
+  engine.stage().pointerMove(60, 60);  // still on the card: only the face is left
+  engine.stage().pointerMove(300, 300);
+  EXPECT_EQ(log, "card+ face+ face- card- ");
+}
+
+TEST_F(EngineTest, AnObjectSquashedFlatDrawsNothingAndSpoilsNothing) {
+  auto flat = box(0, 0, 50, 50);
+  flat->setScaleX(0);
+  engine.stage().addChild(flat);
+  engine.stage().addChild(box(20, 20, 10, 10, 0xFF0000));
+  EXPECT_EQ(engine.stage().hitTarget(22, 22), engine.stage().getChildAt(1).get());
+  EXPECT_FALSE(flat->hitTestPoint(5, 5, true));
+}
