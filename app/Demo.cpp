@@ -15,11 +15,7 @@
 #include "engine/sound/SoundLibrary.h"
 #include "engine/time/Tween.h"
 
-#if __has_include("toolkit/demo/ToolkitDemo.h")
 #include "toolkit/demo/ToolkitDemo.h"
-#define TOYPHONE_HAVE_TOOLKIT_DEMO 1
-namespace toolkit {}
-#endif
 
 namespace app {
 
@@ -427,15 +423,7 @@ void EngineDemo::everyFrame() {
 }
 
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
-  if (name == "toolkit") {
-#ifdef TOYPHONE_HAVE_TOOLKIT_DEMO
-    // The toolkit's demo may be declared at global scope or in its namespace; find either.
-    using namespace toolkit;
-    return makeToolkitDemo();
-#else
-    err << "toyphone: this build has no toolkit demo yet; showing the engine demo\n";
-#endif
-  }
+  if (name == "toolkit") return toolkit::makeToolkitDemo();
   return EngineDemo::create(engine);
 }
 

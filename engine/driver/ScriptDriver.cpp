@@ -277,8 +277,9 @@ int ScriptDriver::expect(const Line& line) {
 }
 
 int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, const std::function<void(Probes&)>& addProbes) {
   ScriptDriver driver(engine, std::move(root));
+  if (addProbes) addProbes(driver.probes());
   if (fileOrDash == "-") return driver.run(std::cin, out, err);
   std::ifstream in(fileOrDash);
   if (!in) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -78,9 +79,10 @@ class ScriptDriver {
   Probes probes_;
 };
 
-// Runs the script in file (standard input for "-") with a ScriptDriver on engine and root;
-// returns its status, or ScriptDriver::kBroken after a message when the file cannot be read.
+// Runs the script in file (standard input for "-") with a ScriptDriver on engine and root,
+// after addProbes (if given) has added the caller's own @ values; returns its status, or
+// ScriptDriver::kBroken after a message when the file cannot be read.
 int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, const std::function<void(Probes&)>& addProbes = {});
 
 }  // namespace engine
