@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/display/MovieClip.h"
 #include "engine/driver/Inspectable.h"
 #include "engine/events/Event.h"
@@ -13,6 +15,7 @@
 namespace engine {
 class Sound;
 class SoundChannel;
+class TextField;
 }  // namespace engine
 
 namespace shell {
@@ -20,42 +23,57 @@ namespace shell {
 class VideoAdClient;       // shell/ads/VideoAdClient.h
 class FullscreenAdClient;  // shell/ads/FullscreenAdClient.h
 
-// The toy phone itself: one clip of 27 screens, holding all of the run's progress in plain
-// fields. Lists are indexed from 1; index 0 is never used.
+// The toy phone itself: one clip of 27 screens (start, home, dialer, calls, chats, invitations,
+// link screens, finale, the game screens), holding all of the run's progress in plain fields.
+// Every screen's entry action is a frame script; screen 1 resets everything. Lists are indexed
+// from 1; index 0 is never used.
 class PhoneShell : public engine::MovieClip, public engine::Inspectable {
  public:
   PhoneShell();
   ~PhoneShell() override;
 
   // --- progress (reset by the start-up screen) ---
-  int gm = 0;                           // contact chosen on the home screen
-  int gm1 = 0;                          // last unlocked contact, or 4/5 once an invitation is accepted
-  std::vector<int> BBArr = std::vector<int>(7, 0);   // contact n unlocked
-  int bn1 = 0, bn2 = 0, bn3 = 0;        // messages revealed in each chat
-  int vcc1 = 0, vcc2 = 0, vcc3 = 0;     // extra reply bubbles shown in each chat
-  std::vector<double> vc1 = std::vector<double>(5, 0.0);  // saved column x, y, thumb y
+  int gm = 0;   // contact chosen on the home screen (1 to 3)
+  int gm1 = 0;  // last unlocked contact; 4 / 5 once the invitation after chat 3 / 2 is accepted
+  std::vector<int> BBArr = std::vector<int>(7, 0);  // [n] 1: contact n unlocked
+  int bn1 = 0, bn2 = 0, bn3 = 0;                    // exchanges revealed in each chat (0 to 8)
+  int vcc1 = 0, vcc2 = 0, vcc3 = 0;                 // extra reply bubbles shown in each chat
+  std::vector<double> vc1 = std::vector<double>(5, 0.0);  // chat 1's saved column x, y, thumb y
   std::vector<double> vc2 = std::vector<double>(5, 0.0);
   std::vector<double> vc3 = std::vector<double>(5, 0.0);
-  std::vector<double> DS1 = std::vector<double>(9, 0.0);  // scroll-thumb targets (chats 1, 2)
-  std::vector<double> DS2 = std::vector<double>(9, 0.0);  // scroll-thumb targets (chat 3)
-  int ic = 1, ic1 = 1, ic2 = 1;         // link bubbles revealed after chat 3, 2, 1
-  unsigned km = 0;                      // pending link-reveal delay
-  std::vector<double> mSA = std::vector<double>(3, 0.0);   // saved link column x, y
-  std::vector<double> mSA1 = std::vector<double>(3, 0.0);
-  std::vector<double> mSA2 = std::vector<double>(3, 0.0);
-  std::vector<int> BBNm = std::vector<int>(6, 0);    // first reveal phase done
-  std::vector<int> BBArr1 = std::vector<int>(7, 0);  // games played to the end; follow-ups started
-  std::vector<int> ENT = std::vector<int>(4, 0);     // game screens entered
-  bool outFin = false;                  // a game was entered; home restores the sound
-  bool pauseSound = false;              // the shell's own sound is off
-  int cuD = 0;                          // the mute button's saved frame
+  engine::Rectangle r, r1, r2;          // the thumbs' drag bounds
+  double scMax = 0, scMax1 = 0, scMax2 = 0;  // thumb y on entering the chat
+  double coMax = 0, coMax1 = 0, coMax2 = 0;  // column y on entering the chat
+  double pa = 0, pa1 = 0, pa2 = 0;           // added to the column's height when dragging
+  std::vector<double> DS1 = std::vector<double>(9, 0.0);  // thumb y after n exchanges (chats 1, 2)
+  std::vector<double> DS2 = std::vector<double>(9, 0.0);  // the same for chat 3
+  int ic = 1, ic1 = 1, ic2 = 1;  // bubbles revealed on the link screens after chat 3, 2, 1
+  int km = 0;                    // handle of the pending link reveal (shared by the three)
+  std::vector<double> mSA = std::vector<double>(3, 0.0);   // link column x, y after chat 3
+  std::vector<double> mSA1 = std::vector<double>(3, 0.0);  // ... after chat 2
+  std::vector<double> mSA2 = std::vector<double>(3, 0.0);  // ... after chat 1
+  std::vector<int> BBNm = std::vector<int>(6, 0);    // [1..3] first reveal phase done
+  std::vector<int> BBArr1 = std::vector<int>(7, 0);  // [1..3] game played to its end; [4..6] follow-ups
+  std::vector<int> ENT = std::vector<int>(4, 0);     // [1] shopping, [2] story, [3] workout entered
+  bool outFin = false;     // a game screen was entered: the home screen restores the sound
+  bool pauseSound = false;  // the phone's own sound is off
+  int cuD = 0;              // the mute button's frame, saved before a link screen or a game
+
+  // --- dialer ---
+  std::vector<int> d = std::vector<int>(4, 0);  // the contacts' numbers
+  int m = 0;                                     // 10-degree steps the dial has turned
+  int k = 0;                                     // the hole being dialled
+  std::vector<int> Arr;                          // [i] the digit hole i dials
 
   // --- sound ---
   std::shared_ptr<engine::Sound> bgSndObj;
   std::shared_ptr<engine::SoundChannel> bgChannel;
   std::shared_ptr<engine::SoundChannel> subSoundChannel;
 
-  // --- advertising ---
+  // --- games ---
+  std::shared_ptr<engine::DisplayObject> preloader, preloaderw, preloaderv;
+
+  // --- advertising (shell/PhoneShellAds.cpp) ---
   engine::TimerPtr _timer;
   std::shared_ptr<VideoAdClient> videoAdClient;
   std::shared_ptr<FullscreenAdClient> fullscreenAdClient;
@@ -69,13 +87,202 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   // The full-screen client's ready event.
   void onAdsEvent(engine::Event& e);
 
-  // --- lifecycle ---
+  // --- sound and lifecycle (PhoneShellSound.cpp) ---
+  // Starts the background loop unless the phone is muted (then shows the muted button).
+  void sSound1();
+  // Plays an effect by asset name unless the phone is muted; the newest is kept.
+  void playSound(const std::string& name, double volume = 2);
+  // Press on mute_btn.
+  void muteSound(engine::Event& e);
+  // Toggles the phone's sound by the mute button's frame.
+  void muteFunction();
+  // Key release on the stage: M (either case) toggles the sound.
+  void listenKey(engine::Event& e);
+  // Silences the phone on a game screen, restores it as cuD says elsewhere.
+  void callF();
+  // Starts listening to the app's deactivate and activate events.
+  void addListeners();
   void handleDeactivate(engine::Event& e);
   void handleActivate(engine::Event& e);
+
+  // --- screens (PhoneShellScreens.cpp) ---
+  void onclickstart_btn(engine::Event& e);
+  void onclickW(engine::Event& e);
+  void onclickstart_btn2(engine::Event& e);
+  void t1();
+  void t11();
+  void t111();
+  void eonclickstart_btn(engine::Event& e);
+  void reonclickstart_btn(engine::Event& e);
+  void eonclickstart_btn34(engine::Event& e);
+  void opp1();
+  void bbonclickstart_btn(engine::Event& e);
+  void upp11();
+
+  // --- dialer (PhoneShellDialer.cpp) ---
+  void gm14();
+  void onclickXX(engine::Event& e);
+  void on1(engine::Event& e);
+  void oppp1();
+  void on12(engine::Event& e);
+  void onMM1(engine::Event& e);
+  void onMM123(engine::Event& e);
+  void nvbonMM1234(engine::Event& e);
+
+  // --- chats (PhoneShellChats.cpp): send, start, message scroll, reply, reply scroll, reply
+  //     arrived, exchange done, chat done, back, thumb press, release, drag tick ---
+  void nmonMM1234(engine::Event& e);
+  void DFun1();
+  void om1(engine::Event& e);
+  void qW1();
+  void vom1(engine::Event& e);
+  void km1();
+  void up12();
+  void op141();
+  void onMM1234(engine::Event& e);
+  void w(engine::Event& e);
+  void e1(engine::Event& e);
+  void e2(engine::Event& e);
+  void HnmonMM1234(engine::Event& e);
+  void DFun2();
+  void Hom1(engine::Event& e);
+  void qW12();
+  void vom12(engine::Event& e);
+  void Hkm1();
+  void Hup12();
+  void op14();
+  void bonMM1234(engine::Event& e);
+  void w1r(engine::Event& e);
+  void e11(engine::Event& e);
+  void e21(engine::Event& e);
+  void nHnmonMM1234(engine::Event& e);
+  void DFun3();
+  void nHom1(engine::Event& e);
+  void qW13();
+  void vom123(engine::Event& e);
+  void nHkm1();
+  void nHup12();
+  void op1();
+  void tbonMM1234(engine::Event& e);
+  void w2e(engine::Event& e);
+  void e12(engine::Event& e);
+  void e22(engine::Event& e);
+
+  // --- link screens (PhoneShellLinks.cpp): back, link, schedule, reveal, scroll ---
+  void ytbonMM12348(engine::Event& e);
+  void sendWebsite(engine::Event& e);
+  void FFFunh1();
+  void lp1();
+  void knHom1(engine::Event& e);
+  void ytbonMM1234(engine::Event& e);
+  void sendWebsite1(engine::Event& e);
+  void FFFunh();
+  void lp12();
+  void knHom12(engine::Event& e);
+  void ytbonMM12348w(engine::Event& e);
+  void sendWebsite14(engine::Event& e);
+  void FFFunh56();
+  void lp13();
+  void knHom112(engine::Event& e);
+
+  // --- game hosting (PhoneShellGames.cpp) ---
+  void onclick(engine::Event& e);
+  void onclick6(engine::Event& e);
+  void onclickfff(engine::Event& e);
+  void oncli90(engine::Event& e);
+  void onclick61(engine::Event& e);
+  void oncli903(engine::Event& e);
+  void onclick615(engine::Event& e);
 
   // --- inspection ---
   std::optional<engine::Value> stateField(const std::string& name) const override;
   std::vector<std::string> stateFieldNames() const override;
+
+ private:
+  struct Chat;
+  struct Link;
+  struct Wired {
+    std::weak_ptr<engine::EventDispatcher> target;
+    std::string handler;
+    engine::ListenerId id;
+  };
+
+  // Screen entries, one per frame (PhoneShellScreens.cpp and the files of each concern).
+  void enterScreen(int frame);
+  void startUp();
+  void resetProgress();
+  void enterHome();
+  void enterCall(int frame);
+  void enterInvitation(int frame);
+  void enterFinale();
+  void enterRestart(int frame);
+  void enterRouter();
+  void enterDialer();
+  void enterChat(int n);
+  void enterLink(int n);
+  void enterGame(int frame);
+  void turnViewFor(int frame);
+
+  // The shared chat algorithm, on one chat's fields (n = 1, 2, 3).
+  Chat chat(int n);
+  void chatSend(int n);
+  void chatStart(int n);
+  void chatMessageScroll(int n);
+  void chatReply(int n);
+  void chatReplyScroll(int n);
+  void chatReplyArrived(int n);
+  void chatExchangeDone(int n);
+  void chatDone(int n);
+  void chatBack(int n);
+  void chatThumbPress(int n);
+  void chatThumbRelease(int n);
+  void chatThumbDrag(int n);
+
+  // The shared link-screen algorithm, on one screen's fields (n = 1 after chat 3, 2 after
+  // chat 2, 3 after chat 1).
+  Link link(int n);
+  void linkBack(int n);
+  void linkPress(int n);
+  void linkSchedule(int n);
+  void linkReveal(int n);
+  void linkScroll(int n);
+
+  // The games' leaving and play-again steps (n = 1 story, 2 shopping, 3 workout).
+  void gameBack(int n);
+  void gamePlayAgain(int n, engine::Event& e);
+
+  // --- helpers (PhoneShell.cpp) ---
+ public:
+  // A named child of the shell (null when the screen has none).
+  std::shared_ptr<engine::MovieClip> clip(const std::string& name) const;
+  // A named child of a container, null-safe.
+  static std::shared_ptr<engine::DisplayObject> childIn(const std::shared_ptr<engine::DisplayObject>& parent,
+                                                        const std::string& name);
+  // A named child clip of a container, null-safe.
+  static std::shared_ptr<engine::MovieClip> clipIn(const std::shared_ptr<engine::DisplayObject>& parent,
+                                                   const std::string& name);
+
+ private:
+  // Listens once per (target, handler name): a second wiring of the same handler does nothing.
+  void listen(engine::EventDispatcher& target, const std::string& type, const std::string& handler,
+              std::function<void(PhoneShell&, engine::Event&)> fn);
+  void unlisten(engine::EventDispatcher& target, const std::string& handler);
+  // A press handler on a control (marked as a button).
+  void wirePress(const std::shared_ptr<engine::DisplayObject>& control, const std::string& handler,
+                 void (PhoneShell::*fn)(engine::Event&));
+  // A per-display-frame step of the shell, by handler name.
+  void everyFrame(const std::string& handler, void (PhoneShell::*fn)(engine::Event&));
+  void stopEveryFrame(const std::string& handler);
+  // A one-shot delay that calls fn on the shell if it is still there; returns its handle.
+  int after(double ms, void (PhoneShell::*fn)());
+  void showChild(const std::string& name, bool visible);
+  void showFeedback(bool visible) { showChild("feedback", visible); }
+  // Plays a control's press flash (its child mc) from frame 2.
+  static void flash(const std::shared_ptr<engine::DisplayObject>& control);
+  int muteFrame() const;
+  std::string label() const { return currentLabel().value_or(""); }
+
+  std::vector<Wired> wired_;
 };
 
 }  // namespace shell

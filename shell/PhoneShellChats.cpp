@@ -1,0 +1,353 @@
+// The three chats: one algorithm, run on each chat's own fields (the Chat table below). Each
+// press of the send button reveals the child's next message, scrolls it up to the reading
+// line, then reveals the friend's reply (twice on the double-reply exchanges).
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/events/MouseEvent.h"
+#include "shell/PhoneShell.h"
+
+namespace shell {
+
+using Handler = void (PhoneShell::*)(engine::Event&);
+using Step = void (PhoneShell::*)();
+
+// One chat's fields and handlers.
+struct PhoneShell::Chat {
+  const char* label;
+  int& bn;
+  int& vcc;
+  std::vector<double>& vc;
+  std::vector<double>& DS;
+  engine::Rectangle& r;
+  double& scMax;
+  double& coMax;
+  double& pa;
+  int doubles[3];            // the exchanges whose reply has a second bubble
+  const char* header;        // w1, w2, w3
+  int depth;                 // how many "d" below the header the activity animation lies
+  bool resetActivity;        // sent to frame 1 on entry
+  const char* sendName;      // the Part's handler names, for wiring
+  Handler send;
+  const char* messageScrollName;
+  Handler messageScroll;
+  Step reply;
+  const char* replyScrollName;
+  Handler replyScroll;
+  Step replyArrived;
+  Step exchangeDone;
+  Step done;
+  const char* backName;
+  Handler back;
+  const char* thumbPressName;
+  Handler thumbPress;
+  const char* releaseName;
+  Handler release;
+  const char* dragName;
+  Handler drag;
+};
+
+PhoneShell::Chat PhoneShell::chat(int n) {
+  switch (n) {
+    case 1:
+      return {"s10", bn1, vcc1, vc1, DS1, r, scMax, coMax, pa, {2, 5, 6}, "w1", 4, true,
+              "nmonMM1234", &PhoneShell::nmonMM1234, "om1", &PhoneShell::om1, &PhoneShell::qW1,
+              "vom1", &PhoneShell::vom1, &PhoneShell::km1, &PhoneShell::up12, &PhoneShell::op141,
+              "onMM1234", &PhoneShell::onMM1234, "w", &PhoneShell::w, "e1", &PhoneShell::e1, "e2", &PhoneShell::e2};
+    case 2:
+      return {"s11", bn2, vcc2, vc2, DS1, r1, scMax1, coMax1, pa1, {2, 5, 6}, "w2", 5, false,
+              "HnmonMM1234", &PhoneShell::HnmonMM1234, "Hom1", &PhoneShell::Hom1, &PhoneShell::qW12,
+              "vom12", &PhoneShell::vom12, &PhoneShell::Hkm1, &PhoneShell::Hup12, &PhoneShell::op14,
+              "bonMM1234", &PhoneShell::bonMM1234, "w1r", &PhoneShell::w1r, "e11", &PhoneShell::e11, "e21", &PhoneShell::e21};
+    default:
+      return {"s12", bn3, vcc3, vc3, DS2, r2, scMax2, coMax2, pa2, {2, 4, 6}, "w3", 3, true,
+              "nHnmonMM1234", &PhoneShell::nHnmonMM1234, "nHom1", &PhoneShell::nHom1, &PhoneShell::qW13,
+              "vom123", &PhoneShell::vom123, &PhoneShell::nHkm1, &PhoneShell::nHup12, &PhoneShell::op1,
+              "tbonMM1234", &PhoneShell::tbonMM1234, "w2e", &PhoneShell::w2e, "e12", &PhoneShell::e12, "e22", &PhoneShell::e22};
+  }
+}
+
+namespace {
+const char* kExtras[3] = {"w1", "w11", "w12"};
+
+// The friend's activity animation: depth times "d" below the header.
+std::shared_ptr<engine::MovieClip> activity(PhoneShell& shell, const char* header, int depth) {
+  std::shared_ptr<engine::DisplayObject> at = shell.getChildByName(header);
+  for (int i = 0; i < depth && at; ++i) at = PhoneShell::childIn(at, "d");
+  return std::dynamic_pointer_cast<engine::MovieClip>(at);
+}
+
+int doubleIndex(const int (&doubles)[3], int n) {
+  for (int i = 0; i < 3; ++i)
+    if (doubles[i] == n) return i;
+  return -1;
+}
+
+bool touches(const std::shared_ptr<engine::DisplayObject>& a, const std::shared_ptr<engine::DisplayObject>& b) {
+  return a && b && a->hitTestObject(*b);
+}
+
+void show(const std::shared_ptr<engine::DisplayObject>& o, bool v) {
+  if (o) o->setVisible(v);
+}
+
+void toFrame(const std::shared_ptr<engine::MovieClip>& c, int frame) {
+  if (c) c->gotoAndStop(frame);
+}
+}  // namespace
+
+void PhoneShell::enterChat(int n) {
+  Chat c = chat(n);
+  auto header = getChildByName(c.header);
+  toFrame(clipIn(header, "d"), n);
+  if (c.resetActivity) toFrame(activity(*this, c.header, c.depth), 1);
+  showFeedback(true);
+  showChild("btn1", false);
+  showChild("start_btn1", false);
+  showChild("base", false);
+
+  auto column = getChildByName("ma");
+  toFrame(clipIn(column, "c9"), 10);
+  for (int i = 1; i <= 8; ++i) {
+    toFrame(clipIn(column, "c" + std::to_string(i)), 9);
+    toFrame(clipIn(column, "h" + std::to_string(i)), 9);
+  }
+  auto balloon = clipIn(getChildByName("Qmsg"), "mc");
+  auto bar = getChildByName("s");
+  auto thumb = childIn(bar, "s1");
+  if (c.bn >= 1) {
+    for (int i = 1; i <= c.bn; ++i) {
+      toFrame(clipIn(column, "h" + std::to_string(i)), i);
+      toFrame(clipIn(column, "c" + std::to_string(i)), i);
+    }
+    toFrame(balloon, c.bn + 1);
+    if (column) column->setX(c.vc[1]), column->setY(c.vc[2]);
+    if (thumb) thumb->setY(c.vc[3]);
+  }
+  for (int i = 0; i < 3; ++i)
+    if (c.bn >= c.doubles[i]) show(childIn(column, kExtras[i]), true);
+
+  wirePress(getChildByName("nb14"), c.backName, c.back);
+  wirePress(getChildByName("start_btn1"), c.backName, c.back);
+
+  if (auto window = getChildByName("ft")) {
+    window->setMouseEnabled(false);
+    if (auto w = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(window)) w->setMouseChildren(false);
+    if (column) column->setMask(window);
+  }
+  if (c.bn == 8) {
+    toFrame(balloon, 10);
+    showChild("start_btn1", true);
+  }
+  auto send = clip("btn2");
+  toFrame(send, 2);
+  wirePress(send, c.sendName, c.send);
+
+  c.scMax = thumb ? thumb->y() : 0;
+  c.coMax = column ? column->y() : 0;
+  c.pa = 20;
+  wirePress(thumb, c.thumbPressName, c.thumbPress);
+}
+
+void PhoneShell::chatSend(int n) {
+  Chat c = chat(n);
+  playSound("sk1");
+  flash(getChildByName("btn2"));
+  if (c.bn < 8) {
+    chatStart(n);
+    return;
+  }
+  // A complete chat leads to its link screen until that screen's follow-up has started.
+  int followUp = n == 1 ? 6 : n == 2 ? 5 : 4;
+  if (BBArr1[followUp] == 0) {
+    cuD = muteFrame();
+    gotoAndStop(n == 1 ? "s40" : n == 2 ? "s26" : "s24");
+  } else {
+    gotoAndStop("s1");
+  }
+}
+
+void PhoneShell::chatStart(int n) {
+  Chat c = chat(n);
+  c.bn += 1;
+  toFrame(clipIn(getChildByName("Qmsg"), "mc"), 9);
+  showChild("base", true);
+  toFrame(clipIn(getChildByName("ma"), "h" + std::to_string(c.bn)), c.bn);
+  everyFrame(c.messageScrollName, c.messageScroll);
+}
+
+namespace {
+// One step of a scroll: the column up by 8, the thumb down by 1 until its target.
+void scrollStep(PhoneShell& shell, double thumbTarget) {
+  if (auto column = shell.getChildByName("ma")) column->setY(column->y() - 8);
+  if (auto thumb = PhoneShell::childIn(shell.getChildByName("s"), "s1"); thumb && thumb->y() <= thumbTarget)
+    thumb->setY(thumb->y() + 1);
+}
+}  // namespace
+
+void PhoneShell::chatMessageScroll(int n) {
+  Chat c = chat(n);
+  if (label() != c.label) return;
+  scrollStep(*this, c.DS[c.bn]);
+  if (touches(childIn(getChildByName("ma"), "h" + std::to_string(c.bn)), getChildByName("hop1"))) {
+    stopEveryFrame(c.messageScrollName);
+    after(1000, c.reply);
+  }
+}
+
+void PhoneShell::chatReply(int n) {
+  Chat c = chat(n);
+  playSound("sk2");
+  auto column = getChildByName("ma");
+  toFrame(clipIn(column, "c" + std::to_string(c.bn)), c.bn);
+  if (c.vcc >= 1 && c.vcc <= 3) show(childIn(column, kExtras[c.vcc - 1]), true);
+  if (auto dots = activity(*this, c.header, c.depth)) dots->gotoAndPlay(2);
+  everyFrame(c.replyScrollName, c.replyScroll);
+}
+
+void PhoneShell::chatReplyScroll(int n) {
+  // No screen guard here: the overlay keeps the child on the chat for the whole exchange.
+  Chat c = chat(n);
+  scrollStep(*this, c.DS[c.bn]);
+  auto column = getChildByName("ma");
+  auto line = getChildByName("hop1");
+  auto replyBubble = childIn(column, "c" + std::to_string(c.bn));
+  int i = doubleIndex(c.doubles, c.bn);
+  if (i < 0) {
+    if (touches(replyBubble, line)) {
+      stopEveryFrame(c.replyScrollName);
+      (this->*c.replyArrived)();
+    }
+    return;
+  }
+  if (touches(replyBubble, line) && c.vcc == i) {
+    // The first bubble reached the line: the second follows a second later.
+    c.vcc = i + 1;
+    stopEveryFrame(c.replyScrollName);
+    after(1000, c.reply);
+  } else if (touches(childIn(column, kExtras[i]), line) && c.vcc == i + 1) {
+    stopEveryFrame(c.replyScrollName);
+    chatReplyArrived(n);
+  }
+}
+
+void PhoneShell::chatReplyArrived(int n) {
+  Chat c = chat(n);
+  toFrame(activity(*this, c.header, c.depth), 1);
+  int i = doubleIndex(c.doubles, c.bn);
+  if (i >= 0) show(childIn(getChildByName("ma"), kExtras[i]), true);
+  after(1000, c.exchangeDone);
+}
+
+void PhoneShell::chatExchangeDone(int n) {
+  Chat c = chat(n);
+  playSound("sk5");
+  auto balloon = clipIn(getChildByName("Qmsg"), "mc");
+  toFrame(balloon, c.bn + 1);
+  auto column = getChildByName("ma");
+  auto thumb = childIn(getChildByName("s"), "s1");
+  c.vc[1] = column ? column->x() : 0;
+  c.vc[2] = column ? column->y() : 0;
+  c.vc[3] = c.DS[c.bn];
+  if (thumb) thumb->setY(c.DS[c.bn]);
+  showChild("base", false);
+  if (c.bn == 8) {
+    toFrame(balloon, 10);
+    showChild("base", true);
+    after(2000, c.done);
+  }
+}
+
+void PhoneShell::chatDone(int n) {
+  showChild("base", false);
+  if (n == 1) gotoAndStop("s39");
+  if (n == 2) gotoAndStop("s25");
+  if (n == 3) {
+    showChild("start_btn1", true);
+    gotoAndStop("s23");
+  }
+}
+
+void PhoneShell::chatBack(int) {
+  flash(getChildByName("nb14"));
+  gotoAndStop(2);
+}
+
+void PhoneShell::chatThumbPress(int n) {
+  Chat c = chat(n);
+  if (c.bn < 1) return;
+  auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
+  if (!thumb) return;
+  c.r = engine::Rectangle{4, 3, 0, 250};
+  thumb->startDrag(false, c.r);
+  if (auto* st = stage()) listen(*st, engine::MouseEvent::MOUSE_UP, c.releaseName, [h = c.release](PhoneShell& s, engine::Event& e) { (s.*h)(e); });
+  listen(*thumb, engine::Event::ENTER_FRAME, c.dragName, [h = c.drag](PhoneShell& s, engine::Event& e) { (s.*h)(e); });
+}
+
+void PhoneShell::chatThumbDrag(int n) {
+  Chat c = chat(n);
+  auto column = getChildByName("ma");
+  auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
+  if (!column || !thumb) return;
+  // The thumb may only go above where the last exchange left it.
+  if (thumb->y() > c.vc[3]) {
+    column->setX(c.vc[1]);
+    column->setY(c.vc[2]);
+    thumb->setY(c.vc[3]);
+    thumb->stopDrag();
+    unlisten(*thumb, c.dragName);
+  }
+  column->setY(c.coMax - ((thumb->y() - c.scMax) / c.r.height) * (column->height() + c.pa));
+}
+
+void PhoneShell::chatThumbRelease(int n) {
+  Chat c = chat(n);
+  if (label() != c.label) return;
+  auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
+  if (!thumb) return;
+  thumb->stopDrag();
+  unlisten(*thumb, c.dragName);
+}
+
+// The Part's handler names, each one step of its chat.
+void PhoneShell::nmonMM1234(engine::Event&) { chatSend(1); }
+void PhoneShell::DFun1() { chatStart(1); }
+void PhoneShell::om1(engine::Event&) { chatMessageScroll(1); }
+void PhoneShell::qW1() { chatReply(1); }
+void PhoneShell::vom1(engine::Event&) { chatReplyScroll(1); }
+void PhoneShell::km1() { chatReplyArrived(1); }
+void PhoneShell::up12() { chatExchangeDone(1); }
+void PhoneShell::op141() { chatDone(1); }
+void PhoneShell::onMM1234(engine::Event&) { chatBack(1); }
+void PhoneShell::w(engine::Event&) { chatThumbPress(1); }
+void PhoneShell::e1(engine::Event&) { chatThumbRelease(1); }
+void PhoneShell::e2(engine::Event&) { chatThumbDrag(1); }
+
+void PhoneShell::HnmonMM1234(engine::Event&) { chatSend(2); }
+void PhoneShell::DFun2() { chatStart(2); }
+void PhoneShell::Hom1(engine::Event&) { chatMessageScroll(2); }
+void PhoneShell::qW12() { chatReply(2); }
+void PhoneShell::vom12(engine::Event&) { chatReplyScroll(2); }
+void PhoneShell::Hkm1() { chatReplyArrived(2); }
+void PhoneShell::Hup12() { chatExchangeDone(2); }
+void PhoneShell::op14() { chatDone(2); }
+void PhoneShell::bonMM1234(engine::Event&) { chatBack(2); }
+void PhoneShell::w1r(engine::Event&) { chatThumbPress(2); }
+void PhoneShell::e11(engine::Event&) { chatThumbRelease(2); }
+void PhoneShell::e21(engine::Event&) { chatThumbDrag(2); }
+
+void PhoneShell::nHnmonMM1234(engine::Event&) { chatSend(3); }
+void PhoneShell::DFun3() { chatStart(3); }
+void PhoneShell::nHom1(engine::Event&) { chatMessageScroll(3); }
+void PhoneShell::qW13() { chatReply(3); }
+void PhoneShell::vom123(engine::Event&) { chatReplyScroll(3); }
+void PhoneShell::nHkm1() { chatReplyArrived(3); }
+void PhoneShell::nHup12() { chatExchangeDone(3); }
+void PhoneShell::op1() { chatDone(3); }
+void PhoneShell::tbonMM1234(engine::Event&) { chatBack(3); }
+void PhoneShell::w2e(engine::Event&) { chatThumbPress(3); }
+void PhoneShell::e12(engine::Event&) { chatThumbRelease(3); }
+void PhoneShell::e22(engine::Event&) { chatThumbDrag(3); }
+
+}  // namespace shell

@@ -1,0 +1,107 @@
+// The rotary dialer: a pressed finger hole turns the dial until its hole meets the finger stop
+// (a pixel-exact test), adds its digit, pauses and turns back to the start.
+#include <string>
+
+#include "engine/display/TextField.h"
+#include "shell/HitTest.h"
+#include "shell/PhoneShell.h"
+
+namespace shell {
+
+namespace {
+std::shared_ptr<engine::TextField> digitsField(const PhoneShell& shell) {
+  return shell.getChild<engine::TextField>("_txt");
+}
+}  // namespace
+
+void PhoneShell::enterDialer() {
+  showFeedback(true);
+  stop();
+  showChild("base", false);
+  if (auto face = clip("gst")) face->gotoAndStop(gm);
+  d = {0, 52064, 61592, 73418};
+  if (auto field = digitsField(*this)) field->setText("");
+  wirePress(getChildByName("nb14"), "nvbonMM1234", &PhoneShell::nvbonMM1234);
+  auto keypad = getChildByName("nk");
+  wirePress(childIn(keypad, "b13"), "onMM1", &PhoneShell::onMM1);
+  wirePress(childIn(keypad, "b14"), "onMM123", &PhoneShell::onMM123);
+  m = 0;
+  k = 0;
+  Arr.clear();
+  gm14();
+}
+
+void PhoneShell::gm14() {
+  auto dial = childIn(getChildByName("phone"), "base");
+  Arr.assign(10, 0);
+  for (int i = 0; i <= 9; ++i) {
+    Arr[i] = i;
+    wirePress(childIn(dial, "p" + std::to_string(i)), "onclickXX", &PhoneShell::onclickXX);
+  }
+}
+
+void PhoneShell::onclickXX(engine::Event& e) {
+  auto* hole = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+  if (!hole || hole->name().size() < 2) return;
+  k = std::stoi(hole->name().substr(1));
+  showChild("base", true);
+  everyFrame("on1", &PhoneShell::on1);
+}
+
+void PhoneShell::on1(engine::Event&) {
+  auto phone = getChildByName("phone");
+  auto dial = clipIn(phone, "base");
+  auto hole = childIn(childIn(dial, "p" + std::to_string(k)), "hit");
+  auto stopper = childIn(childIn(phone, "hit"), "hit");
+  if (!dial || !hole || !stopper) {
+    stopEveryFrame("on1");
+    return;
+  }
+  // The test comes after the turn, so every run turns at least one step.
+  dial->setRotation(dial->rotation() + 10);
+  m += 1;
+  if (!HitTest::complexHitTestObject(*hole, *stopper, 1)) return;
+  dial->stop();
+  if (auto field = digitsField(*this)) field->appendText(std::to_string(Arr[k]));
+  stopEveryFrame("on1");
+  after(500, &PhoneShell::oppp1);
+}
+
+void PhoneShell::oppp1() { everyFrame("on12", &PhoneShell::on12); }
+
+void PhoneShell::on12(engine::Event&) {
+  if (auto dial = clipIn(getChildByName("phone"), "base")) dial->setRotation(dial->rotation() - 10);
+  m -= 1;
+  if (m <= 0) {
+    showChild("base", false);
+    stopEveryFrame("on12");
+  }
+}
+
+void PhoneShell::onMM1(engine::Event&) {
+  playSound("sk4");
+  auto keypad = getChildByName("nk");
+  flash(childIn(keypad, "b13"));
+  auto field = digitsField(*this);
+  if (!field) return;
+  if (gm >= 1 && gm <= 3 && field->text().size() == 5 && field->text() == std::to_string(d[gm])) {
+    BBArr[gm] = 1;
+    playSound("sk3");
+    gm1 = gm;
+    gotoAndStop(gm == 1 ? "s5" : gm == 2 ? "s3" : "s4");
+    return;
+  }
+  field->setText("");
+}
+
+void PhoneShell::onMM123(engine::Event&) {
+  flash(getChildByName("nb14"));
+  gotoAndStop("s1");
+}
+
+void PhoneShell::nvbonMM1234(engine::Event&) {
+  flash(getChildByName("nb14"));
+  gotoAndStop(2);
+}
+
+}  // namespace shell

@@ -1,0 +1,109 @@
+// The phone's own sound: the background loop, effects by asset name, the mute button and the
+// M key, silence on the game screens, and the app's lifecycle.
+#include <climits>
+
+#include "engine/Engine.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/device/Device.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/sound/Sound.h"
+#include "engine/sound/SoundChannel.h"
+#include "engine/sound/SoundMixer.h"
+#include "shell/PhoneShell.h"
+
+namespace shell {
+
+namespace {
+// The loop plays "forever": the largest loop count there is.
+constexpr int kForever = INT_MAX;
+
+void stopChannel(const std::shared_ptr<engine::SoundChannel>& c) {
+  if (c) c->stop();
+}
+}  // namespace
+
+void PhoneShell::sSound1() {
+  if (!pauseSound) {
+    // Every start begins the music from its beginning.
+    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+  } else if (auto mute = clip("mute_btn")) {
+    mute->gotoAndStop(2);
+  }
+}
+
+void PhoneShell::playSound(const std::string& name, double volume) {
+  if (pauseSound) return;
+  auto sound = engine::Engine::current().classes().create<engine::Sound>(name);
+  if (!sound) return;
+  // Effects overlap; only the newest is remembered (and stopped by muting).
+  subSoundChannel = sound->play(0, 0, engine::SoundTransform{volume, 0});
+}
+
+void PhoneShell::muteSound(engine::Event&) { muteFunction(); }
+
+void PhoneShell::muteFunction() {
+  auto mute = clip("mute_btn");
+  if (!mute) return;
+  if (mute->currentFrame() == 1) {
+    mute->gotoAndStop(2);
+    stopChannel(subSoundChannel);
+    if (!pauseSound) stopChannel(bgChannel);
+    pauseSound = true;
+  } else {
+    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+    mute->gotoAndStop(1);
+    pauseSound = false;
+  }
+}
+
+void PhoneShell::listenKey(engine::Event& e) {
+  auto* key = dynamic_cast<engine::KeyboardEvent*>(&e);
+  if (!key || (key->keyCode() != 77 && key->keyCode() != 109)) return;
+  // While a game runs the phone is silenced and its button hidden: the key must not start the
+  // phone's music over the game's.
+  auto mute = clip("mute_btn");
+  if (mute && !mute->visible()) return;
+  muteFunction();
+}
+
+void PhoneShell::callF() {
+  auto mute = clip("mute_btn");
+  std::string l = label();
+  if (l == "s28" || l == "s29" || l == "s32") {
+    if (mute) {
+      mute->setVisible(false);
+      mute->gotoAndStop(2);
+    }
+    stopChannel(subSoundChannel);
+    if (!pauseSound) stopChannel(bgChannel);
+    pauseSound = true;
+    return;
+  }
+  if (!mute) return;
+  mute->setVisible(true);
+  mute->gotoAndStop(cuD);
+  if (mute->currentFrame() == 1) {
+    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+    pauseSound = false;
+  }
+}
+
+void PhoneShell::addListeners() {
+  auto& device = engine::Engine::current().device();
+  listen(device, engine::Event::DEACTIVATE, "handleDeactivate",
+         [](PhoneShell& s, engine::Event& e) { s.handleDeactivate(e); });
+  listen(device, engine::Event::ACTIVATE, "handleActivate", [](PhoneShell& s, engine::Event& e) { s.handleActivate(e); });
+}
+
+void PhoneShell::handleDeactivate(engine::Event&) {
+  if (_timer) _timer->stop();
+  engine::Engine::current().mixer().setVolume(0);
+}
+
+void PhoneShell::handleActivate(engine::Event&) {
+  if (_timer) _timer->start();
+  auto& mixer = engine::Engine::current().mixer();
+  if (mixer.volume() == 0) mixer.setVolume(1);
+}
+
+}  // namespace shell
