@@ -1,0 +1,111 @@
+#include "shell/ads/AdPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/display/Stage.h"
+#include "engine/events/MouseEvent.h"
+
+namespace shell {
+
+namespace {
+std::weak_ptr<AdPanel> openPanel;
+
+// A stand-in for art that is not there: a big cherry square with a cream cross.
+engine::SpritePtr fallbackCloseButton() {
+  auto b = std::make_shared<engine::Sprite>();
+  auto& g = b->graphics();
+  g.lineStyle(3, 0x3B2A4A);
+  g.beginFill(0xE84A5F);
+  g.drawRoundRect(-48, -48, 96, 96, 32, 32);
+  g.endFill();
+  g.lineStyle(10, 0xFFF4E0);
+  g.moveTo(-20, -20);
+  g.lineTo(20, 20);
+  g.moveTo(20, -20);
+  g.lineTo(-20, 20);
+  b->setX(416);
+  b->setY(64);
+  return b;
+}
+}  // namespace
+
+std::shared_ptr<AdPanel> AdPanel::open(const std::string& symbol, int frame, std::function<void()> onClose) {
+  if (current()) return nullptr;
+  auto panel = std::make_shared<AdPanel>();
+  panel->onClose_ = std::move(onClose);
+  panel->build(symbol, frame);
+  panel->show();
+  return panel;
+}
+
+std::shared_ptr<AdPanel> AdPanel::current() {
+  auto p = openPanel.lock();
+  return p && p->open_ ? p : nullptr;
+}
+
+AdPanel::~AdPanel() {
+  if (open_) release();
+}
+
+void AdPanel::build(const std::string& symbol, int frame) {
+  engine::Engine& e = engine::Engine::current();
+  // A dim backdrop under the art: the panel covers the stage even where the art is see-through.
+  graphics().beginFill(0x3B2A4A, 0.6);
+  graphics().drawRect(0, 0, e.stage().stageWidth(), e.stage().stageHeight());
+  graphics().endFill();
+
+  content_ = e.classes().create<engine::MovieClip>(symbol);
+  if (!content_) content_ = std::make_shared<engine::MovieClip>();
+  content_->setName("panel");
+  content_->gotoAndStop(frame);
+  addChild(content_);
+  auto closeBtn = content_->getChild<engine::Sprite>("close_btn");
+  if (!closeBtn) {
+    closeBtn = fallbackCloseButton();
+    closeBtn->setName("close_btn");
+    content_->addChild(closeBtn);
+  }
+  closeBtn->setButtonMode(true);
+  std::weak_ptr<AdPanel> weak = shared<AdPanel>();
+  closeBtn->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
+    if (auto p = weak.lock()) p->close();
+  });
+}
+
+void AdPanel::show() {
+  engine::Stage& stage = engine::Engine::current().stage();
+  open_ = true;
+  openPanel = shared<AdPanel>();
+  stage.addChild(shared<AdPanel>());
+  // Whatever the app adds to the stage later, the advert stays on top of it.
+  topListener_ = addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) {
+    if (auto* p = parent(); p && p->getChildIndex(this) != p->numChildren() - 1)
+      p->setChildIndex(this, p->numChildren() - 1);
+  });
+  std::weak_ptr<AdPanel> weak = shared<AdPanel>();
+  stage.setInputFilter([weak](double x, double y) {
+    auto p = weak.lock();
+    if (!p || !p->open_ || !p->stage()) return true;
+    engine::DisplayObject* t = p->stage()->hitTarget(x, y);
+    return t && (t == p.get() || p->contains(t));
+  });
+}
+
+void AdPanel::release() {
+  open_ = false;
+  if (topListener_) removeEventListener(topListener_);
+  topListener_ = 0;
+  if (engine::Engine* e = engine::Engine::currentOrNull()) e->stage().setInputFilter(nullptr);
+}
+
+void AdPanel::close() {
+  if (!open_) return;
+  auto keep = shared<AdPanel>();
+  release();
+  if (parent()) parent()->removeChild(this);
+  auto done = std::move(onClose_);
+  onClose_ = nullptr;
+  if (done) done();
+}
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace shell {
+
+// An advertisement over the whole stage. It stays the topmost child of the stage and alone
+// takes presses while it is up (through the stage's input filter), and its `close_btn` closes
+// it from the moment it shows. Only one panel is up at a time.
+class AdPanel : public engine::Sprite {
+ public:
+  // The art symbol of the full-screen advert (one frame per promoted game, labels below).
+  static constexpr const char* FULLSCREEN_SYMBOL = "AdFullscreenPanel";
+  // The art symbol of the video advert (an animation with a `count` text field).
+  static constexpr const char* VIDEO_SYMBOL = "AdVideoPanel";
+
+  // Builds the panel from an art symbol sent to frame (a plain backdrop with a close button when
+  // the art lacks the symbol) and puts it on top of the stage. onClose runs once, when the panel
+  // closes by its button or by close(). Returns null when another panel is up.
+  static std::shared_ptr<AdPanel> open(const std::string& symbol, int frame, std::function<void()> onClose);
+  // The panel up now, or null.
+  static std::shared_ptr<AdPanel> current();
+
+  AdPanel() = default;
+  ~AdPanel() override;
+
+  // Takes the panel off the stage and gives input back; runs onClose the first time.
+  void close();
+  bool isOpen() const { return open_; }
+  // The art clip inside the panel.
+  const engine::MovieClipPtr& content() const { return content_; }
+
+ private:
+  void build(const std::string& symbol, int frame);
+  void show();
+  void release();
+
+  engine::MovieClipPtr content_;
+  std::function<void()> onClose_;
+  bool open_ = false;
+  engine::ListenerId topListener_ = 0;
+};
+
+}  // namespace shell

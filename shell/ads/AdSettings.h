@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Config;
+}
+
+namespace shell {
+
+// Where adverts appear: drawn above the app, or only counted (headless runs).
+enum class AdDisplay { Overlay, None };
+
+// The advertising settings (config keys ads.*), read afresh at each start-up.
+struct AdSettings {
+  bool enabled = true;                     // ads.enabled: false switches the whole layer off
+  AdDisplay display = AdDisplay::Overlay;  // ads.display
+  bool videoSupported = true;              // ads.video.supported
+  bool videoAvailable = true;              // ads.video.available
+  bool videoCompletes = true;              // ads.video.completes
+  std::string videoAppId;                  // ads.video.app_id: three letters + 18 hex digits
+  std::string videoZoneId;                 // ads.video.zone_id: two letters + 18 hex digits
+  std::string fullscreenAppId;             // ads.fullscreen.app_id: 24 hex digits
+
+  // The settings in config; unset keys keep the defaults above and the placeholder ids.
+  static AdSettings fromConfig(const engine::Config& config);
+  // The settings of the current engine's config.
+  static AdSettings current();
+};
+
+// The interval between two adverts: 2500 × 60 ms, two and a half minutes.
+inline constexpr double kAdIntervalMs = 2500.0 * 60.0;
+// The version text the video client is configured with.
+inline constexpr const char* kVideoAdVersion = "3.0";
+// How long a simulated video plays before it reports its end.
+inline constexpr double kVideoAdMs = 5000;
+// How long after its creation the full-screen client reports that it is ready.
+inline constexpr double kFullscreenConnectMs = 500;
+
+// Placeholder identifiers of the right forms; they belong to no account.
+inline constexpr const char* kPlaceholderVideoAppId = "app000000000000000000";
+inline constexpr const char* kPlaceholderVideoZoneId = "vz000000000000000000";
+inline constexpr const char* kPlaceholderFullscreenAppId = "000000000000000000000000";
+
+// Fills an empty ads.display with the run's default: "overlay" in a window, "none" headless.
+// The app calls this once it knows how it runs; an explicit value is kept.
+void resolveAdDisplay(engine::Config& config, bool headless);
+
+}  // namespace shell

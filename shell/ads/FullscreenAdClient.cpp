@@ -1,0 +1,61 @@
+#include "shell/ads/FullscreenAdClient.h"
+
+#include "engine/Engine.h"
+#include "shell/ads/AdCounts.h"
+#include "shell/ads/AdPanel.h"
+
+namespace shell {
+
+namespace {
+// The promoted games, one per frame of the panel, shown in turn.
+constexpr int kPromotedGames = 3;
+}  // namespace
+
+std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(const std::string& appId) {
+  return create(appId, AdSettings::current());
+}
+
+std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(const std::string& appId, AdSettings settings) {
+  auto c = std::make_shared<FullscreenAdClient>(appId, std::move(settings));
+  c->connect();
+  return c;
+}
+
+FullscreenAdClient::FullscreenAdClient(std::string appId, AdSettings settings)
+    : appId_(std::move(appId)), settings_(std::move(settings)) {}
+
+FullscreenAdClient::~FullscreenAdClient() {
+  engine::clearTimeout(connecting_);
+  if (panel_) panel_->close();
+}
+
+void FullscreenAdClient::connect() {
+  std::weak_ptr<FullscreenAdClient> weak = shared<FullscreenAdClient>();
+  connecting_ = engine::setTimeout([weak] {
+    auto c = weak.lock();
+    if (!c) return;
+    c->connecting_ = 0;
+    c->connected_ = true;
+    c->loaded_ = true;
+    c->dispatchEvent(READY);
+  }, kFullscreenConnectMs);
+}
+
+void FullscreenAdClient::show() {
+  if (!connected_ || !loaded_ || AdPanel::current()) return;
+  loaded_ = false;
+  // The count so far picks the game, so the three take turns across clients too.
+  int game = adCounts().fullscreen % kPromotedGames + 1;
+  adCounts().fullscreen++;
+  if (settings_.display != AdDisplay::Overlay) return;
+  std::weak_ptr<FullscreenAdClient> weak = shared<FullscreenAdClient>();
+  panel_ = AdPanel::open(AdPanel::FULLSCREEN_SYMBOL, game, [weak] {
+    if (auto c = weak.lock()) c->panel_.reset();
+  });
+}
+
+void FullscreenAdClient::create() {
+  if (connected_) loaded_ = true;
+}
+
+}  // namespace shell
