@@ -1,0 +1,68 @@
+#include "promo/feedbackcopy_38.h"
+
+#include "engine/Engine.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/events/MouseEvent.h"
+
+namespace promo {
+
+namespace {
+constexpr const char* kDefaultAppleAppId = "0000000000";
+constexpr const char* kDefaultAppStoreHost = "itunes.apple.com";
+}  // namespace
+
+feedbackcopy_38::feedbackcopy_38() : engine::MovieClip(engine::Engine::current().art().timeline("feedbackcopy_38")) {
+  const engine::Config& config = engine::Engine::current().config();
+  APPLE_APP_ID = config.getString("store.ios.id", kDefaultAppleAppId);
+  PLAY_APP_ID = config.getString("store.android.id", DEFAULT_PLAY_APP_ID);
+  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host", kDefaultAppStoreHost) +
+                       APP_STORE_REVIEW_PATH;
+  addFrameScript(1, [this] { frame1(); });
+}
+
+void feedbackcopy_38::frame1() {
+  setMenuVisible(false);
+  if (wired_) return;
+  wired_ = true;
+  auto wire = [this](const engine::DisplayObjectPtr& obj, void (feedbackcopy_38::*handler)(engine::Event&)) {
+    auto target = std::dynamic_pointer_cast<engine::Sprite>(obj);
+    if (!target) return;
+    target->setButtonMode(true);
+    // The children live inside this clip, so `this` outlives their listeners.
+    target->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, handler](engine::Event& e) { (this->*handler)(e); });
+  };
+  wire(getChildByName("feedbackButton"), &feedbackcopy_38::openMenu);
+  if (auto menu = getChild<engine::DisplayObjectContainer>("feedbackMenu")) {
+    wire(menu->getChildByName("yes"), &feedbackcopy_38::yesHandler);
+    wire(menu->getChildByName("no"), &feedbackcopy_38::noHandler);
+  }
+}
+
+void feedbackcopy_38::setMenuVisible(bool v) {
+  if (auto menu = getChildByName("feedbackMenu")) menu->setVisible(v);
+}
+
+void feedbackcopy_38::openMenu(engine::Event&) { setMenuVisible(true); }
+
+void feedbackcopy_38::yesHandler(engine::Event&) {
+  openRatePage();
+  setMenuVisible(false);
+}
+
+void feedbackcopy_38::noHandler(engine::Event&) { setMenuVisible(false); }
+
+std::string feedbackcopy_38::ratePageAddress() const {
+  std::string address = APP_STORE_BASE_URI + APPLE_APP_ID;
+  if (isAndroid()) address = PLAY_STORE_BASE_URI + PLAY_APP_ID + PLAY_REVIEW;
+  return address;
+}
+
+void feedbackcopy_38::openRatePage() { engine::Engine::current().device().openURL(ratePageAddress()); }
+
+bool feedbackcopy_38::isAndroid() {
+  return engine::Engine::current().device().maker().find("Android") != std::string::npos;
+}
+
+}  // namespace promo
