@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
+#include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/events/ErrorReporter.h"
@@ -30,6 +31,8 @@ class ShellTest : public ::testing::Test {
   explicit ShellTest(engine::EngineOptions o = options()) : engine(std::move(o)) {
     engine::setErrorHandler([this](const std::string& m) { errors.push_back(m); });
     shell::registerShellClasses(engine.classes());
+    // Advertisements would cover the phone; their own tests show them.
+    engine.config().set("ads.enabled", "false");
   }
   ~ShellTest() override { engine::setErrorHandler(nullptr); }
 
