@@ -173,6 +173,12 @@ TEST(PhoneArtTest, EveryScreensControlsAreBigAndPressableAtTheirCentres) {
       stopAt("nk.b14", 2);
       stopAt("nb14", screen.frame >= 15 && screen.frame <= 21 ? 3 : 1);
       for (const char* flash : {"nk.b13.mc", "nk.b14.mc", "nb14.mc", "btn1.mc", "btn2.mc"}) stopAt(flash, 1);
+      if (auto column = shell->getChildByName("ma"))
+        if (auto window = shell->getChildByName("ft")) column->setMask(window);
+      if (auto feedback = shell->getChildByName("feedback")) {
+        feedback->setVisible(screen.frame < 15 || screen.frame > 21 || screen.frame == 19);
+        if (auto menu = childAt(*shell, "feedback.feedbackMenu")) menu->setVisible(false);
+      }
       e->runFrames(8);  // let the waves, the confetti and the hops get going
       char file[32];
       std::snprintf(file, sizeof file, "/%02d.png", screen.frame);
