@@ -10,7 +10,11 @@
 #include "app/Startup.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
+#include "promo/PromoClasses.h"
+#include "shell/ShellClasses.h"
+#include "shell/ads/AdSettings.h"
 
 namespace app {
 
@@ -43,7 +47,20 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   configureEngine(*engine, cmd, config);
-  auto root = makeDemo(*engine, cmd.demo, err);
+  shell::resolveAdDisplay(engine->config(), !window);
+  // Code classes take over the art symbols of their names; then every placed name must resolve.
+  promo::registerPromoClasses(engine->classes());
+  shell::registerShellClasses(engine->classes());
+  if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
+    err << "toyphone: the art names classes that do not exist:\n";
+    for (const auto& p : problems) err << "  " << p << "\n";
+    return 1;
+  }
+  std::shared_ptr<engine::DisplayObject> root;
+  if (cmd.demo.empty())
+    root = shell::createPhoneShell();
+  else
+    root = makeDemo(*engine, cmd.demo, err);
 
   if (!window) return runHeadless(*engine, root, cmd, out, err);
   WindowOptions options;

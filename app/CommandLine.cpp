@@ -118,7 +118,7 @@ std::string usage(const std::string& program) {
          "  --script FILE        run a driver script (FILE or - for standard input); implies\n"
          "                       --headless and exits with the script's status (0 pass, 1 fail,\n"
          "                       2 bad script)\n"
-         "  --demo NAME          what to show: engine (the default) or toolkit\n"
+         "  --demo NAME          show a demonstration instead of the phone: engine or toolkit\n"
          "  --screenshot FILE    headless: run 1 second, then write the stage to FILE as a PNG\n"
          "\n"
          "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"

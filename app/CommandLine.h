@@ -17,7 +17,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;         // --seed N
   bool headless = false;                // --headless, also implied by --script and --screenshot
   std::string script;                   // --script FILE ("-" reads standard input)
-  std::string demo = "engine";          // --demo NAME: "engine" or "toolkit"
+  std::string demo;                     // --demo NAME: "engine" or "toolkit"; empty: the phone
   std::string screenshot;               // --screenshot FILE: headless, 1 s, then a PNG
 };
 

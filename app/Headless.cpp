@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 
 #include "engine/driver/ScriptDriver.h"
+#include "shell/ads/AdCounts.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
                 std::ostream& out, std::ostream& err) {
   if (root && !root->parent()) engine.stage().addChild(root);
   if (!cmd.script.empty()) {
-    return engine::runScriptFile(engine, root, cmd.script, out, err);
+    return engine::runScriptFile(engine, root, cmd.script, out, err, shell::registerAdProbes);
   }
   engine.advance(1000);
   if (!cmd.screenshot.empty()) {

@@ -58,7 +58,7 @@ TEST_F(AppTest, ScreenshotWritesTheStage) {
 }
 
 TEST_F(AppTest, ScriptStatusIsTheExitStatus) {
-  EXPECT_EQ(run({"--script", script("frames 2\n"
+  EXPECT_EQ(run({"--demo", "engine", "--script", script("frames 2\n"
                                     "click button\n"
                                     "frames 1\n"
                                     "expect $presses == 1\n"
@@ -66,7 +66,7 @@ TEST_F(AppTest, ScriptStatusIsTheExitStatus) {
                                     "expect @sound.started contains \"sk2\"\n")}),
             0)
       << err_.str();
-  EXPECT_EQ(run({"--script", script("expect $presses == 5\n")}), 1);
+  EXPECT_EQ(run({"--demo", "engine", "--script", script("expect $presses == 5\n")}), 1);
   EXPECT_EQ(run({"--script", script("dance wildly\n")}), 2);
   EXPECT_EQ(run({"--script", (dir_ / "absent.script").string()}), 2);
 }

@@ -11,7 +11,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
   EXPECT_FALSE(r.options.help);
   EXPECT_FALSE(r.options.fullscreen.has_value());
   EXPECT_FALSE(r.options.headless);
-  EXPECT_EQ(r.options.demo, "engine");
+  EXPECT_EQ(r.options.demo, "");  // the phone
   EXPECT_FALSE(r.options.seed.has_value());
 }
 
