@@ -9,7 +9,7 @@
 namespace promo {
 
 namespace {
-constexpr const char* kDefaultSocialPage = "https://social.example.com/toyphone";
+constexpr const char* kDefaultSocialPage = "https://example.com/toyphone";
 }  // namespace
 
 Symbol109_37::Symbol109_37() : engine::MovieClip(engine::Engine::current().art().timeline("Symbol109_37")) {

@@ -16,7 +16,6 @@ constexpr const char* kDefaultAppStoreHost = "itunes.apple.com";
 feedbackcopy_38::feedbackcopy_38() : engine::MovieClip(engine::Engine::current().art().timeline("feedbackcopy_38")) {
   const engine::Config& config = engine::Engine::current().config();
   APPLE_APP_ID = config.getString("store.ios.id", kDefaultAppleAppId);
-  PLAY_APP_ID = config.getString("store.android.id", DEFAULT_PLAY_APP_ID);
   APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host", kDefaultAppStoreHost) +
                        APP_STORE_REVIEW_PATH;
   addFrameScript(1, [this] { frame1(); });
@@ -55,7 +54,7 @@ void feedbackcopy_38::noHandler(engine::Event&) { setMenuVisible(false); }
 
 std::string feedbackcopy_38::ratePageAddress() const {
   std::string address = APP_STORE_BASE_URI + APPLE_APP_ID;
-  if (isAndroid()) address = PLAY_STORE_BASE_URI + PLAY_APP_ID + PLAY_REVIEW;
+  if (isAndroid()) address = std::string(PLAY_STORE_BASE_URI) + PLAY_APP_ID + PLAY_REVIEW;
   return address;
 }
 

@@ -15,17 +15,16 @@ class feedbackcopy_38 : public engine::MovieClip {
   static constexpr const char* PLAY_STORE_BASE_URI = "market://details?id=air.";
   // End of the Android store page address.
   static constexpr const char* PLAY_REVIEW = "&reviewId=0";
-  // The app's id in the Android store less its "air." prefix (the default of store.android.id).
-  static constexpr const char* DEFAULT_PLAY_APP_ID = "android.Velmora";
+  // The app's id in the Android store less its "air." prefix.
+  static constexpr const char* PLAY_APP_ID = "android.Velmora";
   // The iOS review page's path and query, between the store's host and the numeric id.
   static constexpr const char* APP_STORE_REVIEW_PATH =
       "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=air.";
 
-  // Reads the store ids and host from the current engine's config (store.*).
+  // Reads the iOS store's id and host from the current engine's config (store.ios.*).
   feedbackcopy_38();
 
   std::string APPLE_APP_ID;        // store.ios.id: the numeric iOS store id
-  std::string PLAY_APP_ID;         // store.android.id
   std::string APP_STORE_BASE_URI;  // "itms-apps://" + store.ios.host + the review path
 
   // Press on feedbackButton: shows the menu.
