@@ -188,12 +188,15 @@ void readChild(const Json& c, size_t index, Timeline& t, const Scope& clip) {
   p.depth = int(index);
   readString(c, "name", p.name, clip);
   const Scope s = clip.sub(p.name.empty() ? "child " + std::to_string(index) : "child " + inQuotes(p.name));
-  checkKeys(c, {"name", "symbol", "depth", "frames", "keys", LOOK_KEYS}, s);
+  checkKeys(c, {"name", "symbol", "depth", "frames", "keys", "mouseEnabled", "mouseChildren", LOOK_KEYS}, s);
   if (!readString(c, "symbol", p.symbol, s) || p.symbol.empty()) {
     s.error("needs a \"symbol\": the name of the symbol or code class to place");
     return;
   }
   readInt(c, "depth", p.depth, s);
+  bool flag;
+  if (c.contains("mouseEnabled") && readBool(c, "mouseEnabled", flag, s)) p.mouseEnabled = flag;
+  if (c.contains("mouseChildren") && readBool(c, "mouseChildren", flag, s)) p.mouseChildren = flag;
 
   p.firstFrame = 1, p.lastFrame = t.totalFrames;
   if (auto it = c.find("frames"); it != c.end()) {
@@ -248,11 +251,25 @@ void readChild(const Json& c, size_t index, Timeline& t, const Scope& clip) {
 }
 
 void readClip(const Json& o, ArtSymbol& sym, const Scope& s) {
-  checkKeys(o, {"kind", "frames", "labels", "children"}, s);
+  checkKeys(o, {"kind", "frames", "labels", "children", "stops"}, s);
   auto t = std::make_shared<Timeline>();
   if (readInt(o, "frames", t->totalFrames, s) && t->totalFrames < 1) {
     s.error("\"frames\" must be at least 1");
     t->totalFrames = 1;
+  }
+  if (auto it = o.find("stops"); it != o.end()) {
+    if (*it == "all") {
+      for (int f = 1; f <= t->totalFrames; ++f) t->stops.push_back(f);
+    } else if (!it->is_array()) {
+      s.error("\"stops\" must be a list of frames or \"all\"");
+    } else {
+      for (const Json& f : *it) {
+        if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > t->totalFrames)
+          s.error("\"stops\" holds " + f.dump() + ", not a frame in " + rangeText(1, t->totalFrames));
+        else
+          t->stops.push_back(f.get<int>());
+      }
+    }
   }
   if (auto it = o.find("labels"); it != o.end()) readLabels(*it, *t, s);
   if (auto it = o.find("children"); it != o.end()) {

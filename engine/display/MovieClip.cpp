@@ -24,6 +24,7 @@ MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline)
   instances_.resize(timeline_->placements.size());
   updateTimelineChildren();
   pendingScript_ = true;  // frame 1's script runs in the first frame-script phase on stage
+  if (timeline_->stopsAt(1)) playing_ = false;
 }
 
 std::optional<std::string> MovieClip::currentLabel() const {
@@ -82,6 +83,7 @@ void MovieClip::advanceTimeline() {
 
 void MovieClip::enterFrame(int frame) {
   current_ = frame;
+  if (timeline_->stopsAt(frame)) playing_ = false;
   invalidate();
   updateTimelineChildren();
   pendingScript_ = true;
@@ -134,6 +136,9 @@ void MovieClip::place(size_t index) {
     return;
   }
   made->setName(p.name);
+  if (p.mouseEnabled) made->setMouseEnabled(*p.mouseEnabled);
+  if (p.mouseChildren)
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(made.get())) c->setMouseChildren(*p.mouseChildren);
   applyLook(*made, p.lookAt(current_));
   instances_[index] = made;
   depthOf_[made.get()] = p.depth;

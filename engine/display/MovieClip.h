@@ -22,6 +22,7 @@ namespace engine {
 //   frame-script phase; entering it by a goto from code runs it at once, except inside one of
 //   this clip's own frame scripts, where it runs as soon as that script returns;
 // - a goto to the frame the clip already shows changes nothing and runs no script;
+// - entering a frame the timeline marks as a stop stops the clip (after a gotoAndPlay too);
 // - an unknown label is an error that names the label; frame numbers are clamped.
 class MovieClip : public Sprite {
  public:

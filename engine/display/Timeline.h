@@ -32,6 +32,8 @@ struct Placement {
   int depth = 0;       // stacking order among the timeline's children, low at the bottom
   int firstFrame = 1, lastFrame = 1;
   std::vector<Keyframe> keys;  // ordered by frame; the first is at firstFrame
+  // Set once when the child is created (unset: the class's own default).
+  std::optional<bool> mouseEnabled, mouseChildren;
 
   bool activeAt(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
   // The child's look at a frame inside the range (interpolated between tweened keyframes).
@@ -43,6 +45,13 @@ struct Timeline {
   int totalFrames = 1;
   std::vector<FrameLabel> labels;
   std::vector<Placement> placements;
+  // Frames that stop the playhead when it enters them (the authored stop() of a frame).
+  std::vector<int> stops;
+  bool stopsAt(int frame) const {
+    for (int f : stops)
+      if (f == frame) return true;
+    return false;
+  }
 };
 
 }  // namespace engine

@@ -103,3 +103,18 @@ TEST_F(MovieClipTest, AddedAndStageEventsReachEveryDescendant) {
   EXPECT_EQ(added, 1);
   EXPECT_EQ(removed, 1);
 }
+
+TEST_F(MovieClipTest, StopFramesStopThePlayheadAsItEntersThem) {
+  auto t = sample();
+  auto withStops = std::make_shared<Timeline>(*t);
+  withStops->stops = {1, 6};
+  auto clip = std::make_shared<MovieClip>(withStops);
+  EXPECT_FALSE(clip->isPlaying());  // waits on frame 1
+  engine.stage().addChild(clip);
+  engine.runFrames(3);
+  EXPECT_EQ(clip->currentFrame(), 1);
+  clip->gotoAndPlay(2);
+  engine.runFrames(10);
+  EXPECT_EQ(clip->currentFrame(), 6);  // played on to its stop and rests there
+  EXPECT_FALSE(clip->isPlaying());
+}
