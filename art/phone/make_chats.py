@@ -186,8 +186,18 @@ def picture(symbols, name, file, registration=None):
     return name
 
 
+# Clips whose frames are still looks that code picks rest on every frame; the typing dots rest on
+# their first frame until a reply plays them.
+STOPS = {"HeaderFace": "all", "LinkHeaderFace": "all", "SendButton": "all", "ExtraBubble": "all",
+         "TypingDots": [1]}
+for _n in (1, 2, 3):
+    STOPS["ChildBubble%d" % _n] = STOPS["FriendBubble%d" % _n] = STOPS["NextText%d" % _n] = "all"
+
+
 def clip(symbols, name, frames, children):
     symbols[name] = {"kind": "clip", "frames": frames, "children": children}
+    if name in STOPS:
+        symbols[name]["stops"] = STOPS[name]
     return name
 
 
