@@ -134,11 +134,14 @@ TEST(Config, DefaultFileLoadsAndDocumentsEveryKey) {
   Config c;
   std::string error;
   ASSERT_TRUE(c.loadFile(file, &error)) << error;
-  EXPECT_EQ(c.keys(), (std::vector<std::string>{
-                          "ads.display", "ads.enabled", "ads.fullscreen.app_id", "ads.fullscreen.unit_id",
-                          "ads.video.app_id", "ads.video.available", "ads.video.completes",
-                          "ads.video.supported", "device.maker", "social.page", "sound.muted",
-                          "store.android.id", "store.ios.id", "view.turn_games"}));
+  std::vector<std::string> keys, banners;
+  for (const auto& k : c.keys()) (k.rfind("promo.banner.", 0) == 0 ? banners : keys).push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "ads.display", "ads.enabled", "ads.fullscreen.app_id", "ads.fullscreen.unit_id",
+                      "ads.video.app_id", "ads.video.available", "ads.video.completes", "ads.video.supported",
+                      "ads.video.zone_id", "device.maker", "social.page", "sound.muted", "store.android.id",
+                      "store.ios.host", "store.ios.id", "view.turn_games"}));
+  EXPECT_EQ(banners.size(), 20u);  // one address per banner
   EXPECT_EQ(c.getString("device.maker", "x"), "");
   EXPECT_EQ(c.getString("ads.display", "x"), "");
   EXPECT_TRUE(c.getBool("view.turn_games"));
