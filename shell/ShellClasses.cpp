@@ -5,6 +5,7 @@
 #include "shell/Keypad.h"
 #include "shell/Preloader2.h"
 #include "shell/Preloader3.h"
+#include "shell/TypingDots.h"
 
 namespace shell {
 
@@ -13,6 +14,7 @@ void registerShellClasses(engine::ClassRegistry& registry) {
   registry.registerClass("Keypad", [] { return std::make_shared<Keypad>(); });
   registry.registerClass("Preloader2", [] { return std::make_shared<Preloader2>(); });
   registry.registerClass("Preloader3", [] { return std::make_shared<Preloader3>(); });
+  registry.registerClass("TypingDots", [] { return std::make_shared<TypingDots>(); });
   for (int chat = 1; chat <= 3; ++chat)
     registry.registerClass("ChatColumn" + std::to_string(chat), [chat] { return std::make_shared<ChatColumn>(chat); });
 }

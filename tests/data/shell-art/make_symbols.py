@@ -125,8 +125,10 @@ for n, doubles in ((1, (2, 5, 6)), (2, (2, 5, 6)), (3, (2, 4, 6))):
     order.append(("FriendBubble", "c9"))
     symbols[f"ChatColumn{n}"] = clip(1, [child(sym, name, y=400 + 72 * j) for j, (sym, name) in enumerate(order)])
 
-for n, count in ((1, 3), (2, 4), (3, 5)):
-    symbols[f"LinkColumn{n}"] = clip(1, [child("LinkBubble", f"a{i}", y=400 + 112 * (i - 1)) for i in range(1, count + 1)])
+# Link columns: bubbles 112 apart from y 400; after chat 1 the link a2 shows at once, so that
+# column starts higher, with a2 just below the reading line (y 364) and inside the window.
+for n, count, top in ((1, 3, 258), (2, 4, 400), (3, 5, 400)):
+    symbols[f"LinkColumn{n}"] = clip(1, [child("LinkBubble", f"a{i}", y=top + 112 * (i - 1)) for i in range(1, count + 1)])
 
 # The phone: 27 screens.
 labels = [["startPage", 1], ["s1", 2], ["s3", 3], ["s4", 4], ["s5", 5], ["s6", 6], ["s10", 7], ["s11", 8],
