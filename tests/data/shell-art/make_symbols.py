@@ -74,7 +74,7 @@ symbols = {
     "PicFace": pic("face"), "PicHoleFace": pic("holeface", True), "HoleHit": pic("dot", True),
     "FingerStop": pic("stop", True),
     "DialDigits": {"kind": "text", "text": "", "width": 280, "height": 60, "size": 40, "align": "center"},
-    "PressFlash": clip(8, [child("PicSquare", frames=(2, 8), alpha=0.3)]),
+    "PressFlash": clip(8, [child("PicSquare", alpha=0.3)]),
     # buttons: 3 looks, a press flash inside
     "Button": clip(3, [child("PicSquare"), child("PressFlash", "mc")]),
     "MuteButton": clip(2, [child("PicSquare")]),
