@@ -28,14 +28,13 @@ struct PhoneShell::Chat {
   const char* header;        // w1, w2, w3
   int depth;                 // how many "d" below the header the activity animation lies
   bool resetActivity;        // sent to frame 1 on entry
-  const char* sendName;      // the Part's handler names, for wiring
+  const char* sendName;      // the handlers' names, for wiring once
   Handler send;
   const char* messageScrollName;
   Handler messageScroll;
   Step reply;
   const char* replyScrollName;
   Handler replyScroll;
-  Step replyArrived;
   Step exchangeDone;
   Step done;
   const char* backName;
@@ -53,17 +52,17 @@ PhoneShell::Chat PhoneShell::chat(int n) {
     case 1:
       return {"s10", bn1, vcc1, vc1, DS1, r, scMax, coMax, pa, {2, 5, 6}, "w1", 4, true,
               "nmonMM1234", &PhoneShell::nmonMM1234, "om1", &PhoneShell::om1, &PhoneShell::qW1,
-              "vom1", &PhoneShell::vom1, &PhoneShell::km1, &PhoneShell::up12, &PhoneShell::op141,
+              "vom1", &PhoneShell::vom1, &PhoneShell::up12, &PhoneShell::op141,
               "onMM1234", &PhoneShell::onMM1234, "w", &PhoneShell::w, "e1", &PhoneShell::e1, "e2", &PhoneShell::e2};
     case 2:
       return {"s11", bn2, vcc2, vc2, DS1, r1, scMax1, coMax1, pa1, {2, 5, 6}, "w2", 5, false,
               "HnmonMM1234", &PhoneShell::HnmonMM1234, "Hom1", &PhoneShell::Hom1, &PhoneShell::qW12,
-              "vom12", &PhoneShell::vom12, &PhoneShell::Hkm1, &PhoneShell::Hup12, &PhoneShell::op14,
+              "vom12", &PhoneShell::vom12, &PhoneShell::Hup12, &PhoneShell::op14,
               "bonMM1234", &PhoneShell::bonMM1234, "w1r", &PhoneShell::w1r, "e11", &PhoneShell::e11, "e21", &PhoneShell::e21};
     default:
       return {"s12", bn3, vcc3, vc3, DS2, r2, scMax2, coMax2, pa2, {2, 4, 6}, "w3", 3, true,
               "nHnmonMM1234", &PhoneShell::nHnmonMM1234, "nHom1", &PhoneShell::nHom1, &PhoneShell::qW13,
-              "vom123", &PhoneShell::vom123, &PhoneShell::nHkm1, &PhoneShell::nHup12, &PhoneShell::op1,
+              "vom123", &PhoneShell::vom123, &PhoneShell::nHup12, &PhoneShell::op1,
               "tbonMM1234", &PhoneShell::tbonMM1234, "w2e", &PhoneShell::w2e, "e12", &PhoneShell::e12, "e22", &PhoneShell::e22};
   }
 }
@@ -217,7 +216,7 @@ void PhoneShell::chatReplyScroll(int n) {
   if (i < 0) {
     if (touches(replyBubble, line)) {
       stopEveryFrame(c.replyScrollName);
-      (this->*c.replyArrived)();
+      chatReplyArrived(n);
     }
     return;
   }
@@ -310,7 +309,7 @@ void PhoneShell::chatThumbRelease(int n) {
   unlisten(*thumb, c.dragName);
 }
 
-// The Part's handler names, each one step of its chat.
+// Each chat's named handlers, each one step of the shared algorithm.
 void PhoneShell::nmonMM1234(engine::Event&) { chatSend(1); }
 void PhoneShell::DFun1() { chatStart(1); }
 void PhoneShell::om1(engine::Event&) { chatMessageScroll(1); }
