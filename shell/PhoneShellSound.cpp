@@ -59,10 +59,7 @@ void PhoneShell::muteFunction() {
 void PhoneShell::listenKey(engine::Event& e) {
   auto* key = dynamic_cast<engine::KeyboardEvent*>(&e);
   if (!key || (key->keyCode() != 77 && key->keyCode() != 109)) return;
-  // While a game runs the phone is silenced and its button hidden: the key must not start the
-  // phone's music over the game's.
-  auto mute = clip("mute_btn");
-  if (mute && !mute->visible()) return;
+  // On a game screen too: there the key starts the phone's loop over the game, button hidden.
   muteFunction();
 }
 
@@ -85,6 +82,10 @@ void PhoneShell::callF() {
   if (mute->currentFrame() == 1) {
     bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
     pauseSound = false;
+  } else {
+    // The phone stays muted. The M key may have switched the sound on during the game, so say
+    // so again: no effect may play under a button that shows muted.
+    pauseSound = true;
   }
 }
 

@@ -61,12 +61,22 @@ TEST_F(ShellTest, AGameSilencesThePhoneAndHomeBringsItBackAsItWas) {
   }
 }
 
-// Fixed on purpose: on a game screen the mute button is hidden and the phone silenced; the M
-// key would start the phone's music over the game's and leave the phone's state out of step.
-TEST_F(ShellTest, TheMKeyDoesNothingWhileAGameRuns) {
+// On a game screen the M key still toggles the phone: the loop starts over the game with the
+// button hidden. Back home the button's saved frame decides, and a phone that was muted is
+// muted again for effects too.
+TEST_F(ShellTest, TheMKeyOnAGameScreenStartsTheLoopAndHomeRestoresTheSavedState) {
   phone->gotoAndStop("s40");
-  EXPECT_EQ(run("click ma.a2\nkey 77\nexpect @sound.playing !contains \"bgsnd1\"\nexpect $pauseSound == true\n"
-                "click nb14\nexpect @sound.playing == \"bgsnd1\""),
+  EXPECT_EQ(run("click ma.a2\nexpect @sound.playing !contains \"bgsnd1\"\nkey 77\n"
+                "expect @sound.playing contains \"bgsnd1\"\nexpect mute_btn:visible == false\n"
+                "expect $pauseSound == false\nclick nb14\nexpect @sound.playing == \"bgsnd1\"\n"
+                "expect mute_btn:frame == 1"),
+            0)
+      << err.str();
+
+  phone->muteFunction();  // muted before the next game
+  phone->gotoAndStop("s40");
+  EXPECT_EQ(run("click ma.a2\nkey 77\nexpect @sound.playing contains \"bgsnd1\"\nclick nb14\n"
+                "expect mute_btn:frame == 2\nexpect $pauseSound == true\nexpect @sound.playing == \"\""),
             0)
       << err.str();
 }
