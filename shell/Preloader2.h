@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/display/MovieClip.h"
+#include "shell/PassThroughPreloader.h"
 
 namespace shell {
 
 // The shopping game's entry: added to a clip, it takes itself out at once and lets that clip's
-// timeline play on to the screen that creates the game. It shows nothing.
-class Preloader2 : public engine::MovieClip {
+// timeline play on to the screen that creates the game.
+class Preloader2 : public PassThroughPreloader {
  public:
-  Preloader2();
+  Preloader2() : PassThroughPreloader("PreloaderScreen", engine::Event::ADDED) {}
 };
 
 }  // namespace shell

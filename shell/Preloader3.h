@@ -1,14 +1,13 @@
 #pragma once
-#include "engine/display/MovieClip.h"
+#include "shell/PassThroughPreloader.h"
 
 namespace shell {
 
-// The workout game's entry: as soon as it stands on the stage it takes itself out of its
-// parent and lets the parent's timeline play on to the screen that creates the game. It shows
-// nothing.
-class Preloader3 : public engine::MovieClip {
+// The workout game's entry: as soon as it stands on the stage it takes itself out of its parent
+// and lets the parent's timeline play on to the screen that creates the game.
+class Preloader3 : public PassThroughPreloader {
  public:
-  Preloader3();
+  Preloader3() : PassThroughPreloader("LoadWin3", engine::Event::ADDED_TO_STAGE) {}
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Shapes.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/display/MovieClip.h"
@@ -32,14 +33,7 @@ class CountingRoot : public Sprite, public Inspectable {
 };
 
 std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h, uint32_t color) {
-  auto s = std::make_shared<Sprite>();
-  s->setName(name);
-  s->graphics().beginFill(color);
-  s->graphics().drawRect(0, 0, w, h);
-  s->graphics().endFill();
-  s->setX(x);
-  s->setY(y);
-  return s;
+  return testshapes::box(x, y, w, h, color, name);
 }
 
 // The root holds: clip (10 frames, "middle" from frame 3), title (a text field), btn (80 x 40

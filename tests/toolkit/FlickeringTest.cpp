@@ -18,12 +18,7 @@ class FlickeringTest : public ToolkitTest {
   void SetUp() override { stage().addChild(layer); }
 
   static std::shared_ptr<engine::Shape> ring(double cx, double cy, double outer, double inner) {
-    auto s = std::make_shared<engine::Shape>();
-    s->graphics().beginFill(0x9B6BD3);
-    s->graphics().drawCircle(cx, cy, outer);
-    s->graphics().drawCircle(cx, cy, inner);
-    s->graphics().endFill();
-    return s;
+    return testshapes::ring(cx, cy, outer, inner);
   }
   // Runs the burst tick by tick; returns the stage point of every particle born.
   std::vector<engine::Point> births(toolkit::FlickeringCore& f, int ticks) {

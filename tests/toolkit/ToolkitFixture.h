@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/Shapes.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,15 +42,8 @@ class ToolkitTest : public ::testing::Test {
     return c;
   }
 
-  // A sprite with a filled rectangle of its own.
   static std::shared_ptr<engine::Sprite> box(double x, double y, double w, double h, uint32_t color = 0xE84A5F) {
-    auto s = std::make_shared<engine::Sprite>();
-    s->graphics().beginFill(color);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    s->setX(x);
-    s->setY(y);
-    return s;
+    return testshapes::box(x, y, w, h, color);
   }
 
   engine::Engine engine;

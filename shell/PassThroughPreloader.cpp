@@ -1,14 +1,15 @@
-#include "shell/Preloader2.h"
+#include "shell/PassThroughPreloader.h"
 
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 
 namespace shell {
 
-Preloader2::Preloader2() : engine::MovieClip(engine::Engine::current().art().timeline("PreloaderScreen")) {
+PassThroughPreloader::PassThroughPreloader(const std::string& symbol, const char* when)
+    : engine::MovieClip(engine::Engine::current().art().timeline(symbol)) {
   setVisible(false);
-  addEventListener(engine::Event::ADDED, [this](engine::Event& e) {
-    if (e.target() != this) return;  // an own child's "added" bubbling up
+  addEventListener(when, [this](engine::Event& e) {
+    if (e.target() != this) return;  // an own child's event bubbling up
     auto* host = dynamic_cast<engine::MovieClip*>(parent());
     if (!parent()) return;
     auto keep = self();  // removing hands ownership back; stay alive to the end of this call
