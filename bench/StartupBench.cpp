@@ -1,77 +1,27 @@
 // From nothing to the first frame on screen: constructing the engine on the real art folder
-// and the built sounds (reading and checking the manifest, registering the symbols and
-// sounds), putting the art's first screen on the stage and drawing the first frame.
+// and the built sounds (reading and checking the manifest, registering the symbols, sounds and
+// code classes), putting the phone on the stage, running its start-up and drawing the frame.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "bench/Canvas.h"
+#include "bench/PhoneAssets.h"
 #include "bench/ResidentMemory.h"
 #include "engine/Engine.h"
-#include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 namespace {
 
-// The art's screen the app shows first, while the phone's own screens are not in place.
-constexpr const char* kFirstScreen = "DemoScreen";
-
-// The real art folder. Until its manifest exists the engine cannot load it, so the start is
-// measured on a copy with an empty manifest (and the benchmark's label says so).
-class StartArt {
- public:
-  StartArt() : root_(TOYPHONE_SOURCE_DIR "/art") {
-    if (std::filesystem::exists(root_ / "symbols.json")) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "toyphone-start-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    copy_ = pattern;
-    std::filesystem::copy(root_, copy_, std::filesystem::copy_options::recursive);
-    std::ofstream(copy_ / "symbols.json") << R"({"symbols": {}})";
-  }
-  ~StartArt() {
-    std::error_code ec;
-    if (!copy_.empty()) std::filesystem::remove_all(copy_, ec);
-  }
-  const std::filesystem::path& root() const { return copy_.empty() ? root_ : copy_; }
-  bool hasManifest() const { return copy_.empty(); }
-
- private:
-  std::filesystem::path root_, copy_;
-};
-
-const StartArt& startArt() {
-  static const StartArt art;
-  return art;
-}
-
-// The built sounds sit in the build tree beside bench/, as the app finds them.
-std::filesystem::path builtSounds() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::filesystem::path sounds = exe.parent_path().parent_path() / "sounds";
-  return !ec && std::filesystem::is_directory(sounds, ec) ? sounds : std::filesystem::path();
-}
-
-engine::EngineOptions realAssets() {
-  engine::EngineOptions options;
-  options.artRoot = startArt().root();
-  options.soundRoot = builtSounds();
-  return options;
-}
-
 // Makes the engine and draws its first frame; the engine is handed back so that tearing it
 // down is not part of the start.
 std::unique_ptr<engine::Engine> startToFirstFrame() {
-  auto engine = std::make_unique<engine::Engine>(realAssets());
-  if (auto screen = engine->classes().create<engine::DisplayObject>(kFirstScreen)) engine->stage().addChild(screen);
+  auto engine = std::make_unique<engine::Engine>(bench::phoneAssets());
+  bench::startPhone(*engine);
   engine->runFrames(1);
   bench::Canvas canvas(int(engine->stage().stageWidth()), int(engine->stage().stageHeight()));
   engine->renderer().render(engine->stage(), canvas.cr(), engine::Matrix{});
@@ -90,19 +40,11 @@ double coldStartMs() {
   return ms;
 }
 
-bool firstScreenExists() {
-  engine::Engine engine(realAssets());
-  return engine.classes().has(kFirstScreen);
-}
-
 void BM_StartToFirstFrame(benchmark::State& state) {
   double cold = 0;
   try {
     cold = coldStartMs();
-    std::string label = builtSounds().empty() ? "no built sounds" : "with built sounds";
-    if (!firstScreenExists()) label += std::string("; no ") + kFirstScreen + ": empty stage";
-    if (!startArt().hasManifest()) label += "; art/symbols.json missing: empty manifest";
-    state.SetLabel(label);
+    state.SetLabel(bench::phoneAssets().soundRoot.empty() ? "no built sounds" : "with built sounds");
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;

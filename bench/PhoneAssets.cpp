@@ -1,0 +1,31 @@
+#include "bench/PhoneAssets.h"
+
+#include <filesystem>
+
+#include "engine/device/Config.h"
+#include "engine/display/Stage.h"
+#include "promo/PromoClasses.h"
+#include "shell/ShellClasses.h"
+
+namespace bench {
+
+engine::EngineOptions phoneAssets() {
+  engine::EngineOptions options;
+  options.artRoot = TOYPHONE_SOURCE_DIR "/art";
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path sounds = exe.parent_path().parent_path() / "sounds";
+  if (!ec && std::filesystem::is_directory(sounds, ec)) options.soundRoot = sounds;
+  return options;
+}
+
+std::shared_ptr<engine::DisplayObject> startPhone(engine::Engine& engine) {
+  engine.config().set("ads.enabled", "false");
+  promo::registerPromoClasses(engine.classes());
+  shell::registerShellClasses(engine.classes());
+  auto phone = shell::createPhoneShell();
+  engine.stage().addChild(phone);
+  return phone;
+}
+
+}  // namespace bench
