@@ -14,6 +14,7 @@
 #include "app/Letterbox.h"
 #include "app/StageView.h"
 #include "engine/Engine.h"
+#include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/render/PictureCache.h"
@@ -107,6 +108,13 @@ class Window {
 bool Window::open(const WindowOptions& options) {
   // Full screen stays up when the focus goes to another window (a parent's notification).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
+  // GL driver costs some 90 MB of memory for that. Software presentation unless asked for.
+  bool accelerated = engine_.config().getBool("view.accelerated", false);
+  if (!accelerated) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     err_ << "toyphone: cannot start SDL video: " << SDL_GetError() << "\n";
     return false;
@@ -129,14 +137,16 @@ bool Window::open(const WindowOptions& options) {
   }
   SDL_SetWindowMinimumSize(window_, 180, 300);
   if (debug_.windowW > 0 && debug_.windowH > 0) SDL_SetWindowSize(window_, debug_.windowW, debug_.windowH);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (accelerated) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     err_ << "toyphone: cannot draw into the window: " << SDL_GetError() << "\n";
     return false;
   }
   SDL_RendererInfo info;
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  // Only a card's renderer waits for the display; the software one would spin the loop.
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
 
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -164,6 +174,13 @@ void Window::run() {
   Uint64 started = SDL_GetPerformanceCounter(), last = started;
   while (running_) {
     SDL_Event e;
+    // Without vsync to pace us, sleep until the clock's next task (a display frame, usually) is
+    // due, waking early for input.
+    if (!vsync_) {
+      int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
+      int waitMs = static_cast<int>(std::clamp<int64_t>(due / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs())));
+      if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
+    }
     while (SDL_PollEvent(&e)) handle(e);
     if (!running_) break;
 
@@ -178,17 +195,20 @@ void Window::run() {
     if (engine_.frameCount() != framesBefore) dirty_ = true;
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
-    if (dirty_ && texture_) draw();
-
+    bool drew = dirty_ && texture_;
+    if (drew) draw();
+    bool captureNow =
+        !debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
+    // A new picture, or every loop with vsync (which paces the loop); otherwise the window
+    // keeps what it shows.
+    if (!drew && !vsync_ && !captureNow) continue;
     SDL_RenderClear(renderer_);
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    if (!debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros) {
+    if (captureNow) {
       if (!capture(debug_.captureFile)) err_ << "toyphone: cannot write " << debug_.captureFile << "\n";
       running_ = false;
     }
     SDL_RenderPresent(renderer_);
-    // Without vsync, sleep until the next display frame is near instead of spinning.
-    if (!vsync_) SDL_Delay(static_cast<Uint32>(std::max(1.0, engine_.frameIntervalMs() / 4)));
   }
 }
 
@@ -311,6 +331,8 @@ bool Window::updateOutputSize() {
   SDL_RenderSetViewport(renderer_, nullptr);
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  // The frame is opaque (the border is painted too): a plain copy, not a per-pixel blend.
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
   engine::Stage& stage = engine_.stage();
   box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h, stage.viewTurn());
@@ -347,7 +369,7 @@ void Window::draw() {
 }
 
 void Window::runDebugHooks(int64_t elapsedMicros) {
-  // Each tap is a finger down at 300 ms × (n + 1) and up 100 ms later, in normalised coordinates.
+  // Each tap is a finger down at 300 ms × (n + 1) and up 100 ms later, at a stage point.
   if (nextTap_ >= debug_.taps.size() || pixelW_ == 0) return;
   int64_t downAt = 300'000 * static_cast<int64_t>(nextTap_ + 1);
   if (elapsedMicros < downAt) return;

@@ -140,7 +140,7 @@ TEST(Config, DefaultFileLoadsAndDocumentsEveryKey) {
                       "ads.display", "ads.enabled", "ads.fullscreen.app_id", "ads.fullscreen.unit_id",
                       "ads.video.app_id", "ads.video.available", "ads.video.completes", "ads.video.supported",
                       "ads.video.zone_id", "device.maker", "social.page", "sound.muted", "store.android.id",
-                      "store.ios.host", "store.ios.id", "view.turn_games"}));
+                      "store.ios.host", "store.ios.id", "view.accelerated", "view.turn_games"}));
   EXPECT_EQ(banners.size(), 20u);  // one address per banner
   EXPECT_EQ(c.getString("device.maker", "x"), "");
   EXPECT_EQ(c.getString("ads.display", "x"), "");
