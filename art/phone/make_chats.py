@@ -10,8 +10,9 @@ Layout, in the column's own coordinates (its (0, 0) is the chat window's top lef
   each next one 12 below the one before (blank frames keep their slot);
 - a one-line bubble is 52 tall, so one slot is 64 = 8 x 8: the column scrolls 8 per frame and
   every new bubble comes to rest with its top at y 360, wholly inside the 420-tall window;
-- link bubbles stand where they are seen (they pop in): each holds an empty picture at y 440,
-  so that its box reaches below the reading line and the reveal's scroll stops at once.
+- on the link screens the reading line is at y 220, so that a 180-tall poster comes to rest
+  wholly in the window; the first bubble stands at y 16, and each one revealed later starts a
+  little below the line and glides up to it (LINK_Y); bubbles shown together stand together.
 """
 
 import json
@@ -40,7 +41,10 @@ PAD_X = 18
 COLUMN_W = 400
 SIDE = 6  # bubbles keep this far from the window's sides
 MAX_TEXT_W = COLUMN_W - 2 * SIDE - (TAIL_W + 1.5 + 2 * PAD_X + 1.5)
-REACH_Y = 440  # where a link bubble's empty reach picture stands, in column coordinates
+# Where each link bubble stands in its column, by column: a1 at the top; the rest start below the
+# link screens' reading line (y 220) and glide up to it when revealed. Column 1's a2 is shown
+# with a1 on entry, so it stands across the line already; a heart shares the row before it.
+LINK_Y = {1: [16, 80, 272], 2: [16, 236, 428, 492], 3: [16, 236, 300, 492, 492]}
 
 FRIENDS = {
     1: {"name": "Bunny", "colour": "#9B6BD3", "extras": (2, 5, 6)},
@@ -320,14 +324,14 @@ def build_dots(symbols):
 def build_links(symbols, links, layout):
     posters = {"story": ("link-story.svg", "LinkStoryPic"), "gym": ("link-gym.svg", "LinkGymPic"),
                "shop": ("link-shop.svg", "LinkShopPic")}
-    picture(symbols, "LinkReachPic", f"{ART}/link-reach.svg")
     picture(symbols, "LinkHeartPic", f"{ART}/link-heart.svg")
     for file, name in posters.values():
         picture(symbols, name, f"{ART}/{file}")
     for n in (1, 2, 3):
         rows = [r for r in links if r["column"] == n]
-        y, x, children, places = 16, SIDE, [], []
+        x, children, places = SIDE, [], []
         for i, r in enumerate(rows):
+            y = LINK_Y[n][i]
             letter = "abcde"[i]
             if r["kind"] == "text":
                 pic, w = bubble(f"link-{n}-{r['bubble']}.svg", f"Link screen {n}, bubble {r['bubble']}", r["text"],
@@ -338,17 +342,11 @@ def build_links(symbols, links, layout):
             else:
                 art, w, h = posters[r["kind"].split()[1]][1], 368, 180
             # A heart follows the bubble before it on the same row.
-            if r["kind"] == "heart":
-                y -= h + GAP
-                x = prev_right + GAP
-            else:
-                x = SIDE
-            clip(symbols, f"LinkBubble{n}{letter}", 1,
-                 [child(art, "bubble", x=0, y=0), child("LinkReachPic", "reach", x=0, y=REACH_Y - y)])
+            x = prev_right + GAP if r["kind"] == "heart" else SIDE
+            clip(symbols, f"LinkBubble{n}{letter}", 1, [child(art, "bubble", x=0, y=0)])
             children.append(child(f"LinkBubble{n}{letter}", r["bubble"], x=x, y=y))
             places.append((r["bubble"], y))
             prev_right = x + w
-            y += h + GAP
         clip(symbols, f"LinkColumn{n}", 1, children)
         layout[f"LinkColumn{n}"] = places
 
