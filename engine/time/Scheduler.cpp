@@ -1,5 +1,7 @@
 #include "engine/time/Scheduler.h"
 
+#include "engine/events/ErrorReporter.h"
+
 namespace engine {
 
 TaskId Scheduler::scheduleAfter(int64_t delayMicros, std::function<void()> fn) {
@@ -36,7 +38,8 @@ bool Scheduler::runNext(int64_t limitMicros) {
   auto fn = std::move(it->second.second);
   index_.erase(it->second.first);
   queue_.erase(it);
-  fn();
+  // A failing delay must not stop the clock for everything else.
+  guarded(fn);
   return true;
 }
 

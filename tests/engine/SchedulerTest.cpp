@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "engine/events/ErrorReporter.h"
 #include "engine/time/Scheduler.h"
 
 using namespace engine;
@@ -34,4 +36,17 @@ TEST(Scheduler, ATaskMayCancelAndScheduleWhileRunning) {
   EXPECT_EQ(order, "an");
   EXPECT_FALSE(s.isPending(later));
   EXPECT_EQ(s.pendingCount(), 0u);
+}
+
+TEST(Scheduler, AFailingTaskIsReportedAndTheRestStillRun) {
+  Clock clock;
+  Scheduler s(clock);
+  std::string reported, order;
+  engine::setErrorHandler([&](const std::string& m) { reported = m; });
+  s.scheduleAfter(10, [] { throw std::runtime_error("boom"); });
+  s.scheduleAfter(20, [&] { order += "after"; });
+  s.runUntil(100);
+  engine::setErrorHandler(nullptr);
+  EXPECT_EQ(reported, "boom");
+  EXPECT_EQ(order, "after");
 }
