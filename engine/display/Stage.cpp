@@ -143,7 +143,7 @@ void Stage::updateDrag() {
 }
 
 void Stage::pointerMove(double x, double y) {
-  if (inputFilter_ && !inputFilter_(x, y)) return;
+  if (!letsThrough(x, y)) return;
   pointer_ = {x, y};
   updateDrag();
   DisplayObject* t = hitTarget(x, y);
@@ -152,7 +152,7 @@ void Stage::pointerMove(double x, double y) {
 }
 
 void Stage::pointerDown(double x, double y) {
-  if (inputFilter_ && !inputFilter_(x, y)) return;
+  if (!letsThrough(x, y)) return;
   pointer_ = {x, y};
   pointerDown_ = true;
   updateDrag();
@@ -163,7 +163,7 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerUp(double x, double y) {
-  if (inputFilter_ && !inputFilter_(x, y)) {
+  if (!letsThrough(x, y)) {
     pointerDown_ = false;
     pressed_.reset();
     return;
@@ -181,12 +181,28 @@ void Stage::pointerUp(double x, double y) {
   if (pressed && pressed.get() == t) sendPointer(t, MouseEvent::CLICK, true);
 }
 
+DisplayObject* Stage::modal() const {
+  auto m = modal_.lock();
+  return m && m->stage() == this ? m.get() : nullptr;
+}
+
+bool Stage::letsThrough(double x, double y) {
+  DisplayObject* m = modal();
+  if (!m) return true;
+  DisplayObject* t = hitTarget(x, y);
+  for (DisplayObject* p = t; p; p = p->parent())
+    if (p == m) return true;
+  return false;
+}
+
 void Stage::keyDown(unsigned code) {
+  if (modal()) return;
   KeyboardEvent e(KeyboardEvent::KEY_DOWN, code);
   dispatchEvent(e);
 }
 
 void Stage::keyUp(unsigned code) {
+  if (modal()) return;
   KeyboardEvent e(KeyboardEvent::KEY_UP, code);
   dispatchEvent(e);
 }

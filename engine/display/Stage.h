@@ -49,14 +49,17 @@ class Stage : public DisplayObjectContainer {
   int viewTurn() const { return viewTurn_; }
   void setViewTurn(int degrees) { viewTurn_ = ((degrees % 360) + 360) % 360; }
 
-  // Whether a press or move at this point should be let through at all; the layer above the
-  // game (an advertisement) uses it to take every press while it is shown.
-  void setInputFilter(std::function<bool(double x, double y)> filter) { inputFilter_ = std::move(filter); }
+  // While a modal object stands on the stage, it alone takes input: pointer events reach only
+  // it and what lies inside it, and keys reach nobody. An advertisement over the game uses it.
+  void setModal(const std::shared_ptr<DisplayObject>& modal) { modal_ = modal; }
+  void clearModal() { modal_.reset(); }
+  DisplayObject* modal() const;
 
  private:
   void updateDrag();
   void updateOver(DisplayObject* target);
   void sendPointer(DisplayObject* target, const char* type, bool bubbles);
+  bool letsThrough(double x, double y);
 
   double width_, height_, frameRate_;
   uint32_t color_ = 0xFFFFFF;
@@ -69,7 +72,7 @@ class Stage : public DisplayObjectContainer {
   bool dragLockCenter_ = false;
   Point dragOffset_;
   std::optional<Rectangle> dragBounds_;
-  std::function<bool(double, double)> inputFilter_;
+  std::weak_ptr<DisplayObject> modal_;
 };
 
 }  // namespace engine

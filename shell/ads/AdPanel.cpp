@@ -82,20 +82,15 @@ void AdPanel::show() {
     if (auto* p = parent(); p && p->getChildIndex(this) != p->numChildren() - 1)
       p->setChildIndex(this, p->numChildren() - 1);
   });
-  std::weak_ptr<AdPanel> weak = shared<AdPanel>();
-  stage.setInputFilter([weak](double x, double y) {
-    auto p = weak.lock();
-    if (!p || !p->open_ || !p->stage()) return true;
-    engine::DisplayObject* t = p->stage()->hitTarget(x, y);
-    return t && (t == p.get() || p->contains(t));
-  });
+  stage.setModal(self());
 }
 
 void AdPanel::release() {
   open_ = false;
   if (topListener_) removeEventListener(topListener_);
   topListener_ = 0;
-  if (engine::Engine* e = engine::Engine::currentOrNull()) e->stage().setInputFilter(nullptr);
+  if (engine::Engine* e = engine::Engine::currentOrNull())
+    if (e->stage().modal() == this) e->stage().clearModal();
 }
 
 void AdPanel::close() {

@@ -196,3 +196,28 @@ TEST_F(EngineTest, AnObjectSquashedFlatDrawsNothingAndSpoilsNothing) {
   EXPECT_EQ(engine.stage().hitTarget(22, 22), engine.stage().getChildAt(1).get());
   EXPECT_FALSE(flat->hitTestPoint(5, 5, true));
 }
+
+TEST_F(EngineTest, AModalObjectAloneTakesInputWhileItStandsOnTheStage) {
+  auto under = box(0, 0, 480, 800);
+  auto panel = box(100, 100, 200, 200, 0x00FF00);
+  engine.stage().addChild(under);
+  engine.stage().addChild(panel);
+  int underDowns = 0, panelDowns = 0, keys = 0;
+  under->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { underDowns++; });
+  panel->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { panelDowns++; });
+  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { keys++; });
+  engine.stage().setModal(panel);
+  engine.stage().pointerDown(10, 10);  // beside the panel: nobody hears it
+  engine.stage().pointerUp(10, 10);
+  engine.stage().pointerDown(150, 150);
+  engine.stage().pointerUp(150, 150);
+  engine.stage().keyUp(Keyboard::M);
+  EXPECT_EQ(underDowns, 0);
+  EXPECT_EQ(panelDowns, 1);
+  EXPECT_EQ(keys, 0);
+  engine.stage().removeChild(panel);  // gone from the stage: input flows again
+  engine.stage().pointerDown(10, 10);
+  engine.stage().keyUp(Keyboard::M);
+  EXPECT_EQ(underDowns, 1);
+  EXPECT_EQ(keys, 1);
+}
