@@ -222,7 +222,6 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void enterLink(int n);
   void enterGame(int frame);
   void turnViewFor(int frame);
-  void holdControlsStill();
 
   // The shared chat algorithm, on one chat's fields (n = 1, 2, 3).
   Chat chat(int n);

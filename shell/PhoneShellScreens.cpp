@@ -19,7 +19,6 @@ bool isGameScreen(int frame) { return frame == 15 || frame == 18 || frame == 21;
 
 void PhoneShell::enterScreen(int frame) {
   turnViewFor(frame);
-  holdControlsStill();
   switch (frame) {
     case 1: startUp(); break;
     case 2: enterHome(); break;
@@ -35,14 +34,6 @@ void PhoneShell::enterScreen(int frame) {
     case 23: case 24: case 25: enterRestart(frame); break;
     default: enterGame(frame); break;  // 15 to 21
   }
-}
-
-void PhoneShell::holdControlsStill() {
-  // The controls' frames are looks that code chooses (sound on or off, idle or pressed, the
-  // next message); authored clips play by themselves, so each screen stops them where they are.
-  for (const char* name : {"mute_btn", "nb14", "start_btn", "start_btn1", "btn1", "btn2", "w1", "w2", "w3"})
-    if (auto c = clip(name)) c->stop();
-  if (auto next = clipIn(getChildByName("Qmsg"), "mc")) next->stop();
 }
 
 void PhoneShell::turnViewFor(int frame) {

@@ -43,8 +43,10 @@ def pic(name, center=False):
     return s
 
 
-def clip(frames=1, children=None, labels=None):
+def clip(frames=1, children=None, labels=None, stops=None):
     s = {"kind": "clip", "frames": frames}
+    if stops:
+        s["stops"] = stops
     if labels:
         s["labels"] = labels
     if children:
@@ -74,30 +76,30 @@ symbols = {
     "PicFace": pic("face"), "PicHoleFace": pic("holeface", True), "HoleHit": pic("dot", True),
     "FingerStop": pic("stop", True),
     "DialDigits": {"kind": "text", "text": "", "width": 280, "height": 60, "size": 40, "align": "center"},
-    "PressFlash": clip(8, [child("PicSquare", alpha=0.3)]),
+    "PressFlash": clip(8, [child("PicSquare", alpha=0.3)], stops=[1, 8]),
     # buttons: 3 looks, a press flash inside
-    "Button": clip(3, [child("PicSquare"), child("PressFlash", "mc")]),
-    "MuteButton": clip(2, [child("PicSquare")]),
+    "Button": clip(3, [child("PicSquare"), child("PressFlash", "mc")], stops="all"),
+    "MuteButton": clip(2, [child("PicSquare")], stops="all"),
     "Overlay": clip(1, [child("PicFull")]),
     "Panel": clip(1, [child("PicSquare", "yes"), child("PicSquare", "no", x=80)]),
     "Feedback": clip(1, [child("Button", "feedbackButton"), child("Panel", "feedbackMenu", y=80, visible=False)]),
-    "FriendFace": clip(3, [child("PicFace")]),
+    "FriendFace": clip(3, [child("PicFace")], stops="all"),
     "ContactPicture": clip(1, [child("FriendFace", "d")]),
     "GameContainer": clip(1),
-    "TypingDots": clip(30, [child("PicSquare", frames=(2, 30))]),
+    "TypingDots": clip(30, [child("PicSquare", frames=(2, 30))], stops=[1]),
     "Holder1": clip(1, [child("TypingDots", "d")]),
     "Holder2": clip(1, [child("Holder1", "d")]),
     "Holder3": clip(1, [child("Holder2", "d")]),
     "HeaderFace": clip(3, [child("Holder2", "d", frames=(1, 1)), child("Holder3", "d", frames=(2, 2)),
-                           child("Holder1", "d", frames=(3, 3))]),
+                           child("Holder1", "d", frames=(3, 3))], stops="all"),
     "ChatHeader": clip(1, [child("HeaderFace", "d")]),
     "ScrollThumb": clip(1, [child("PicThumb")]),
     "ScrollBar": clip(1, [child("PicTrack"), child("ScrollThumb", "s1", x=4, y=3)]),
-    "NextText": clip(10, [child("PicSquare")]),
+    "NextText": clip(10, [child("PicSquare")], stops="all"),
     "NextBalloon": clip(1, [child("PicBubble"), child("NextText", "mc")]),
-    "ChildBubble": clip(9, [child("PicBubble", frames=(1, 8))]),
-    "FriendBubble": clip(10, [child("PicBubble", frames=(1, 8)), child("PicBubble", frames=(10, 10))]),
-    "ExtraBubble": clip(13, [child("PicBubble", frames=(5, 13))]),
+    "ChildBubble": clip(9, [child("PicBubble", frames=(1, 8))], stops="all"),
+    "FriendBubble": clip(10, [child("PicBubble", frames=(1, 8)), child("PicBubble", frames=(10, 10))], stops="all"),
+    "ExtraBubble": clip(13, [child("PicBubble", frames=(5, 13))], stops="all"),
     "LinkBubble": clip(1, [child("PicLink")]),
 }
 
