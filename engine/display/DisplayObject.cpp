@@ -22,8 +22,9 @@ double normaliseDegrees(double d) {
 // The bounds of obj and its visible descendants in the coordinates given by toSpace, a
 // transform from obj's own coordinates.
 Rectangle boundsThrough(const DisplayObject& obj, const Matrix& toSpace, bool withStrokes) {
-  Rectangle r = toSpace.transformRect(obj.contentBounds(withStrokes));
-  bool have = !obj.contentBounds(withStrokes).isEmpty();
+  Rectangle own = obj.contentBounds(withStrokes);
+  Rectangle r = toSpace.transformRect(own);
+  bool have = !own.isEmpty();
   if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
     for (auto& ch : c->children()) {
       if (ch->isMask()) continue;
