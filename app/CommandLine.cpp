@@ -87,7 +87,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (name == "--demo") {
       if (!value(v)) return r;
-      if (v != "engine" && v != "toolkit") return fail("--demo is \"engine\" or \"toolkit\", got \"" + v + "\"");
+      if (v != "engine" && v != "toolkit" && v.rfind("symbol:", 0) != 0)
+        return fail("--demo is \"engine\", \"toolkit\" or \"symbol:NAME\", got \"" + v + "\"");
       o.demo = v;
     } else if (name == "--screenshot") {
       if (!value(v)) return r;
@@ -118,7 +119,8 @@ std::string usage(const std::string& program) {
          "  --script FILE        run a driver script (FILE or - for standard input); implies\n"
          "                       --headless and exits with the script's status (0 pass, 1 fail,\n"
          "                       2 bad script)\n"
-         "  --demo NAME          show a demonstration instead of the phone: engine or toolkit\n"
+         "  --demo NAME          show a demonstration instead of the phone: engine, toolkit, or\n"
+         "                       symbol:NAME (one art symbol, fitted to the stage)\n"
          "  --screenshot FILE    headless: run 1 second, then write the stage to FILE as a PNG\n"
          "\n"
          "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"

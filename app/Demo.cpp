@@ -422,8 +422,42 @@ void EngineDemo::everyFrame() {
   }
 }
 
+namespace {
+// One art symbol on a cream page, scaled to fit the stage with a margin, so that a picture or a
+// clip can be looked at (and its frames stepped by a script) while it is being drawn.
+std::shared_ptr<engine::DisplayObject> makeSymbolView(engine::Engine& engine, const std::string& symbol,
+                                                      std::ostream& err) {
+  auto page = std::make_shared<engine::Sprite>();
+  auto& g = page->graphics();
+  g.beginFill(kCream);
+  g.drawRect(0, 0, engine.stage().stageWidth(), engine.stage().stageHeight());
+  g.endFill();
+  auto shown = engine.classes().create<engine::DisplayObject>(symbol);
+  if (!shown) {
+    err << "toyphone: no art symbol or class named \"" << symbol << "\"\n";
+    return page;
+  }
+  shown->setName("shown");
+  auto holder = std::make_shared<engine::Sprite>();
+  holder->setName("holder");
+  holder->addChild(shown);
+  page->addChild(holder);
+  engine::Rectangle b = shown->getBounds(holder.get());
+  double margin = 16, w = engine.stage().stageWidth() - 2 * margin, h = engine.stage().stageHeight() - 2 * margin;
+  if (b.width > 0 && b.height > 0) {
+    double s = std::min(w / b.width, h / b.height);
+    holder->setScaleX(s);
+    holder->setScaleY(s);
+    holder->setX(margin + (w - b.width * s) / 2 - b.x * s);
+    holder->setY(margin + (h - b.height * s) / 2 - b.y * s);
+  }
+  return page;
+}
+}  // namespace
+
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
   if (name == "toolkit") return toolkit::makeToolkitDemo();
+  if (name.rfind("symbol:", 0) == 0) return makeSymbolView(engine, name.substr(7), err);
   return EngineDemo::create(engine);
 }
 
