@@ -58,7 +58,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   std::shared_ptr<engine::DisplayObject> root;
   if (cmd.demo.empty())
-    root = shell::createPhoneShell();
+    root = shell::createPhoneShell(engine->context());
   else
     root = makeDemo(*engine, cmd.demo, err);
 

@@ -258,6 +258,7 @@ std::shared_ptr<engine::DisplayObject> findNamed(const engine::DisplayObjectCont
 
 std::shared_ptr<EngineDemo> EngineDemo::create(engine::Engine& engine) {
   auto demo = std::shared_ptr<EngineDemo>(new EngineDemo());
+  demo->adoptContext(&engine.context());
   engine.stage().setColor(kSky);
   if (engine.classes().has("DemoScreen"))
     demo->buildFromArt(engine);
@@ -316,7 +317,7 @@ void EngineDemo::buildInCode(engine::Engine& engine) {
   shadow_ = shadow;
 
   if (!engine.classes().has(kBallClass))
-    engine.classes().registerClass(kBallClass, [] { return makeBall(); });
+    engine.classes().registerClass(kBallClass, [](engine::Context&) { return makeBall(); });
   bouncer_ = std::make_shared<engine::MovieClip>(hopTimeline());
   bouncer_->setName("bouncer");
   bouncer_->setX(kGroundX);
@@ -367,18 +368,18 @@ void EngineDemo::addCounter(bool withTitle) {
 
 void EngineDemo::listen(engine::Engine& engine) {
   std::weak_ptr<EngineDemo> weak = shared<EngineDemo>();
-  button_->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
+  own_ += button_->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
     if (auto self = weak.lock()) self->press();
   });
   // Space and enter press the button too, for a parent at a keyboard.
-  engine.stage().addEventListener(engine::KeyboardEvent::KEY_DOWN, [weak](engine::Event& e) {
+  own_ += engine.stage().addEventListener(engine::KeyboardEvent::KEY_DOWN, [weak](engine::Event& e) {
     auto* key = dynamic_cast<engine::KeyboardEvent*>(&e);
     auto self = weak.lock();
     if (self && key && self->isOnStage() &&
         (key->keyCode() == engine::Keyboard::SPACE || key->keyCode() == engine::Keyboard::ENTER))
       self->press();
   });
-  addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { everyFrame(); });
+  own_ += addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { everyFrame(); });
 }
 
 void EngineDemo::press() {
@@ -386,17 +387,19 @@ void EngineDemo::press() {
   counter_->setText(std::to_string(presses_));
   if (chime_) chime_->play();
   // Pop: a quick swell, then an elastic settle back to rest.
-  auto pop = [](const std::shared_ptr<engine::DisplayObject>& target, double to) {
+  engine::Context* ctx = context();
+  if (!ctx) return;
+  auto pop = [ctx](const std::shared_ptr<engine::DisplayObject>& target, double to) {
     std::weak_ptr<engine::DisplayObject> weak = target;
     engine::TweenOptions swell;
-    swell.onComplete = [weak] {
+    swell.onComplete = [weak, ctx] {
       auto t = weak.lock();
       if (!t) return;
       engine::TweenOptions settle;
       settle.ease = engine::ease::elasticOut;
-      engine::Tween::to(t, 0.7, {{TweenProperty::ScaleX, 1}, {TweenProperty::ScaleY, 1}}, settle);
+      ctx->tweens().to(t, 0.7, {{TweenProperty::ScaleX, 1}, {TweenProperty::ScaleY, 1}}, settle);
     };
-    engine::Tween::to(target, 0.08, {{TweenProperty::ScaleX, to}, {TweenProperty::ScaleY, to}}, swell);
+    ctx->tweens().to(target, 0.08, {{TweenProperty::ScaleX, to}, {TweenProperty::ScaleY, to}}, swell);
   };
   pop(button_, 1.2);
   pop(counterBubble_, 1.15);
@@ -456,7 +459,7 @@ std::shared_ptr<engine::DisplayObject> makeSymbolView(engine::Engine& engine, co
 }  // namespace
 
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
-  if (name == "toolkit") return toolkit::makeToolkitDemo();
+  if (name == "toolkit") return toolkit::makeToolkitDemo(engine.context());
   if (name.rfind("symbol:", 0) == 0) return makeSymbolView(engine, name.substr(7), err);
   return EngineDemo::create(engine);
 }

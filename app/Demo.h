@@ -54,6 +54,7 @@ class EngineDemo : public engine::Sprite, public engine::Inspectable {
   std::shared_ptr<engine::Sound> chime_;
   int presses_ = 0;
   bool usesArt_ = false;
+  engine::ConnectionSet own_;
 };
 
 // The display root for --demo NAME ("engine" or "toolkit"). When this build has no toolkit

@@ -157,7 +157,7 @@ bool Window::open(const WindowOptions& options) {
 
 void Window::shutDown() {
   audio_.close();
-  if (engine::Engine::currentOrNull() == &engine_) engine_.device().setUrlOpener({});
+  engine_.device().setUrlOpener({});
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -341,7 +341,7 @@ bool Window::updateOutputSize() {
 }
 
 void Window::updateCursor() {
-  int shown = engine_.isPointerVisible() ? 1 : 0;
+  int shown = engine_.stage().isPointerVisible() ? 1 : 0;
   if (shown != cursorShown_) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
     cursorShown_ = shown;

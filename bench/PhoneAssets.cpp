@@ -23,7 +23,7 @@ std::shared_ptr<engine::DisplayObject> startPhone(engine::Engine& engine) {
   engine.config().set("ads.enabled", "false");
   promo::registerPromoClasses(engine.classes());
   shell::registerShellClasses(engine.classes());
-  auto phone = shell::createPhoneShell();
+  auto phone = shell::createPhoneShell(engine.context());
   engine.stage().addChild(phone);
   return phone;
 }

@@ -39,7 +39,7 @@ std::shared_ptr<const engine::Timeline> bouncingTimeline() {
 
 void BM_TimelineAdvance(benchmark::State& state) {
   engine::Engine engine;
-  engine.classes().registerClass("BenchDot", [] {
+  engine.classes().registerClass("BenchDot", [](engine::Context&) {
     auto s = std::make_shared<engine::Shape>();
     s->graphics().beginFill(0xFF8800);
     s->graphics().drawCircle(0, 0, 10);

@@ -15,12 +15,7 @@
 
 namespace engine {
 
-namespace {
-Engine* currentEngine = nullptr;
-}
-
-Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(currentEngine) {
-  currentEngine = this;
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   random_.setSeed(options_.seed);
   classes_ = std::make_unique<ClassRegistry>();
   config_ = std::make_unique<Config>();
@@ -30,33 +25,40 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
   sounds_ = std::make_unique<SoundLibrary>(*mixer_, options_.soundRoot);
   pictures_ = std::make_unique<PictureCache>(options_.artRoot);
   renderer_ = std::make_unique<Renderer>();
-  art_ = std::make_unique<ArtLibrary>(options_.artRoot);
+  art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());
   if (!options_.artRoot.empty()) {
     std::vector<std::string> errors;
     if (!art_->load(&errors)) {
       std::string all = "the art in " + options_.artRoot.string() + " does not load:";
       for (auto& e : errors) all += "\n  " + e;
-      currentEngine = previous_;
       throw std::runtime_error(all);
     }
     art_->registerSymbols(*classes_);
   }
   registerSounds();
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
+  context_ = std::make_unique<Context>(Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(),
+                                                         config_.get(), device_.get(), store_.get(), mixer_.get(),
+                                                         sounds_.get(), pictures_.get(), art_.get(), stage_.get(),
+                                                         &enterFrame_, &exitFrame_});
+  classes_->setContext(context_.get());
+  stage_->adoptContext(context_.get());
   scheduleFrame();
 }
 
 Engine::~Engine() {
-  // Tear down while this engine is still current, so objects unregister from it.
+  // Tear down in a fixed order while every service still stands: first what is shown and
+  // what moves, so that objects unregister from the services they use.
   scheduler_.cancel(frameTask_);
   stage_->removeChildren();
   stage_.reset();
-  tweens_ = TweenManager();
+  tweens_.clear();
   mixer_->stopAll();
   scheduler_.clear();  // dropping pending tasks releases what they hold (running timers)
+  classes_->setContext(nullptr);
+  context_.reset();
   sounds_.reset();
   art_.reset();
-  currentEngine = previous_;
 }
 
 void Engine::registerSounds() {
@@ -67,16 +69,9 @@ void Engine::registerSounds() {
     if (entry.path().extension() != ".wav") continue;
     std::string name = entry.path().stem().string();
     SoundLibrary* library = sounds_.get();
-    classes_->registerClass(name, [library, name]() -> std::shared_ptr<EventDispatcher> { return library->create(name); });
+    classes_->registerClass(name, [library, name](Context&) -> std::shared_ptr<EventDispatcher> { return library->create(name); });
   }
 }
-
-Engine& Engine::current() {
-  if (!currentEngine) throw std::logic_error("no engine: construct an engine::Engine before using the display tree");
-  return *currentEngine;
-}
-
-Engine* Engine::currentOrNull() { return currentEngine; }
 
 double Engine::frameRate() const { return stage_ ? stage_->frameRate() : options_.frameRate; }
 
@@ -99,15 +94,5 @@ void Engine::runFrames(int n) {
     if (!scheduler_.runNext(INT64_MAX)) break;
   }
 }
-
-unsigned setTimeout(std::function<void()> fn, double delayMs) {
-  return static_cast<unsigned>(Engine::current().scheduler().scheduleAfter(msToMicros(delayMs), std::move(fn)));
-}
-
-void clearTimeout(unsigned handle) { Engine::current().scheduler().cancel(handle); }
-
-int getTimer() { return Engine::current().clock().getTimer(); }
-
-double random() { return Engine::current().random().next(); }
 
 }  // namespace engine

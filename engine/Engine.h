@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Context.h"
 #include "engine/core/Random.h"
 #include "engine/events/Broadcaster.h"
 #include "engine/time/Clock.h"
@@ -33,8 +34,8 @@ struct EngineOptions {
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the
 // services the display tree and the games reach (class lookup, sound, store, device, art).
-// One engine is current at a time (the one constructed last and not yet destroyed), so that
-// display objects, timers and tweens find it without being handed it.
+// Game code is handed the engine's Context, never the engine; several engines may live side by
+// side (each display object belongs to the one that made it or that it was added into).
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -42,8 +43,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static Engine* currentOrNull();
+  // The services as game code is given them.
+  Context& context() { return *context_; }
 
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -73,22 +74,16 @@ class Engine {
   double frameRate() const;
   int64_t frameCount() const { return frameCount_; }
 
-  // Whether the system pointer is shown (the classic Mouse.show / Mouse.hide).
-  bool isPointerVisible() const { return pointerVisible_; }
-  void showPointer() { pointerVisible_ = true; }
-  void hidePointer() { pointerVisible_ = false; }
-
  private:
   void scheduleFrame();
   void runFrame();
   void registerSounds();
 
   EngineOptions options_;
-  Engine* previous_;
   Clock clock_;
   Scheduler scheduler_{clock_};
   Random random_;
-  TweenManager tweens_;
+  TweenManager tweens_{clock_};
   Broadcaster enterFrame_{"enterFrame"};
   Broadcaster exitFrame_{"exitFrame"};
   std::unique_ptr<ClassRegistry> classes_;
@@ -101,19 +96,9 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ArtLibrary> art_;
   std::shared_ptr<Stage> stage_;
+  std::unique_ptr<Context> context_;
   int64_t frameCount_ = 0;
   TaskId frameTask_ = 0;
-  bool pointerVisible_ = true;
 };
-
-// The classic timing helpers, on the current engine's clock.
-// Runs fn once after delayMs; returns a handle for clearTimeout.
-unsigned setTimeout(std::function<void()> fn, double delayMs);
-// Cancels a pending setTimeout; an unknown or spent handle is ignored.
-void clearTimeout(unsigned handle);
-// Milliseconds since the engine started.
-int getTimer();
-// A random number in [0, 1) from the engine's seeded source.
-double random();
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "promo/Banner.h"
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -8,36 +7,36 @@
 
 namespace promo {
 
-Banner::Banner(std::string className, int family, std::string tag, std::string defaultAddress)
-    : engine::MovieClip(engine::Engine::current().art().timeline(className)),
+Banner::Banner(engine::Context& context, std::string className, int family, std::string tag,
+               std::string defaultAddress)
+    : engine::MovieClip(context, context.art().timeline(className)),
       className_(std::move(className)),
       family_(family),
       tag_(std::move(tag)),
-      defaultAddress_(std::move(defaultAddress)) {
+      defaultAddress_(std::move(defaultAddress)),
+      ctx_(context) {
   addFrameScript(1, [this] { frame1(); });
 }
 
 void Banner::frame1() {
   stopAll(*this);
-  if (wired_) return;
-  wired_ = true;
   setButtonMode(true);
-  addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event& e) { iconLogoClickFunc(e); });
+  own_ += addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Banner::iconLogoClickFunc);
 }
 
 std::string Banner::address() const {
-  return engine::Engine::current().config().getString("promo.banner." + className_, defaultAddress_);
+  return ctx_.settings().getString("promo.banner." + className_, defaultAddress_);
 }
 
 void Banner::iconLogoClickFunc(engine::Event&) {
   if (family_ == 1)
     addStat(address(), tag_);
   else
-    engine::Engine::current().device().openURL(address());
+    ctx_.device().openURL(address());
 }
 
 void Banner::addStat(const std::string& address, const std::string&) {
-  engine::Engine::current().device().openURL(address);
+  ctx_.device().openURL(address);
 }
 
 void stopAll(engine::DisplayObjectContainer& clip) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <string>
 
 #include "engine/display/MovieClip.h"
@@ -13,12 +14,12 @@ class Banner : public engine::MovieClip {
  public:
   // className names the art timeline and the config key promo.banner.<className> holding the
   // address (defaultAddress when unset); family is 1 or 2; tag is family 1's, unused.
-  Banner(std::string className, int family, std::string tag, std::string defaultAddress);
+  Banner(engine::Context& context, std::string className, int family, std::string tag, std::string defaultAddress);
 
   // Press on the banner: opens its page, the family's way.
   void iconLogoClickFunc(engine::Event& e);
   // Family 1's way to open an address; the tag is not used.
-  static void addStat(const std::string& address, const std::string& tag);
+  void addStat(const std::string& address, const std::string& tag);
 
   // The page this banner opens (read from config at each press).
   std::string address() const;
@@ -32,7 +33,8 @@ class Banner : public engine::MovieClip {
   int family_;
   std::string tag_;
   std::string defaultAddress_;
-  bool wired_ = false;
+  engine::Context& ctx_;
+  engine::ConnectionSet own_;
 };
 
 // Stops clip and every clip nested in it, at the frames they show.

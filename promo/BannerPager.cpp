@@ -1,12 +1,12 @@
 #include "promo/BannerPager.h"
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/events/MouseEvent.h"
 
 namespace promo {
 
-BannerPager::BannerPager() : engine::MovieClip(engine::Engine::current().art().timeline("BannerPager")) {
+BannerPager::BannerPager(engine::Context& context)
+    : engine::MovieClip(context, context.art().timeline("BannerPager")) {
   addFrameScript(1, [this] { stop(); });
   // The buttons stand on every frame as the same instances, so wiring them once is enough;
   // frame 1's script runs again on each return to it.
@@ -14,7 +14,7 @@ BannerPager::BannerPager() : engine::MovieClip(engine::Engine::current().art().t
     auto button = getChild<engine::Sprite>(name);
     if (!button) return;
     button->setButtonMode(true);
-    button->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, handler](engine::Event& e) { (this->*handler)(e); });
+    own_ += button->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, handler);
   };
   wire("pre_btn", &BannerPager::prePage);
   wire("next_btn", &BannerPager::nextPage);

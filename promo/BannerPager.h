@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 
 namespace promo {
@@ -7,12 +8,15 @@ namespace promo {
 // pre steps one banner back, next one on, and neither does anything at its end.
 class BannerPager : public engine::MovieClip {
  public:
-  BannerPager();
+  explicit BannerPager(engine::Context& context);
 
   // Press on pre_btn: the banner before, if any.
   void prePage(engine::Event& e);
   // Press on next_btn: the banner after, if any.
   void nextPage(engine::Event& e);
+
+ private:
+  engine::ConnectionSet own_;
 };
 
 }  // namespace promo

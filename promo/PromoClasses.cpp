@@ -11,9 +11,9 @@
 namespace promo {
 
 void registerPromoClasses(engine::ClassRegistry& registry) {
-  registry.registerClass("feedbackcopy_38", [] { return std::make_shared<feedbackcopy_38>(); });
-  registry.registerClass("Symbol109_37", [] { return std::make_shared<Symbol109_37>(); });
-  registry.registerClass("BannerPager", [] { return std::make_shared<BannerPager>(); });
+  registry.registerClass("feedbackcopy_38", [](engine::Context& c) { return std::make_shared<feedbackcopy_38>(c); });
+  registry.registerClass("Symbol109_37", [](engine::Context& c) { return std::make_shared<Symbol109_37>(c); });
+  registry.registerClass("BannerPager", [](engine::Context& c) { return std::make_shared<BannerPager>(c); });
   registerBannerClasses(registry);
 }
 

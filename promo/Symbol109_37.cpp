@@ -1,6 +1,5 @@
 #include "promo/Symbol109_37.h"
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -12,20 +11,21 @@ namespace {
 constexpr const char* kDefaultSocialPage = "https://example.com/toyphone";
 }  // namespace
 
-Symbol109_37::Symbol109_37() : engine::MovieClip(engine::Engine::current().art().timeline("Symbol109_37")) {
+Symbol109_37::Symbol109_37(engine::Context& context)
+    : engine::MovieClip(context, context.art().timeline("Symbol109_37")), ctx_(context) {
   addFrameScript(1, [this] { frame1(); });
 }
 
-std::string Symbol109_37::pageAddress() {
-  return engine::Engine::current().config().getString("social.page", kDefaultSocialPage);
+std::string Symbol109_37::pageAddress() const {
+  return ctx_.settings().getString("social.page", kDefaultSocialPage);
 }
 
 void Symbol109_37::frame1() {
-  if (wired_) return;
-  wired_ = true;
   setButtonMode(true);
-  addEventListener(engine::MouseEvent::MOUSE_DOWN,
-                   [](engine::Event&) { engine::Engine::current().device().openURL(pageAddress()); });
+  own_ += addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Symbol109_37::openPage);
+}
+
+void Symbol109_37::openPage(engine::Event&) { ctx_.device().openURL(pageAddress());
 }
 
 }  // namespace promo

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 
 namespace promo {
@@ -7,13 +8,15 @@ namespace promo {
 // the art's timeline of the same name.
 class Symbol109_37 : public engine::MovieClip {
  public:
-  Symbol109_37();
+  explicit Symbol109_37(engine::Context& context);
   // The address a press opens.
-  static std::string pageAddress();
+  std::string pageAddress() const;
 
  private:
   void frame1();
-  bool wired_ = false;
+  void openPage(engine::Event& e);
+  engine::Context& ctx_;
+  engine::ConnectionSet own_;
 };
 
 }  // namespace promo

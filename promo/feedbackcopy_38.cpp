@@ -1,6 +1,5 @@
 #include "promo/feedbackcopy_38.h"
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -13,8 +12,9 @@ constexpr const char* kDefaultAppleAppId = "0000000000";
 constexpr const char* kDefaultAppStoreHost = "itunes.apple.com";
 }  // namespace
 
-feedbackcopy_38::feedbackcopy_38() : engine::MovieClip(engine::Engine::current().art().timeline("feedbackcopy_38")) {
-  const engine::Config& config = engine::Engine::current().config();
+feedbackcopy_38::feedbackcopy_38(engine::Context& context)
+    : engine::MovieClip(context, context.art().timeline("feedbackcopy_38")), ctx_(context) {
+  const engine::Config& config = ctx_.settings();
   APPLE_APP_ID = config.getString("store.ios.id", kDefaultAppleAppId);
   APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host", kDefaultAppStoreHost) +
                        APP_STORE_REVIEW_PATH;
@@ -23,14 +23,11 @@ feedbackcopy_38::feedbackcopy_38() : engine::MovieClip(engine::Engine::current()
 
 void feedbackcopy_38::frame1() {
   setMenuVisible(false);
-  if (wired_) return;
-  wired_ = true;
   auto wire = [this](const engine::DisplayObjectPtr& obj, void (feedbackcopy_38::*handler)(engine::Event&)) {
     auto target = std::dynamic_pointer_cast<engine::Sprite>(obj);
     if (!target) return;
     target->setButtonMode(true);
-    // The children live inside this clip, so `this` outlives their listeners.
-    target->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, handler](engine::Event& e) { (this->*handler)(e); });
+    own_ += target->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, handler);
   };
   wire(getChildByName("feedbackButton"), &feedbackcopy_38::openMenu);
   if (auto menu = getChild<engine::DisplayObjectContainer>("feedbackMenu")) {
@@ -58,10 +55,10 @@ std::string feedbackcopy_38::ratePageAddress() const {
   return address;
 }
 
-void feedbackcopy_38::openRatePage() { engine::Engine::current().device().openURL(ratePageAddress()); }
+void feedbackcopy_38::openRatePage() { ctx_.device().openURL(ratePageAddress()); }
 
-bool feedbackcopy_38::isAndroid() {
-  return engine::Engine::current().device().maker().find("Android") != std::string::npos;
+bool feedbackcopy_38::isAndroid() const {
+  return ctx_.device().maker().find("Android") != std::string::npos;
 }
 
 }  // namespace promo

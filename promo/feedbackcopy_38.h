@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <string>
 
 #include "engine/display/MovieClip.h"
@@ -22,7 +23,7 @@ class feedbackcopy_38 : public engine::MovieClip {
       "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=air.";
 
   // Reads the iOS store's id and host from the current engine's config (store.ios.*).
-  feedbackcopy_38();
+  explicit feedbackcopy_38(engine::Context& context);
 
   std::string APPLE_APP_ID;        // store.ios.id: the numeric iOS store id
   std::string APP_STORE_BASE_URI;  // "itms-apps://" + store.ios.host + the review path
@@ -38,12 +39,13 @@ class feedbackcopy_38 : public engine::MovieClip {
   // The address openRatePage opens.
   std::string ratePageAddress() const;
   // Whether the device maker's name contains "Android".
-  static bool isAndroid();
+  bool isAndroid() const;
 
  private:
   void frame1();
   void setMenuVisible(bool v);
-  bool wired_ = false;
+  engine::Context& ctx_;
+  engine::ConnectionSet own_;
 };
 
 }  // namespace promo

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 
 namespace shell {
@@ -8,7 +9,7 @@ namespace shell {
 // chat reveals them.
 class ChatColumn : public engine::MovieClip {
  public:
-  explicit ChatColumn(int chat);
+  ChatColumn(engine::Context& context, int chat);
 };
 
 }  // namespace shell

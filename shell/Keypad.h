@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 
 namespace shell {
@@ -7,7 +8,7 @@ namespace shell {
 // button b13 at frame 1 and the cancel button b14 at frame 2.
 class Keypad : public engine::MovieClip {
  public:
-  Keypad();
+  explicit Keypad(engine::Context& context);
 };
 
 }  // namespace shell

@@ -1,14 +1,13 @@
 #include "shell/PassThroughPreloader.h"
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 
 namespace shell {
 
-PassThroughPreloader::PassThroughPreloader(const std::string& symbol, const char* when)
-    : engine::MovieClip(engine::Engine::current().art().timeline(symbol)) {
+PassThroughPreloader::PassThroughPreloader(engine::Context& context, const std::string& symbol, const char* when)
+    : engine::MovieClip(context, context.art().timeline(symbol)) {
   setVisible(false);
-  addEventListener(when, [this](engine::Event& e) {
+  own_ += addEventListener(when, [this](engine::Event& e) {
     if (e.target() != this) return;  // an own child's event bubbling up
     auto* host = dynamic_cast<engine::MovieClip*>(parent());
     if (!parent()) return;

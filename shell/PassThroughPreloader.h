@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <string>
 
 #include "engine/display/MovieClip.h"
@@ -11,7 +12,10 @@ namespace shell {
 // nothing.
 class PassThroughPreloader : public engine::MovieClip {
  protected:
-  PassThroughPreloader(const std::string& symbol, const char* when);
+  PassThroughPreloader(engine::Context& context, const std::string& symbol, const char* when);
+
+ private:
+  engine::ConnectionSet own_;
 };
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
@@ -11,15 +10,13 @@
 
 namespace shell {
 
-PhoneShell::PhoneShell() : engine::MovieClip(engine::Engine::current().art().timeline("PhoneShell")) {
+PhoneShell::PhoneShell(engine::Context& context)
+    : engine::MovieClip(context, context.art().timeline("PhoneShell")), ctx_(context) {
   for (int frame = 1; frame <= totalFrames(); ++frame) addFrameScript(frame, [this, frame] { enterScreen(frame); });
 }
 
-PhoneShell::~PhoneShell() {
-  // The stage and the device outlive the shell: take our listeners off them.
-  for (auto& w : wired_)
-    if (auto t = w.target.lock()) t->removeEventListener(w.id);
-}
+// The stage and the device outlive the shell: wired_ takes our listeners off them.
+PhoneShell::~PhoneShell() = default;
 
 std::shared_ptr<engine::MovieClip> PhoneShell::clip(const std::string& name) const {
   return getChild<engine::MovieClip>(name);
@@ -37,44 +34,27 @@ std::shared_ptr<engine::MovieClip> PhoneShell::clipIn(const std::shared_ptr<engi
   return c ? c->getChild<engine::MovieClip>(name) : nullptr;
 }
 
-void PhoneShell::listen(engine::EventDispatcher& target, const std::string& type, const std::string& handler,
-                        std::function<void(PhoneShell&, engine::Event&)> fn) {
-  std::erase_if(wired_, [](const Wired& w) { return w.target.expired(); });
-  for (auto& w : wired_)
-    if (w.handler == handler && w.target.lock().get() == &target) return;
-  std::weak_ptr<engine::EventDispatcher> self = weak_from_this();
-  engine::ListenerId id = target.addEventListener(type, [self, fn](engine::Event& e) {
-    if (auto s = self.lock()) fn(static_cast<PhoneShell&>(*s), e);
-  });
-  wired_.push_back({target.weak_from_this(), handler, id});
+void PhoneShell::listen(engine::EventDispatcher& target, const std::string& type, Handler handler) {
+  wired_ += target.addEventListener(type, this, handler);
 }
 
-void PhoneShell::unlisten(engine::EventDispatcher& target, const std::string& handler) {
-  for (auto it = wired_.begin(); it != wired_.end(); ++it) {
-    if (it->handler == handler && it->target.lock().get() == &target) {
-      target.removeEventListener(it->id);
-      wired_.erase(it);
-      return;
-    }
-  }
+void PhoneShell::unlisten(engine::EventDispatcher& target, const std::string& type, Handler handler) {
+  target.removeEventListener(type, this, handler);
 }
 
-void PhoneShell::wirePress(const std::shared_ptr<engine::DisplayObject>& control, const std::string& handler,
-                           void (PhoneShell::*fn)(engine::Event&)) {
+void PhoneShell::wirePress(const std::shared_ptr<engine::DisplayObject>& control, Handler handler) {
   if (!control) return;
   if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(control)) sprite->setButtonMode(true);
-  listen(*control, engine::MouseEvent::MOUSE_DOWN, handler, [fn](PhoneShell& s, engine::Event& e) { (s.*fn)(e); });
+  listen(*control, engine::MouseEvent::MOUSE_DOWN, handler);
 }
 
-void PhoneShell::everyFrame(const std::string& handler, void (PhoneShell::*fn)(engine::Event&)) {
-  listen(*this, engine::Event::ENTER_FRAME, handler, [fn](PhoneShell& s, engine::Event& e) { (s.*fn)(e); });
-}
+void PhoneShell::everyFrame(Handler handler) { listen(*this, engine::Event::ENTER_FRAME, handler); }
 
-void PhoneShell::stopEveryFrame(const std::string& handler) { unlisten(*this, handler); }
+void PhoneShell::stopEveryFrame(Handler handler) { unlisten(*this, engine::Event::ENTER_FRAME, handler); }
 
 int PhoneShell::after(double ms, void (PhoneShell::*fn)()) {
   std::weak_ptr<engine::EventDispatcher> self = weak_from_this();
-  return static_cast<int>(engine::setTimeout(
+  return static_cast<int>(ctx_.setTimeout(
       [self, fn] {
         if (auto s = self.lock()) (static_cast<PhoneShell&>(*s).*fn)();
       },

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/core/Geometry.h"
 #include "engine/display/MovieClip.h"
 #include "engine/driver/Inspectable.h"
@@ -29,7 +30,7 @@ class FullscreenAdClient;  // shell/ads/FullscreenAdClient.h
 // from 1; index 0 is never used.
 class PhoneShell : public engine::MovieClip, public engine::Inspectable {
  public:
-  PhoneShell();
+  explicit PhoneShell(engine::Context& context);
   ~PhoneShell() override;
 
   // --- progress (reset by the start-up screen) ---
@@ -201,11 +202,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
  private:
   struct Chat;
   struct Link;
-  struct Wired {
-    std::weak_ptr<engine::EventDispatcher> target;
-    std::string handler;
-    engine::ListenerId id;
-  };
+  using Handler = void (PhoneShell::*)(engine::Event&);
 
   // Screen entries, one per frame (PhoneShellScreens.cpp and the files of each concern).
   void enterScreen(int frame);
@@ -224,7 +221,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void turnViewFor(int frame);
 
   // The shared chat algorithm, on one chat's fields (n = 1, 2, 3).
-  Chat chat(int n);
+  static const Chat& chat(int n);
   void chatSend(int n);
   void chatStart(int n);
   void chatMessageScroll(int n);
@@ -240,14 +237,21 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
 
   // The shared link-screen algorithm, on one screen's fields (n = 1 after chat 3, 2 after
   // chat 2, 3 after chat 1).
-  Link link(int n);
+  static const Link& link(int n);
   void linkBack(int n);
   void linkPress(int n);
   void linkSchedule(int n);
   void linkReveal(int n);
   void linkScroll(int n);
 
-  // The games' leaving and play-again steps (n = 1 story, 2 shopping, 3 workout).
+  // The games, one row each (story, shopping, workout): the opening screen, the hosting in
+  // the turned container, and the leaving and play-again steps (n = 1, 2, 3).
+  struct GameRow;
+  static const std::vector<GameRow>& gameRows();
+  static bool isGameScreen(int frame);
+  void openGame(const GameRow& row);
+  void hostGame(const GameRow& row, const std::shared_ptr<engine::DisplayObject>& game);
+  void leaveGame(const GameRow& row);
   void gameBack(int n);
   void gamePlayAgain(int n, engine::Event& e);
 
@@ -263,16 +267,15 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
                                                    const std::string& name);
 
  private:
-  // Listens once per (target, handler name): a second wiring of the same handler does nothing.
-  void listen(engine::EventDispatcher& target, const std::string& type, const std::string& handler,
-              std::function<void(PhoneShell&, engine::Event&)> fn);
-  void unlisten(engine::EventDispatcher& target, const std::string& handler);
+  // Listens once per (target, type, handler): a second wiring of the same handler does nothing.
+  // The shell holds the connection, so nothing it wired outlives it.
+  void listen(engine::EventDispatcher& target, const std::string& type, Handler handler);
+  void unlisten(engine::EventDispatcher& target, const std::string& type, Handler handler);
   // A press handler on a control (marked as a button).
-  void wirePress(const std::shared_ptr<engine::DisplayObject>& control, const std::string& handler,
-                 void (PhoneShell::*fn)(engine::Event&));
-  // A per-display-frame step of the shell, by handler name.
-  void everyFrame(const std::string& handler, void (PhoneShell::*fn)(engine::Event&));
-  void stopEveryFrame(const std::string& handler);
+  void wirePress(const std::shared_ptr<engine::DisplayObject>& control, Handler handler);
+  // A per-display-frame step of the shell.
+  void everyFrame(Handler handler);
+  void stopEveryFrame(Handler handler);
   // A one-shot delay that calls fn on the shell if it is still there; returns its handle.
   int after(double ms, void (PhoneShell::*fn)());
   void showChild(const std::string& name, bool visible);
@@ -282,7 +285,10 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   int muteFrame() const;
   std::string label() const { return currentLabel().value_or(""); }
 
-  std::vector<Wired> wired_;
+  engine::Context& ctx_;
+  engine::ConnectionSet wired_;
+  engine::ConnectionSet visit_;  // one game visit's listening
+  engine::ConnectionSet ads_;    // the listening to this start-up's ad timer and clients
 };
 
 }  // namespace shell

@@ -11,15 +11,6 @@
 namespace shell {
 
 namespace {
-// Runs a member of the shell while the shell lives; the timer and the clients may outlast it.
-template <class Fn>
-engine::Listener whileAlive(PhoneShell* shell, Fn fn) {
-  std::weak_ptr<engine::EventDispatcher> weak = shell->weak_from_this();
-  return [weak, shell, fn](engine::Event& e) {
-    if (weak.lock()) (shell->*fn)(e);
-  };
-}
-
 void showFullscreenAd(const std::shared_ptr<FullscreenAdClient>& client) {
   if (!client) return;
   client->show();
@@ -31,28 +22,24 @@ void PhoneShell::setupAdvertising() {
   // The start-up sequence runs again after the finale: the earlier run's timer and clients are
   // let go first, so that one timer ticks at any time and the one that pauses in the
   // background is the only one there is.
-  if (_timer) {
-    _timer->stop();
-    _timer->removeEventListeners(engine::TimerEvent::TIMER);
-  }
-  if (videoAdClient) videoAdClient->removeEventListeners(VideoAdEvent::STATUS);
-  if (fullscreenAdClient) fullscreenAdClient->removeEventListeners(FullscreenAdClient::READY);
+  if (_timer) _timer->stop();
+  ads_.clear();
   _timer.reset();
   videoAdClient.reset();
   fullscreenAdClient.reset();
 
-  AdSettings settings = AdSettings::current();
+  AdSettings settings = AdSettings::fromConfig(ctx_.settings());
   if (!settings.enabled) return;
 
-  _timer = engine::Timer::create(kAdIntervalMs, 0);
-  videoAdClient = std::make_shared<VideoAdClient>(settings);
+  _timer = ctx_.timer(kAdIntervalMs, 0);
+  videoAdClient = std::make_shared<VideoAdClient>(ctx_, settings);
   if (videoAdClient->isSupported()) {
-    videoAdClient->addEventListener(VideoAdEvent::STATUS, whileAlive(this, &PhoneShell::handleVideoAdEvent));
+    ads_ += videoAdClient->addEventListener(VideoAdEvent::STATUS, this, &PhoneShell::handleVideoAdEvent);
     videoAdClient->configure(kVideoAdVersion, settings.videoAppId, settings.videoZoneId);
   }
-  fullscreenAdClient = FullscreenAdClient::create(settings.fullscreenAppId, settings);
-  fullscreenAdClient->addEventListener(FullscreenAdClient::READY, whileAlive(this, &PhoneShell::onAdsEvent));
-  _timer->addEventListener(engine::TimerEvent::TIMER, whileAlive(this, &PhoneShell::timerHandler));
+  fullscreenAdClient = FullscreenAdClient::create(ctx_, settings.fullscreenAppId, settings);
+  ads_ += fullscreenAdClient->addEventListener(FullscreenAdClient::READY, this, &PhoneShell::onAdsEvent);
+  ads_ += _timer->addEventListener(engine::TimerEvent::TIMER, this, &PhoneShell::timerHandler);
   _timer->start();
 }
 

@@ -10,61 +10,47 @@
 
 namespace shell {
 
-using Handler = void (PhoneShell::*)(engine::Event&);
 using Step = void (PhoneShell::*)();
 
-// One chat's fields and handlers.
+// One chat's fields (members of the shell) and handlers.
 struct PhoneShell::Chat {
   const char* label;
-  int& bn;
-  int& vcc;
-  std::vector<double>& vc;
-  std::vector<double>& DS;
-  engine::Rectangle& r;
-  double& scMax;
-  double& coMax;
-  double& pa;
-  int doubles[3];            // the exchanges whose reply has a second bubble
-  const char* header;        // w1, w2, w3
-  int depth;                 // how many "d" below the header the activity animation lies
-  bool resetActivity;        // sent to frame 1 on entry
-  const char* sendName;      // the handlers' names, for wiring once
+  int PhoneShell::*bn;
+  int PhoneShell::*vcc;
+  std::vector<double> PhoneShell::*vc;
+  std::vector<double> PhoneShell::*DS;
+  engine::Rectangle PhoneShell::*r;
+  double PhoneShell::*scMax;
+  double PhoneShell::*coMax;
+  double PhoneShell::*pa;
+  int doubles[3];      // the exchanges whose reply has a second bubble
+  const char* header;  // w1, w2, w3
+  int depth;           // how many "d" below the header the activity animation lies
+  bool resetActivity;  // sent to frame 1 on entry
   Handler send;
-  const char* messageScrollName;
   Handler messageScroll;
   Step reply;
-  const char* replyScrollName;
   Handler replyScroll;
   Step exchangeDone;
   Step done;
-  const char* backName;
   Handler back;
-  const char* thumbPressName;
   Handler thumbPress;
-  const char* releaseName;
   Handler release;
-  const char* dragName;
   Handler drag;
 };
 
-PhoneShell::Chat PhoneShell::chat(int n) {
-  switch (n) {
-    case 1:
-      return {"s10", bn1, vcc1, vc1, DS1, r, scMax, coMax, pa, {2, 5, 6}, "w1", 4, true,
-              "nmonMM1234", &PhoneShell::nmonMM1234, "om1", &PhoneShell::om1, &PhoneShell::qW1,
-              "vom1", &PhoneShell::vom1, &PhoneShell::up12, &PhoneShell::op141,
-              "onMM1234", &PhoneShell::onMM1234, "w", &PhoneShell::w, "e1", &PhoneShell::e1, "e2", &PhoneShell::e2};
-    case 2:
-      return {"s11", bn2, vcc2, vc2, DS1, r1, scMax1, coMax1, pa1, {2, 5, 6}, "w2", 5, false,
-              "HnmonMM1234", &PhoneShell::HnmonMM1234, "Hom1", &PhoneShell::Hom1, &PhoneShell::qW12,
-              "vom12", &PhoneShell::vom12, &PhoneShell::Hup12, &PhoneShell::op14,
-              "bonMM1234", &PhoneShell::bonMM1234, "w1r", &PhoneShell::w1r, "e11", &PhoneShell::e11, "e21", &PhoneShell::e21};
-    default:
-      return {"s12", bn3, vcc3, vc3, DS2, r2, scMax2, coMax2, pa2, {2, 4, 6}, "w3", 3, true,
-              "nHnmonMM1234", &PhoneShell::nHnmonMM1234, "nHom1", &PhoneShell::nHom1, &PhoneShell::qW13,
-              "vom123", &PhoneShell::vom123, &PhoneShell::nHup12, &PhoneShell::op1,
-              "tbonMM1234", &PhoneShell::tbonMM1234, "w2e", &PhoneShell::w2e, "e12", &PhoneShell::e12, "e22", &PhoneShell::e22};
-  }
+const PhoneShell::Chat& PhoneShell::chat(int n) {
+  using P = PhoneShell;
+  static const Chat kChats[3] = {
+      {"s10", &P::bn1, &P::vcc1, &P::vc1, &P::DS1, &P::r, &P::scMax, &P::coMax, &P::pa, {2, 5, 6}, "w1", 4, true,
+       &P::nmonMM1234, &P::om1, &P::qW1, &P::vom1, &P::up12, &P::op141, &P::onMM1234, &P::w, &P::e1, &P::e2},
+      {"s11", &P::bn2, &P::vcc2, &P::vc2, &P::DS1, &P::r1, &P::scMax1, &P::coMax1, &P::pa1, {2, 5, 6}, "w2", 5, false,
+       &P::HnmonMM1234, &P::Hom1, &P::qW12, &P::vom12, &P::Hup12, &P::op14, &P::bonMM1234, &P::w1r, &P::e11, &P::e21},
+      {"s12", &P::bn3, &P::vcc3, &P::vc3, &P::DS2, &P::r2, &P::scMax2, &P::coMax2, &P::pa2, {2, 4, 6}, "w3", 3, true,
+       &P::nHnmonMM1234, &P::nHom1, &P::qW13, &P::vom123, &P::nHup12, &P::op1, &P::tbonMM1234, &P::w2e, &P::e12,
+       &P::e22},
+  };
+  return kChats[(n >= 1 && n <= 3 ? n : 3) - 1];
 }
 
 namespace {
@@ -97,7 +83,7 @@ void toFrame(const std::shared_ptr<engine::MovieClip>& c, int frame) {
 }  // namespace
 
 void PhoneShell::enterChat(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   auto header = getChildByName(c.header);
   toFrame(clipIn(header, "d"), n);
   if (c.resetActivity) toFrame(activity(*this, c.header, c.depth), 1);
@@ -115,45 +101,45 @@ void PhoneShell::enterChat(int n) {
   auto balloon = clipIn(getChildByName("Qmsg"), "mc");
   auto bar = getChildByName("s");
   auto thumb = childIn(bar, "s1");
-  if (c.bn >= 1) {
-    for (int i = 1; i <= c.bn; ++i) {
+  if ((this->*c.bn) >= 1) {
+    for (int i = 1; i <= (this->*c.bn); ++i) {
       toFrame(clipIn(column, "h" + std::to_string(i)), i);
       toFrame(clipIn(column, "c" + std::to_string(i)), i);
     }
-    toFrame(balloon, c.bn + 1);
-    if (column) column->setX(c.vc[1]), column->setY(c.vc[2]);
-    if (thumb) thumb->setY(c.vc[3]);
+    toFrame(balloon, (this->*c.bn) + 1);
+    if (column) column->setX((this->*c.vc)[1]), column->setY((this->*c.vc)[2]);
+    if (thumb) thumb->setY((this->*c.vc)[3]);
   }
   for (int i = 0; i < 3; ++i)
-    if (c.bn >= c.doubles[i]) show(childIn(column, kExtras[i]), true);
+    if ((this->*c.bn) >= c.doubles[i]) show(childIn(column, kExtras[i]), true);
 
-  wirePress(getChildByName("nb14"), c.backName, c.back);
-  wirePress(getChildByName("start_btn1"), c.backName, c.back);
+  wirePress(getChildByName("nb14"), c.back);
+  wirePress(getChildByName("start_btn1"), c.back);
 
   if (auto window = getChildByName("ft")) {
     window->setMouseEnabled(false);
     if (auto w = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(window)) w->setMouseChildren(false);
     if (column) column->setMask(window);
   }
-  if (c.bn == 8) {
+  if ((this->*c.bn) == 8) {
     toFrame(balloon, 10);
     showChild("start_btn1", true);
   }
   auto send = clip("btn2");
   toFrame(send, 2);
-  wirePress(send, c.sendName, c.send);
+  wirePress(send, c.send);
 
-  c.scMax = thumb ? thumb->y() : 0;
-  c.coMax = column ? column->y() : 0;
-  c.pa = 20;
-  wirePress(thumb, c.thumbPressName, c.thumbPress);
+  (this->*c.scMax) = thumb ? thumb->y() : 0;
+  (this->*c.coMax) = column ? column->y() : 0;
+  (this->*c.pa) = 20;
+  wirePress(thumb, c.thumbPress);
 }
 
 void PhoneShell::chatSend(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   playSound("sk1");
   flash(getChildByName("btn2"));
-  if (c.bn < 8) {
+  if ((this->*c.bn) < 8) {
     chatStart(n);
     return;
   }
@@ -168,12 +154,12 @@ void PhoneShell::chatSend(int n) {
 }
 
 void PhoneShell::chatStart(int n) {
-  Chat c = chat(n);
-  c.bn += 1;
+  const Chat& c = chat(n);
+  (this->*c.bn) += 1;
   toFrame(clipIn(getChildByName("Qmsg"), "mc"), 9);
   showChild("base", true);
-  toFrame(clipIn(getChildByName("ma"), "h" + std::to_string(c.bn)), c.bn);
-  everyFrame(c.messageScrollName, c.messageScroll);
+  toFrame(clipIn(getChildByName("ma"), "h" + std::to_string((this->*c.bn))), (this->*c.bn));
+  everyFrame(c.messageScroll);
 }
 
 namespace {
@@ -186,72 +172,72 @@ void scrollStep(PhoneShell& shell, double thumbTarget) {
 }  // namespace
 
 void PhoneShell::chatMessageScroll(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   if (label() != c.label) return;
-  scrollStep(*this, c.DS[c.bn]);
-  if (touches(childIn(getChildByName("ma"), "h" + std::to_string(c.bn)), getChildByName("hop1"))) {
-    stopEveryFrame(c.messageScrollName);
+  scrollStep(*this, (this->*c.DS)[(this->*c.bn)]);
+  if (touches(childIn(getChildByName("ma"), "h" + std::to_string((this->*c.bn))), getChildByName("hop1"))) {
+    stopEveryFrame(c.messageScroll);
     after(1000, c.reply);
   }
 }
 
 void PhoneShell::chatReply(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   playSound("sk2");
   auto column = getChildByName("ma");
-  toFrame(clipIn(column, "c" + std::to_string(c.bn)), c.bn);
-  if (c.vcc >= 1 && c.vcc <= 3) show(childIn(column, kExtras[c.vcc - 1]), true);
+  toFrame(clipIn(column, "c" + std::to_string((this->*c.bn))), (this->*c.bn));
+  if ((this->*c.vcc) >= 1 && (this->*c.vcc) <= 3) show(childIn(column, kExtras[(this->*c.vcc) - 1]), true);
   if (auto dots = activity(*this, c.header, c.depth)) dots->gotoAndPlay(2);
-  everyFrame(c.replyScrollName, c.replyScroll);
+  everyFrame(c.replyScroll);
 }
 
 void PhoneShell::chatReplyScroll(int n) {
   // No screen guard here: the overlay keeps the child on the chat for the whole exchange.
-  Chat c = chat(n);
-  scrollStep(*this, c.DS[c.bn]);
+  const Chat& c = chat(n);
+  scrollStep(*this, (this->*c.DS)[(this->*c.bn)]);
   auto column = getChildByName("ma");
   auto line = getChildByName("hop1");
-  auto replyBubble = childIn(column, "c" + std::to_string(c.bn));
-  int i = doubleIndex(c.doubles, c.bn);
+  auto replyBubble = childIn(column, "c" + std::to_string((this->*c.bn)));
+  int i = doubleIndex(c.doubles, (this->*c.bn));
   if (i < 0) {
     if (touches(replyBubble, line)) {
-      stopEveryFrame(c.replyScrollName);
+      stopEveryFrame(c.replyScroll);
       chatReplyArrived(n);
     }
     return;
   }
-  if (touches(replyBubble, line) && c.vcc == i) {
+  if (touches(replyBubble, line) && (this->*c.vcc) == i) {
     // The first bubble reached the line: the second follows a second later.
-    c.vcc = i + 1;
-    stopEveryFrame(c.replyScrollName);
+    (this->*c.vcc) = i + 1;
+    stopEveryFrame(c.replyScroll);
     after(1000, c.reply);
-  } else if (touches(childIn(column, kExtras[i]), line) && c.vcc == i + 1) {
-    stopEveryFrame(c.replyScrollName);
+  } else if (touches(childIn(column, kExtras[i]), line) && (this->*c.vcc) == i + 1) {
+    stopEveryFrame(c.replyScroll);
     chatReplyArrived(n);
   }
 }
 
 void PhoneShell::chatReplyArrived(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   toFrame(activity(*this, c.header, c.depth), 1);
-  int i = doubleIndex(c.doubles, c.bn);
+  int i = doubleIndex(c.doubles, (this->*c.bn));
   if (i >= 0) show(childIn(getChildByName("ma"), kExtras[i]), true);
   after(1000, c.exchangeDone);
 }
 
 void PhoneShell::chatExchangeDone(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   playSound("sk5");
   auto balloon = clipIn(getChildByName("Qmsg"), "mc");
-  toFrame(balloon, c.bn + 1);
+  toFrame(balloon, (this->*c.bn) + 1);
   auto column = getChildByName("ma");
   auto thumb = childIn(getChildByName("s"), "s1");
-  c.vc[1] = column ? column->x() : 0;
-  c.vc[2] = column ? column->y() : 0;
-  c.vc[3] = c.DS[c.bn];
-  if (thumb) thumb->setY(c.DS[c.bn]);
+  (this->*c.vc)[1] = column ? column->x() : 0;
+  (this->*c.vc)[2] = column ? column->y() : 0;
+  (this->*c.vc)[3] = (this->*c.DS)[(this->*c.bn)];
+  if (thumb) thumb->setY((this->*c.DS)[(this->*c.bn)]);
   showChild("base", false);
-  if (c.bn == 8) {
+  if ((this->*c.bn) == 8) {
     toFrame(balloon, 10);
     showChild("base", true);
     after(2000, c.done);
@@ -274,39 +260,39 @@ void PhoneShell::chatBack(int) {
 }
 
 void PhoneShell::chatThumbPress(int n) {
-  Chat c = chat(n);
-  if (c.bn < 1) return;
+  const Chat& c = chat(n);
+  if ((this->*c.bn) < 1) return;
   auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
   if (!thumb) return;
-  c.r = engine::Rectangle{4, 3, 0, 250};
-  thumb->startDrag(false, c.r);
-  if (auto* st = stage()) listen(*st, engine::MouseEvent::MOUSE_UP, c.releaseName, [h = c.release](PhoneShell& s, engine::Event& e) { (s.*h)(e); });
-  listen(*thumb, engine::Event::ENTER_FRAME, c.dragName, [h = c.drag](PhoneShell& s, engine::Event& e) { (s.*h)(e); });
+  (this->*c.r) = engine::Rectangle{4, 3, 0, 250};
+  thumb->startDrag(false, (this->*c.r));
+  if (auto* st = stage()) listen(*st, engine::MouseEvent::MOUSE_UP, c.release);
+  listen(*thumb, engine::Event::ENTER_FRAME, c.drag);
 }
 
 void PhoneShell::chatThumbDrag(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   auto column = getChildByName("ma");
   auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
   if (!column || !thumb) return;
   // The thumb may only go above where the last exchange left it.
-  if (thumb->y() > c.vc[3]) {
-    column->setX(c.vc[1]);
-    column->setY(c.vc[2]);
-    thumb->setY(c.vc[3]);
+  if (thumb->y() > (this->*c.vc)[3]) {
+    column->setX((this->*c.vc)[1]);
+    column->setY((this->*c.vc)[2]);
+    thumb->setY((this->*c.vc)[3]);
     thumb->stopDrag();
-    unlisten(*thumb, c.dragName);
+    unlisten(*thumb, engine::Event::ENTER_FRAME, c.drag);
   }
-  column->setY(c.coMax - ((thumb->y() - c.scMax) / c.r.height) * (column->height() + c.pa));
+  column->setY((this->*c.coMax) - ((thumb->y() - (this->*c.scMax)) / (this->*c.r).height) * (column->height() + (this->*c.pa)));
 }
 
 void PhoneShell::chatThumbRelease(int n) {
-  Chat c = chat(n);
+  const Chat& c = chat(n);
   if (label() != c.label) return;
   auto thumb = std::dynamic_pointer_cast<engine::Sprite>(childIn(getChildByName("s"), "s1"));
   if (!thumb) return;
   thumb->stopDrag();
-  unlisten(*thumb, c.dragName);
+  unlisten(*thumb, engine::Event::ENTER_FRAME, c.drag);
 }
 
 // Each chat's named handlers, each one step of the shared algorithm.

@@ -21,10 +21,10 @@ void PhoneShell::enterDialer() {
   if (auto face = clip("gst")) face->gotoAndStop(gm);
   d = {0, 52064, 61592, 73418};
   if (auto field = digitsField(*this)) field->setText("");
-  wirePress(getChildByName("nb14"), "nvbonMM1234", &PhoneShell::nvbonMM1234);
+  wirePress(getChildByName("nb14"), &PhoneShell::nvbonMM1234);
   auto keypad = getChildByName("nk");
-  wirePress(childIn(keypad, "b13"), "onMM1", &PhoneShell::onMM1);
-  wirePress(childIn(keypad, "b14"), "onMM123", &PhoneShell::onMM123);
+  wirePress(childIn(keypad, "b13"), &PhoneShell::onMM1);
+  wirePress(childIn(keypad, "b14"), &PhoneShell::onMM123);
   m = 0;
   k = 0;
   Arr.clear();
@@ -36,7 +36,7 @@ void PhoneShell::gm14() {
   Arr.assign(10, 0);
   for (int i = 0; i <= 9; ++i) {
     Arr[i] = i;
-    wirePress(childIn(dial, "p" + std::to_string(i)), "onclickXX", &PhoneShell::onclickXX);
+    wirePress(childIn(dial, "p" + std::to_string(i)), &PhoneShell::onclickXX);
   }
 }
 
@@ -45,7 +45,7 @@ void PhoneShell::onclickXX(engine::Event& e) {
   if (!hole || hole->name().size() < 2) return;
   k = std::stoi(hole->name().substr(1));
   showChild("base", true);
-  everyFrame("on1", &PhoneShell::on1);
+  everyFrame(&PhoneShell::on1);
 }
 
 void PhoneShell::on1(engine::Event&) {
@@ -54,7 +54,7 @@ void PhoneShell::on1(engine::Event&) {
   auto hole = childIn(childIn(dial, "p" + std::to_string(k)), "hit");
   auto stopper = childIn(childIn(phone, "hit"), "hit");
   if (!dial || !hole || !stopper) {
-    stopEveryFrame("on1");
+    stopEveryFrame(&PhoneShell::on1);
     return;
   }
   // The test comes after the turn, so every run turns at least one step.
@@ -63,18 +63,18 @@ void PhoneShell::on1(engine::Event&) {
   if (!HitTest::complexHitTestObject(*hole, *stopper, 1)) return;
   dial->stop();
   if (auto field = digitsField(*this)) field->appendText(std::to_string(Arr[k]));
-  stopEveryFrame("on1");
+  stopEveryFrame(&PhoneShell::on1);
   after(500, &PhoneShell::oppp1);
 }
 
-void PhoneShell::oppp1() { everyFrame("on12", &PhoneShell::on12); }
+void PhoneShell::oppp1() { everyFrame(&PhoneShell::on12); }
 
 void PhoneShell::on12(engine::Event&) {
   if (auto dial = clipIn(getChildByName("phone"), "base")) dial->setRotation(dial->rotation() - 10);
   m -= 1;
   if (m <= 0) {
     showChild("base", false);
-    stopEveryFrame("on12");
+    stopEveryFrame(&PhoneShell::on12);
   }
 }
 

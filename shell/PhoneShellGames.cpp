@@ -1,7 +1,6 @@
-// Hosting the three games: their screens silence the phone, create the game by class name
-// into a container turned by 90 degrees, and catch the back button and the game's own
-// play-again button.
-#include "engine/Engine.h"
+// Hosting the three games, one table row each: their screens silence the phone, create the game
+// by class name into a container turned by 90 degrees, and catch the back button and the game's
+// own play-again button.
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
@@ -10,112 +9,109 @@
 
 namespace shell {
 
+// One hosted game: where it stands on the timeline, what is made, where it goes, who answers.
+struct PhoneShell::GameRow {
+  int openingScreen;      // entered from the link; silences the phone and marks the game entered
+  int runningScreen;      // the screen the game runs on (the opening one for the story)
+  int passScreen;         // passed through between the two (0: none)
+  const char* opening;    // the class made on the opening screen
+  std::shared_ptr<engine::DisplayObject> PhoneShell::*openingField;
+  const char* application;  // made on the running screen (null: the opening object is the game)
+  const char* container;
+  Handler back;
+  Handler playAgain;
+  int enteredEntry;      // ENT
+  int playedEntry;       // BBArr1
+  const char* restart;   // the label that starts the game anew
+  bool feedbackOnOpening;
+  bool drawsOwnPointer;  // the system pointer hides over the game
+};
+
 namespace {
-std::shared_ptr<engine::DisplayObject> create(const char* name) {
-  return engine::Engine::current().classes().create<engine::DisplayObject>(name);
+using P = PhoneShell;
 }
-}  // namespace
+
+const std::vector<PhoneShell::GameRow>& PhoneShell::gameRows() {
+  static const std::vector<GameRow> kRows = {
+      {15, 15, 0, "Preloader1", &P::preloader, nullptr, "mc1", &P::onclick, &P::onclick6, 2, 1, "s36", false, true},
+      {16, 18, 17, "Preloader2", &P::preloaderw, "Application1", "mc14", &P::oncli90, &P::onclick61, 1, 2, "s37",
+       false, false},
+      {19, 21, 20, "Preloader3", &P::preloaderv, "Application3", "mc15", &P::oncli903, &P::onclick615, 3, 3, "s38",
+       true, false},
+  };
+  return kRows;
+}
+
+bool PhoneShell::isGameScreen(int frame) {
+  for (const auto& row : gameRows())
+    if (frame == row.runningScreen) return true;
+  return false;
+}
 
 void PhoneShell::enterGame(int frame) {
-  switch (frame) {
-    case 15: {  // the story
+  for (const auto& row : gameRows()) {
+    if (frame == row.openingScreen) return openGame(row);
+    if (frame == row.passScreen) return showFeedback(false);
+    if (frame == row.runningScreen) {
       stop();
       showFeedback(false);
-      callF();
-      outFin = true;
-      ENT[2] = 1;
-      preloader = create("Preloader1");
-      auto back = clip("nb14");
-      if (back) back->gotoAndStop(3);
-      auto container = getChild<engine::DisplayObjectContainer>("mc1");
-      if (container) {
-        if (preloader) container->addChild(preloader);
-        container->setRotation(90);
-      }
-      wirePress(back, "onclick", &PhoneShell::onclick);
-      if (container)
-        listen(*container, engine::MouseEvent::MOUSE_DOWN, "onclick6", [](PhoneShell& s, engine::Event& e) { s.onclick6(e); });
-      if (auto* st = stage())
-        listen(*st, engine::MouseEvent::MOUSE_MOVE, "onclickfff", [](PhoneShell& s, engine::Event& e) { s.onclickfff(e); });
-      break;
+      return hostGame(row, ctx_.classes().create<engine::DisplayObject>(row.application));
     }
-    case 16:  // the shopping game's opening: its preloader lets the timeline play on
-      stop();
-      showFeedback(false);
-      callF();
-      ENT[1] = 1;
-      outFin = true;
-      preloaderw = create("Preloader2");
-      if (preloaderw) addChild(preloaderw);
-      break;
-    case 19:  // the workout game's opening, alike
-      showFeedback(true);
-      callF();
-      outFin = true;
-      ENT[3] = 1;
-      stop();
-      preloaderv = create("Preloader3");
-      if (preloaderv) addChild(preloaderv);
-      break;
-    case 17:
-    case 20:
-      showFeedback(false);
-      break;
-    case 18:
-    case 21: {
-      bool shopping = frame == 18;
-      stop();
-      showFeedback(false);
-      auto container = getChild<engine::DisplayObjectContainer>(shopping ? "mc14" : "mc15");
-      if (container) {
-        if (auto game = create(shopping ? "Application1" : "Application3")) container->addChild(game);
-        container->setRotation(90);
-      }
-      auto back = clip("nb14");
-      if (back) back->gotoAndStop(3);
-      if (shopping) {
-        wirePress(back, "oncli90", &PhoneShell::oncli90);
-        if (container)
-          listen(*container, engine::MouseEvent::MOUSE_DOWN, "onclick61", [](PhoneShell& s, engine::Event& e) { s.onclick61(e); });
-      } else {
-        wirePress(back, "oncli903", &PhoneShell::oncli903);
-        if (container)
-          listen(*container, engine::MouseEvent::MOUSE_DOWN, "onclick615", [](PhoneShell& s, engine::Event& e) { s.onclick615(e); });
-      }
-      break;
-    }
-    default:
-      break;
   }
 }
 
-namespace {
-const char* kContainers[4] = {"", "mc1", "mc14", "mc15"};
-const char* kRestarts[4] = {"", "s36", "s37", "s38"};
-}  // namespace
+void PhoneShell::openGame(const GameRow& row) {
+  stop();
+  showFeedback(row.feedbackOnOpening);
+  callF();
+  outFin = true;
+  ENT[row.enteredEntry] = 1;
+  auto opening = ctx_.classes().create<engine::DisplayObject>(row.opening);
+  this->*row.openingField = opening;
+  if (!row.application) return hostGame(row, opening);
+  // The opening object takes itself off again at once and lets the timeline play on.
+  if (opening) addChild(opening);
+}
+
+void PhoneShell::hostGame(const GameRow& row, const std::shared_ptr<engine::DisplayObject>& game) {
+  visit_.clear();
+  auto back = clip("nb14");
+  if (back) back->gotoAndStop(3);
+  auto container = getChild<engine::DisplayObjectContainer>(row.container);
+  if (container) {
+    if (game) container->addChild(game);
+    container->setRotation(90);
+  }
+  if (back) {
+    back->setButtonMode(true);
+    visit_ += back->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, row.back);
+  }
+  if (container) visit_ += container->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, row.playAgain);
+  if (row.drawsOwnPointer)
+    if (auto* st = stage()) visit_ += st->addEventListener(engine::MouseEvent::MOUSE_MOVE, this, &P::onclickfff);
+}
+
+void PhoneShell::leaveGame(const GameRow& row) {
+  // Ends the visit's listening (the pointer moves on the stage with it).
+  visit_.clear();
+  // A game that drew its own pointer leaves the phone needing the system's again.
+  if (row.drawsOwnPointer) ctx_.stage().showPointer();
+  showChild(row.container, false);
+  ctx_.mixer().stopAll();
+}
 
 void PhoneShell::gameBack(int n) {
-  if (n == 1) {
-    if (auto* st = stage()) unlisten(*st, "onclickfff");
-    // The story drew its own pointer; the phone needs the system's again.
-    engine::Engine::current().showPointer();
-  }
-  showChild(kContainers[n], false);
-  engine::Engine::current().mixer().stopAll();
+  leaveGame(gameRows()[n - 1]);
   gotoAndStop("s1");
 }
 
 void PhoneShell::gamePlayAgain(int n, engine::Event& e) {
   auto* pressed = dynamic_cast<engine::DisplayObject*>(e.target());
   if (!pressed || pressed->name() != "playAgain_btn") return;
-  if (n == 1) {
-    if (auto* st = stage()) unlisten(*st, "onclickfff");
-    engine::Engine::current().showPointer();
-  }
-  BBArr1[n] = 1;
-  showChild(kContainers[n], false);
-  engine::Engine::current().mixer().stopAll();
-  gotoAndStop(kRestarts[n]);
+  const GameRow& row = gameRows()[n - 1];
+  BBArr1[row.playedEntry] = 1;
+  leaveGame(row);
+  gotoAndStop(row.restart);
 }
 
 void PhoneShell::onclick(engine::Event&) { gameBack(1); }
@@ -129,9 +125,9 @@ void PhoneShell::onclickfff(engine::Event& e) {
   // The story draws its own pointer; the system's shows only over the back button's flash.
   auto* over = dynamic_cast<engine::DisplayObject*>(e.target());
   if (over && over->name() == "mc")
-    engine::Engine::current().showPointer();
+    ctx_.stage().showPointer();
   else
-    engine::Engine::current().hidePointer();
+    ctx_.stage().hidePointer();
 }
 
 }  // namespace shell

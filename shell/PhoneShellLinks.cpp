@@ -3,55 +3,49 @@
 // played to its end, the next visit reveals the follow-up bubbles.
 #include <string>
 
-#include "engine/Engine.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {
 
-using Handler = void (PhoneShell::*)(engine::Event&);
 using Step = void (PhoneShell::*)();
 
 struct PhoneShell::Link {
   const char* label;
-  int& counter;
-  std::vector<double>& saved;  // the column's x and y
-  int phaseEntry;              // BBNm entry
-  int playedEntry;             // BBArr1 entry of its game
-  int followUpEntry;           // BBArr1 entry of its follow-up
-  int bubbles;                 // a1 .. aN
-  std::vector<int> shownOnEntry;  // by counter (1 ..); the last holds for larger counters
-  int phaseDoneAt;             // the first phase is complete from this counter on
-  int extraAt, extraBubble;    // a reveal to this counter also shows that bubble
-  int chainBelow;              // after a scroll, a next reveal while the counter is below this
-  int followUpShows;           // a bubble the follow-up shows at once (0: none)
-  const char* header;          // header whose picture is set, or null
+  int PhoneShell::*counter;
+  std::vector<double> PhoneShell::*saved;  // the column's x and y
+  int phaseEntry;                          // BBNm entry
+  int playedEntry;                         // BBArr1 entry of its game
+  int followUpEntry;                       // BBArr1 entry of its follow-up
+  int bubbles;                             // a1 .. aN
+  std::vector<int> shownOnEntry;           // by counter (1 ..); the last holds for larger counters
+  int phaseDoneAt;                         // the first phase is complete from this counter on
+  int extraAt, extraBubble;                // a reveal to this counter also shows that bubble
+  int chainBelow;     // after a scroll, a next reveal while the counter is below this
+  int followUpShows;  // a bubble the follow-up shows at once (0: none)
+  const char* header;  // header whose picture is set, or null
   int headerFrame;
   const char* linkBubble;
   const char* gameLabel;
-  const char* backName;
   Handler back;
-  const char* pressName;
   Handler press;
   Step reveal;
-  const char* scrollName;
   Handler scroll;
 };
 
-PhoneShell::Link PhoneShell::link(int n) {
-  switch (n) {
-    case 1:  // after chat 3: shopping
-      return {"s24", ic, mSA, 1, 2, 4, 5, {1, 2, 3, 5}, 3, 4, 5, 3, 0, nullptr, 0, "a3", "s29",
-              "ytbonMM12348", &PhoneShell::ytbonMM12348, "sendWebsite", &PhoneShell::sendWebsite,
-              &PhoneShell::lp1, "knHom1", &PhoneShell::knHom1};
-    case 2:  // after chat 2: the gym
-      return {"s26", ic1, mSA1, 2, 3, 5, 4, {1, 2, 4}, 2, 3, 4, 0, 0, "w3", 3, "a2", "s32",
-              "ytbonMM1234", &PhoneShell::ytbonMM1234, "sendWebsite1", &PhoneShell::sendWebsite1,
-              &PhoneShell::lp12, "knHom12", &PhoneShell::knHom12};
-    default:  // after chat 1: the story
-      return {"s40", ic2, mSA2, 3, 1, 6, 3, {2, 3}, 1, 0, 0, 0, 3, "w2", 2, "a2", "s28",
-              "ytbonMM12348w", &PhoneShell::ytbonMM12348w, "sendWebsite14", &PhoneShell::sendWebsite14,
-              &PhoneShell::lp13, "knHom112", &PhoneShell::knHom112};
-  }
+const PhoneShell::Link& PhoneShell::link(int n) {
+  using P = PhoneShell;
+  static const Link kLinks[3] = {
+      // after chat 3: shopping
+      {"s24", &P::ic, &P::mSA, 1, 2, 4, 5, {1, 2, 3, 5}, 3, 4, 5, 3, 0, nullptr, 0, "a3", "s29", &P::ytbonMM12348,
+       &P::sendWebsite, &P::lp1, &P::knHom1},
+      // after chat 2: the gym
+      {"s26", &P::ic1, &P::mSA1, 2, 3, 5, 4, {1, 2, 4}, 2, 3, 4, 0, 0, "w3", 3, "a2", "s32", &P::ytbonMM1234,
+       &P::sendWebsite1, &P::lp12, &P::knHom12},
+      // after chat 1: the story
+      {"s40", &P::ic2, &P::mSA2, 3, 1, 6, 3, {2, 3}, 1, 0, 0, 0, 3, "w2", 2, "a2", "s28", &P::ytbonMM12348w,
+       &P::sendWebsite14, &P::lp13, &P::knHom112},
+  };
+  return kLinks[(n >= 1 && n <= 3 ? n : 3) - 1];
 }
 
 namespace {
@@ -63,29 +57,29 @@ void showIn(const std::shared_ptr<engine::DisplayObject>& column, int i, bool v)
 }  // namespace
 
 void PhoneShell::enterLink(int n) {
-  Link l = link(n);
+  const Link& l = link(n);
   auto column = getChildByName("ma");
   if (auto window = getChildByName("ft"); window && column) column->setMask(window);
   showFeedback(true);
   if (l.header)
     if (auto face = clipIn(getChildByName(l.header), "d")) face->gotoAndStop(l.headerFrame);
-  if (l.counter >= 2 && column) {
-    column->setX(l.saved[1]);
-    column->setY(l.saved[2]);
+  if ((this->*l.counter) >= 2 && column) {
+    column->setX((this->*l.saved)[1]);
+    column->setY((this->*l.saved)[2]);
   }
-  wirePress(getChildByName("nb14"), l.backName, l.back);
+  wirePress(getChildByName("nb14"), l.back);
 
   for (int i = 1; i <= l.bubbles; ++i) showIn(column, i, false);
-  if (l.counter >= l.phaseDoneAt) BBNm[l.phaseEntry] = 1;
-  size_t row = std::min<size_t>(static_cast<size_t>(std::max(l.counter, 1)), l.shownOnEntry.size()) - 1;
+  if ((this->*l.counter) >= l.phaseDoneAt) BBNm[l.phaseEntry] = 1;
+  size_t row = std::min<size_t>(static_cast<size_t>(std::max((this->*l.counter), 1)), l.shownOnEntry.size()) - 1;
   for (int i = 1; i <= l.shownOnEntry[row]; ++i) showIn(column, i, true);
 
-  wirePress(childIn(column, l.linkBubble), l.pressName, l.press);
+  wirePress(childIn(column, l.linkBubble), l.press);
   linkSchedule(n);
 }
 
 void PhoneShell::linkSchedule(int n) {
-  Link l = link(n);
+  const Link& l = link(n);
   bool played = BBArr1[l.playedEntry] == 1;
   if (!played && BBNm[l.phaseEntry] == 0) {
     km = after(5000, l.reveal);
@@ -97,48 +91,48 @@ void PhoneShell::linkSchedule(int n) {
 }
 
 void PhoneShell::linkReveal(int n) {
-  Link l = link(n);
+  const Link& l = link(n);
   if (label() != l.label) return;
   // The first pending delay to fire reveals; a newer one from a later entry is dropped.
-  engine::clearTimeout(static_cast<unsigned>(km));
-  l.counter += 1;
-  if (l.counter >= l.phaseDoneAt) BBNm[l.phaseEntry] = 1;
+  ctx_.clearTimeout(static_cast<unsigned>(km));
+  (this->*l.counter) += 1;
+  if ((this->*l.counter) >= l.phaseDoneAt) BBNm[l.phaseEntry] = 1;
   auto column = getChildByName("ma");
-  showIn(column, l.counter, true);
-  if (l.extraAt && l.counter == l.extraAt) showIn(column, l.extraBubble, true);
-  everyFrame(l.scrollName, l.scroll);
+  showIn(column, (this->*l.counter), true);
+  if (l.extraAt && (this->*l.counter) == l.extraAt) showIn(column, l.extraBubble, true);
+  everyFrame(l.scroll);
 }
 
 void PhoneShell::linkScroll(int n) {
   // A scroll left unfinished goes on when the screen is shown again.
-  Link l = link(n);
+  const Link& l = link(n);
   if (label() != l.label) return;
   auto column = getChildByName("ma");
   if (!column) return;
   column->setY(column->y() - 4);
-  auto revealed = childIn(column, bubble(l.counter));
+  auto revealed = childIn(column, bubble((this->*l.counter)));
   auto line = getChildByName("hop1");
   if (revealed && line && revealed->hitTestObject(*line)) {
-    stopEveryFrame(l.scrollName);
-    if (l.chainBelow && l.counter < l.chainBelow) km = after(4000, l.reveal);
+    stopEveryFrame(l.scroll);
+    if (l.chainBelow && (this->*l.counter) < l.chainBelow) km = after(4000, l.reveal);
   }
 }
 
 void PhoneShell::linkBack(int n) {
-  Link l = link(n);
-  if (auto column = getChildByName("ma")) l.saved[1] = column->x(), l.saved[2] = column->y();
+  const Link& l = link(n);
+  if (auto column = getChildByName("ma")) (this->*l.saved)[1] = column->x(), (this->*l.saved)[2] = column->y();
   flash(getChildByName("nb14"));
   gotoAndStop(2);
 }
 
 void PhoneShell::linkPress(int n) {
-  Link l = link(n);
+  const Link& l = link(n);
   auto column = getChildByName("ma");
   auto linkBubble = childIn(column, l.linkBubble);
   if (!linkBubble || !linkBubble->visible() || BBArr1[l.playedEntry] == 1) return;
-  l.saved[1] = column->x();
-  l.saved[2] = column->y();
-  engine::clearTimeout(static_cast<unsigned>(km));
+  (this->*l.saved)[1] = column->x();
+  (this->*l.saved)[2] = column->y();
+  ctx_.clearTimeout(static_cast<unsigned>(km));
   cuD = muteFrame();
   gotoAndStop(l.gameLabel);
 }

@@ -1,7 +1,11 @@
 // The screens' entry actions and the handlers that move between screens.
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/display/Stage.h"
+#include "engine/sound/SoundMixer.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
@@ -12,10 +16,6 @@
 #include "shell/PhoneShell.h"
 
 namespace shell {
-
-namespace {
-bool isGameScreen(int frame) { return frame == 15 || frame == 18 || frame == 21; }
-}  // namespace
 
 void PhoneShell::enterScreen(int frame) {
   turnViewFor(frame);
@@ -41,21 +41,21 @@ void PhoneShell::turnViewFor(int frame) {
   // the game upright.
   auto* st = stage();
   if (!st) return;
-  bool turn = isGameScreen(frame) && engine::Engine::current().config().getBool("view.turn_games", true);
+  bool turn = isGameScreen(frame) && ctx_.settings().getBool("view.turn_games", true);
   st->setViewTurn(turn ? 270 : 0);
 }
 
 void PhoneShell::startUp() {
   stop();
-  bgSndObj = engine::Engine::current().classes().create<engine::Sound>("bgsnd1");
+  bgSndObj = ctx_.classes().create<engine::Sound>("bgsnd1");
   sSound1();
-  wirePress(clip("mute_btn"), "muteSound", &PhoneShell::muteSound);
+  wirePress(clip("mute_btn"), &PhoneShell::muteSound);
   if (auto* st = stage())
-    listen(*st, engine::KeyboardEvent::KEY_UP, "listenKey", [](PhoneShell& s, engine::Event& e) { s.listenKey(e); });
+    listen(*st, engine::KeyboardEvent::KEY_UP, &PhoneShell::listenKey);
   showFeedback(true);
   resetProgress();
   showChild("base", false);
-  wirePress(getChildByName("start_btn"), "onclickstart_btn", &PhoneShell::onclickstart_btn);
+  wirePress(getChildByName("start_btn"), &PhoneShell::onclickstart_btn);
   setupAdvertising();
   addListeners();
 }
@@ -98,7 +98,7 @@ void PhoneShell::enterHome() {
   }
   auto back = getChildByName("start_btn1");
   if (back) back->setVisible(gm1 != 0);
-  wirePress(back, "onclickstart_btn2", &PhoneShell::onclickstart_btn2);
+  wirePress(back, &PhoneShell::onclickstart_btn2);
   for (int i = 1; i <= 3; ++i) {
     auto picture = clip("v" + std::to_string(i));
     if (!picture) continue;
@@ -107,7 +107,7 @@ void PhoneShell::enterHome() {
     picture->setMouseChildren(false);
     if (auto face = clipIn(picture, "d")) face->gotoAndStop(i);
   }
-  for (int i = 1; i <= 3; ++i) wirePress(getChildByName("w" + std::to_string(i)), "onclickW", &PhoneShell::onclickW);
+  for (int i = 1; i <= 3; ++i) wirePress(getChildByName("w" + std::to_string(i)), &PhoneShell::onclickW);
   if (bn1 == 8 && bn2 == 8 && bn3 == 8 && ENT[1] == 1 && ENT[2] == 1 && ENT[3] == 1) {
     showChild("base", true);
     after(800, &PhoneShell::opp1);
@@ -151,9 +151,9 @@ void PhoneShell::t111() { gotoAndStop("s12"); }
 void PhoneShell::enterInvitation(int frame) {
   showFeedback(true);
   auto button = getChildByName("start_btn");
-  if (frame == 10) wirePress(button, "eonclickstart_btn", &PhoneShell::eonclickstart_btn);
-  if (frame == 12) wirePress(button, "reonclickstart_btn", &PhoneShell::reonclickstart_btn);
-  if (frame == 26) wirePress(button, "eonclickstart_btn34", &PhoneShell::eonclickstart_btn34);
+  if (frame == 10) wirePress(button, &PhoneShell::eonclickstart_btn);
+  if (frame == 12) wirePress(button, &PhoneShell::reonclickstart_btn);
+  if (frame == 26) wirePress(button, &PhoneShell::eonclickstart_btn34);
   playSound("sk3");
 }
 
@@ -172,11 +172,11 @@ void PhoneShell::eonclickstart_btn34(engine::Event&) { gotoAndStop("s40"); }
 void PhoneShell::enterFinale() {
   stop();
   showFeedback(true);
-  wirePress(getChildByName("start_btn"), "bbonclickstart_btn", &PhoneShell::bbonclickstart_btn);
+  wirePress(getChildByName("start_btn"), &PhoneShell::bbonclickstart_btn);
 }
 
 void PhoneShell::bbonclickstart_btn(engine::Event&) {
-  engine::Engine::current().mixer().stopAll();
+  ctx_.mixer().stopAll();
   gotoAndStop("startPage");
   if (auto menu = childIn(getChildByName("feedback"), "feedbackMenu")) menu->setVisible(true);
 }

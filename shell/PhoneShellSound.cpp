@@ -2,7 +2,11 @@
 // M key, silence on the game screens, and the app's lifecycle.
 #include <climits>
 
-#include "engine/Engine.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/display/Stage.h"
+#include "engine/sound/SoundMixer.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Device.h"
 #include "engine/events/MouseEvent.h"
@@ -33,7 +37,7 @@ void PhoneShell::sSound1() {
 
 void PhoneShell::playSound(const std::string& name, double volume) {
   if (pauseSound) return;
-  auto sound = engine::Engine::current().classes().create<engine::Sound>(name);
+  auto sound = ctx_.classes().create<engine::Sound>(name);
   if (!sound) return;
   // Effects overlap; only the newest is remembered (and stopped by muting).
   subSoundChannel = sound->play(0, 0, engine::SoundTransform{volume, 0});
@@ -90,20 +94,19 @@ void PhoneShell::callF() {
 }
 
 void PhoneShell::addListeners() {
-  auto& device = engine::Engine::current().device();
-  listen(device, engine::Event::DEACTIVATE, "handleDeactivate",
-         [](PhoneShell& s, engine::Event& e) { s.handleDeactivate(e); });
-  listen(device, engine::Event::ACTIVATE, "handleActivate", [](PhoneShell& s, engine::Event& e) { s.handleActivate(e); });
+  auto& device = ctx_.device();
+  listen(device, engine::Event::DEACTIVATE, &PhoneShell::handleDeactivate);
+  listen(device, engine::Event::ACTIVATE, &PhoneShell::handleActivate);
 }
 
 void PhoneShell::handleDeactivate(engine::Event&) {
   if (_timer) _timer->stop();
-  engine::Engine::current().mixer().setVolume(0);
+  ctx_.mixer().setVolume(0);
 }
 
 void PhoneShell::handleActivate(engine::Event&) {
   if (_timer) _timer->start();
-  auto& mixer = engine::Engine::current().mixer();
+  auto& mixer = ctx_.mixer();
   if (mixer.volume() == 0) mixer.setVolume(1);
 }
 

@@ -7,7 +7,8 @@ namespace shell {
 // timeline play on to the screen that creates the game.
 class Preloader2 : public PassThroughPreloader {
  public:
-  Preloader2() : PassThroughPreloader("PreloaderScreen", engine::Event::ADDED) {}
+  explicit Preloader2(engine::Context& context)
+      : PassThroughPreloader(context, "PreloaderScreen", engine::Event::ADDED) {}
 };
 
 }  // namespace shell

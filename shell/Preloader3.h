@@ -7,7 +7,8 @@ namespace shell {
 // and lets the parent's timeline play on to the screen that creates the game.
 class Preloader3 : public PassThroughPreloader {
  public:
-  Preloader3() : PassThroughPreloader("LoadWin3", engine::Event::ADDED_TO_STAGE) {}
+  explicit Preloader3(engine::Context& context)
+      : PassThroughPreloader(context, "LoadWin3", engine::Event::ADDED_TO_STAGE) {}
 };
 
 }  // namespace shell

@@ -10,15 +10,17 @@
 namespace shell {
 
 void registerShellClasses(engine::ClassRegistry& registry) {
-  registry.registerClass("PhoneShell", [] { return std::make_shared<PhoneShell>(); });
-  registry.registerClass("Keypad", [] { return std::make_shared<Keypad>(); });
-  registry.registerClass("Preloader2", [] { return std::make_shared<Preloader2>(); });
-  registry.registerClass("Preloader3", [] { return std::make_shared<Preloader3>(); });
-  registry.registerClass("TypingDots", [] { return std::make_shared<TypingDots>(); });
+  registry.registerClass("PhoneShell", [](engine::Context& c) { return std::make_shared<PhoneShell>(c); });
+  registry.registerClass("Keypad", [](engine::Context& c) { return std::make_shared<Keypad>(c); });
+  registry.registerClass("Preloader2", [](engine::Context& c) { return std::make_shared<Preloader2>(c); });
+  registry.registerClass("Preloader3", [](engine::Context& c) { return std::make_shared<Preloader3>(c); });
+  registry.registerClass("TypingDots", [](engine::Context& c) { return std::make_shared<TypingDots>(c); });
   for (int chat = 1; chat <= 3; ++chat)
-    registry.registerClass("ChatColumn" + std::to_string(chat), [chat] { return std::make_shared<ChatColumn>(chat); });
+    registry.registerClass("ChatColumn" + std::to_string(chat), [chat](engine::Context& c) { return std::make_shared<ChatColumn>(c, chat); });
 }
 
-std::shared_ptr<PhoneShell> createPhoneShell() { return std::make_shared<PhoneShell>(); }
+std::shared_ptr<PhoneShell> createPhoneShell(engine::Context& context) {
+  return std::make_shared<PhoneShell>(context);
+}
 
 }  // namespace shell

@@ -14,6 +14,6 @@ namespace shell {
 void registerShellClasses(engine::ClassRegistry& registry);
 
 // A new phone on its first screen; its start-up runs in the first frame on the stage.
-std::shared_ptr<PhoneShell> createPhoneShell();
+std::shared_ptr<PhoneShell> createPhoneShell(engine::Context& context);
 
 }  // namespace shell

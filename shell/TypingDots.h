@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 
 namespace shell {
@@ -7,7 +8,7 @@ namespace shell {
 // and loop back to frame 2 (never to the still frame) until code stops them at frame 1.
 class TypingDots : public engine::MovieClip {
  public:
-  TypingDots();
+  explicit TypingDots(engine::Context& context);
 };
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/art/ManifestReader.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/MovieClip.h"
@@ -100,7 +100,7 @@ class CycleFinder {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+ArtLibrary::ArtLibrary(std::filesystem::path root, PictureCache* cache) : root_(std::move(root)), cache_(cache) {}
 ArtLibrary::~ArtLibrary() = default;
 
 bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
@@ -123,8 +123,8 @@ bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
   // private one on the same folder.
   std::unique_ptr<PictureCache> ownCache;
   PictureCache* cache = nullptr;
-  if (Engine* e = Engine::currentOrNull(); e && &e->art() == this) {
-    cache = &e->pictures();
+  if (cache_) {
+    cache = cache_;
   } else {
     ownCache = std::make_unique<PictureCache>(root_);
     cache = ownCache.get();
@@ -156,13 +156,13 @@ void ArtLibrary::registerSymbols(ClassRegistry& registry) const {
     std::shared_ptr<const ArtSymbol> s = sym;
     switch (s->kind) {
       case ArtSymbol::Kind::Clip:
-        registry.registerClass(name, [s] { return std::make_shared<MovieClip>(s->timeline); });
+        registry.registerClass(name, [s](Context& ctx) { return std::make_shared<MovieClip>(ctx, s->timeline); });
         break;
       case ArtSymbol::Kind::Picture:
-        registry.registerClass(name, [s] { return std::make_shared<Picture>(s->file, s->elementId, s->registration); });
+        registry.registerClass(name, [s](Context&) { return std::make_shared<Picture>(s->file, s->elementId, s->registration); });
         break;
       case ArtSymbol::Kind::Text:
-        registry.registerClass(name, [s] { return makeTextField(*s); });
+        registry.registerClass(name, [s](Context&) { return makeTextField(*s); });
         break;
     }
   }

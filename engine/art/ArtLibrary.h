@@ -11,6 +11,7 @@
 namespace engine {
 
 class ClassRegistry;
+class PictureCache;
 
 // The authored art: a readable manifest of symbols (clips with timelines, labels and placed
 // children; pictures from SVG files; text fields) below one folder. Loading validates it:
@@ -19,7 +20,9 @@ class ClassRegistry;
 // art/README.md.
 class ArtLibrary {
  public:
-  explicit ArtLibrary(std::filesystem::path root);
+  // Reads pictures through cache when given (so each file is parsed once for loading and
+  // drawing alike), else through a cache of its own during each load.
+  explicit ArtLibrary(std::filesystem::path root, PictureCache* cache = nullptr);
   ~ArtLibrary();
 
   // Reads root/symbols.json (and any manifests it includes), replacing what was loaded before.
@@ -49,6 +52,7 @@ class ArtLibrary {
 
  private:
   std::filesystem::path root_;
+  PictureCache* cache_;
   std::map<std::string, std::shared_ptr<const ArtSymbol>> symbols_;
   std::map<std::string, std::string> codeClasses_;
 };

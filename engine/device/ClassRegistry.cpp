@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/display/DisplayObject.h"
+
 namespace engine {
 
 void ClassRegistry::registerClass(const std::string& name, Factory f) {
@@ -15,8 +17,11 @@ std::shared_ptr<EventDispatcher> ClassRegistry::create(const std::string& name) 
   auto it = factories_.find(name);
   if (it == factories_.end()) return nullptr;
   // Copy first: a factory may register classes (even its own name) while it runs.
+  if (!context_) throw std::logic_error("ClassRegistry: no context set to create '" + name + "' in");
   Factory f = it->second;
-  return f();
+  auto made = f(*context_);
+  if (auto* obj = dynamic_cast<DisplayObject*>(made.get())) obj->adoptContext(context_);
+  return made;
 }
 
 std::vector<std::string> ClassRegistry::names() const {

@@ -11,9 +11,17 @@ namespace engine {
 
 // Run-time lookup of a class by name (the classic getDefinitionByName): art symbols and code
 // classes register factories under their names, and scripts create instances by name.
+class Context;
+
 class ClassRegistry {
  public:
-  using Factory = std::function<std::shared_ptr<EventDispatcher>()>;
+  // Makes one instance; the context is the engine's, for classes that use its services.
+  using Factory = std::function<std::shared_ptr<EventDispatcher>(Context&)>;
+
+  // The context handed to every factory; display objects made here belong to it (their
+  // frame listeners follow its clock). Set once by the engine.
+  void setContext(Context* context) { context_ = context; }
+  Context* context() const { return context_; }
 
   // Registers f under name, replacing any earlier registration, so a code class registered after
   // the art overrides the art symbol of the same name. An empty factory is refused
@@ -22,7 +30,7 @@ class ClassRegistry {
   // Whether a class of this name is registered.
   bool has(const std::string& name) const;
   // A new instance, or nullptr when the name is unknown. An exception thrown by the factory
-  // reaches the caller.
+  // reaches the caller, as does std::logic_error when no context is set.
   std::shared_ptr<EventDispatcher> create(const std::string& name) const;
   // A new instance as T, or nullptr when the name is unknown or the class is not a T.
   template <class T>
@@ -34,6 +42,7 @@ class ClassRegistry {
 
  private:
   std::map<std::string, Factory> factories_;
+  Context* context_ = nullptr;
 };
 
 }  // namespace engine

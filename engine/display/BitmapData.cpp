@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Renderer.h"
 

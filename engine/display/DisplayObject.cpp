@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
+#include "engine/events/Broadcaster.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
@@ -42,14 +43,29 @@ Rectangle boundsThrough(const DisplayObject& obj, const Matrix& toSpace, bool wi
 }
 }  // namespace
 
-DisplayObject::DisplayObject() = default;
+namespace {
+size_t objectsAlive = 0;
+}
+
+DisplayObject::DisplayObject() { objectsAlive++; }
 
 DisplayObject::~DisplayObject() {
+  objectsAlive--;
   if (mask_) mask_->maskedCount_--;
-  if (Engine* e = Engine::currentOrNull()) {
-    e->enterFrameBroadcast().unsubscribe(this);
-    e->exitFrameBroadcast().unsubscribe(this);
-  }
+  if (auto b = enterFrameVia_.lock()) b->unsubscribe(this);
+  if (auto b = exitFrameVia_.lock()) b->unsubscribe(this);
+}
+
+size_t DisplayObject::liveObjects() { return objectsAlive; }
+
+void DisplayObject::adoptContext(Context* context) {
+  if (!context || !context_.expired()) return;
+  context_ = context->weak();
+  if (hasEventListener(Event::ENTER_FRAME)) followFrames(Event::ENTER_FRAME, true);
+  if (hasEventListener(Event::EXIT_FRAME)) followFrames(Event::EXIT_FRAME, true);
+  contextAdopted();
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(this))
+    for (auto& child : c->children()) child->adoptContext(context);
 }
 
 void DisplayObject::invalidateParent() {
@@ -208,16 +224,22 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
 EventDispatcher* DisplayObject::dispatchParent() const { return parent_; }
 
 void DisplayObject::listenersChanged(const std::string& type, bool hasListeners) {
-  Engine* e = Engine::currentOrNull();
-  if (!e) return;
-  Broadcaster* b = type == Event::ENTER_FRAME ? &e->enterFrameBroadcast()
-                   : type == Event::EXIT_FRAME ? &e->exitFrameBroadcast()
-                                               : nullptr;
-  if (!b) return;
-  if (hasListeners)
-    b->subscribe(this);
-  else
-    b->unsubscribe(this);
+  if (type == Event::ENTER_FRAME || type == Event::EXIT_FRAME) followFrames(type, hasListeners);
+}
+
+void DisplayObject::followFrames(const std::string& type, bool listening) {
+  bool enter = type == Event::ENTER_FRAME;
+  std::weak_ptr<Broadcaster>& via = enter ? enterFrameVia_ : exitFrameVia_;
+  if (!listening) {
+    if (auto b = via.lock()) b->unsubscribe(this);
+    via.reset();
+    return;
+  }
+  Context* ctx = context();
+  if (!ctx) return;  // starts when the object comes to belong to an engine
+  Broadcaster& b = enter ? ctx->enterFrameBroadcast() : ctx->exitFrameBroadcast();
+  b.subscribe(this);
+  via = b.weak();
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Broadcaster;
+class Context;
 class DisplayObjectContainer;
 class Stage;
 class RenderContext;
@@ -108,6 +110,18 @@ class DisplayObject : public EventDispatcher {
 
   EventDispatcher* dispatchParent() const override;
 
+  // The engine this object belongs to: given when it was made by class lookup, else taken from
+  // the first container it was added to; null while it belongs to none (or its engine is gone).
+  // Frame listeners of an object that belongs to no engine yet start hearing frames when it
+  // comes to belong to one.
+  Context* context() const { return context_.lock().get(); }
+  // Makes this object, and each of its descendants that belongs to none, belong to context. An
+  // object keeps the first context it is given.
+  void adoptContext(Context* context);
+
+  // Display objects alive in this process (a leak check for tests).
+  static size_t liveObjects();
+
   // The owning pointer to this object (null while it is being constructed).
   std::shared_ptr<DisplayObject> self() {
     return std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
@@ -115,10 +129,13 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   void listenersChanged(const std::string& type, bool hasListeners) override;
+  // Called once, when the object first belongs to a context.
+  virtual void contextAdopted() {}
 
  private:
   friend class DisplayObjectContainer;
   void invalidateParent();
+  void followFrames(const std::string& type, bool listening);
 
   std::string name_;
   double x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1;
@@ -133,6 +150,8 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   DisplayObjectContainer* parent_ = nullptr;
   uint64_t contentVersion_ = 1;
+  std::weak_ptr<Context> context_;
+  std::weak_ptr<Broadcaster> enterFrameVia_, exitFrameVia_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

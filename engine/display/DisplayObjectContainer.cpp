@@ -37,6 +37,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
   invalidate();
+  if (Context* ctx = context()) child->adoptContext(ctx);
   child->dispatchEvent(Event::ADDED, true);
   if (child->parent_ == this && stage()) broadcastStageChange(*child, true);
   return child;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/events/ErrorReporter.h"
 
@@ -18,10 +18,14 @@ std::shared_ptr<const Timeline> emptyTimeline() {
 
 MovieClip::MovieClip() : MovieClip(emptyTimeline()) {}
 
-MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline)
+MovieClip::MovieClip(Context& context, std::shared_ptr<const Timeline> timeline)
+    : MovieClip(std::move(timeline), &context) {}
+
+MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline, Context* context)
     : timeline_(timeline ? std::move(timeline) : emptyTimeline()) {
   active_.assign(timeline_->placements.size(), false);
   instances_.resize(timeline_->placements.size());
+  adoptContext(context);
   updateTimelineChildren();
   pendingScript_ = true;  // frame 1's script runs in the first frame-script phase on stage
   if (timeline_->stopsAt(1)) playing_ = false;
@@ -127,10 +131,9 @@ int MovieClip::insertionIndex(int depth) const {
 
 void MovieClip::place(size_t index) {
   const Placement& p = timeline_->placements[index];
-  Engine* engine = Engine::currentOrNull();
-  if (!engine) return;
+  Context* ctx = context();
   std::shared_ptr<DisplayObject> made;
-  guarded([&] { made = std::dynamic_pointer_cast<DisplayObject>(engine->classes().create(p.symbol)); });
+  guarded([&] { made = std::dynamic_pointer_cast<DisplayObject>(ctx->classes().create(p.symbol)); });
   if (!made) {
     reportError("timeline of \"" + name() + "\" places unknown symbol \"" + p.symbol + "\"");
     return;
@@ -145,7 +148,12 @@ void MovieClip::place(size_t index) {
   addChildAt(made, insertionIndex(p.depth));
 }
 
+void MovieClip::contextAdopted() { updateTimelineChildren(); }
+
 void MovieClip::updateTimelineChildren() {
+  // Children are made through the engine's class lookup: a clip that belongs to no engine yet
+  // places them when it comes to belong to one.
+  if (!context()) return;
   const auto& ps = timeline_->placements;
   // Leaving ranges first, so that a child replaced at the same depth goes before the new one comes.
   for (size_t i = 0; i < ps.size(); ++i) {

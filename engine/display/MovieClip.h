@@ -27,7 +27,10 @@ namespace engine {
 class MovieClip : public Sprite {
  public:
   MovieClip();
-  explicit MovieClip(std::shared_ptr<const Timeline> timeline);
+  // A clip on an authored timeline. Its placed children are made through the context's class
+  // lookup: at once when it is given, else when the clip comes to belong to an engine.
+  explicit MovieClip(std::shared_ptr<const Timeline> timeline, Context* context = nullptr);
+  MovieClip(Context& context, std::shared_ptr<const Timeline> timeline);
 
   int currentFrame() const { return current_; }
   int totalFrames() const { return timeline_->totalFrames; }
@@ -61,6 +64,7 @@ class MovieClip : public Sprite {
 
  protected:
   void childRemoved(DisplayObject* child) override;
+  void contextAdopted() override;
 
  private:
   void goTo(int frame, bool play);

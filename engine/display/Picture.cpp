@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderContext.h"
 
@@ -15,9 +15,10 @@ Picture::Picture(std::string file, std::string elementId, Point registration)
 
 Rectangle Picture::contentBounds(bool) const {
   if (!haveBounds_) {
-    haveBounds_ = true;
-    if (Engine* e = Engine::currentOrNull())
-      if (auto info = e->pictures().info(file_, elementId_))
+    Context* ctx = context();
+    haveBounds_ = ctx != nullptr;  // known once the picture belongs to an engine
+    if (ctx)
+      if (auto info = ctx->pictures().info(file_, elementId_))
         bounds_ = {info->bounds.x - registration_.x, info->bounds.y - registration_.y, info->bounds.width,
                    info->bounds.height};
   }
@@ -25,7 +26,7 @@ Rectangle Picture::contentBounds(bool) const {
 }
 
 void Picture::drawContent(RenderContext& ctx) const {
-  Engine* e = Engine::currentOrNull();
+  Context* e = context();
   if (!e) return;
   cairo_matrix_t m;
   cairo_get_matrix(ctx.cr, &m);

@@ -43,6 +43,12 @@ class Stage : public DisplayObjectContainer {
   void endDrag(Sprite* sprite);
   Sprite* dragged() const;
 
+  // Whether the system pointer is shown over the stage (the classic Mouse.show / Mouse.hide);
+  // a game that draws its own pointer hides it.
+  bool isPointerVisible() const { return pointerVisible_; }
+  void showPointer() { pointerVisible_ = true; }
+  void hidePointer() { pointerVisible_ = false; }
+
   // How far (degrees clockwise: 0, 90, 180 or 270) a window should turn its view of the stage,
   // so that content lying turned on the stage stands upright for the viewer. Only a hint: the
   // stage's own coordinates never change, and windows that cannot turn ignore it.
@@ -64,6 +70,7 @@ class Stage : public DisplayObjectContainer {
   double width_, height_, frameRate_;
   uint32_t color_ = 0xFFFFFF;
   int viewTurn_ = 0;
+  bool pointerVisible_ = true;
   Point pointer_;
   bool pointerDown_ = false;
   std::weak_ptr<DisplayObject> pressed_;

@@ -77,7 +77,7 @@ ScriptDriver::ScriptDriver(Engine& engine, std::shared_ptr<DisplayObject> root)
   probes_.setProbe("sound.started", [e] { return Value(joined(e->mixer().startedNames())); });
   probes_.setProbe("sound.volume", [e] { return Value(e->mixer().volume()); });
   probes_.setProbe("opened", [e] { return Value(joined(e->device().openedUrls())); });
-  probes_.setProbe("pointer.visible", [e] { return Value(e->isPointerVisible()); });
+  probes_.setProbe("pointer.visible", [e] { return Value(e->stage().isPointerVisible()); });
   probes_.setProbe("ads.fullscreen", [] { return Value(0); });
   probes_.setProbe("ads.video", [] { return Value(0); });
 }

@@ -19,6 +19,8 @@ class Broadcaster {
   // skipped, one that joins is first reached next round.
   void broadcast();
   size_t size() const { return members_.size(); }
+  // A handle that expires with the broadcaster, for members that may outlive it.
+  std::weak_ptr<Broadcaster> weak() { return std::shared_ptr<Broadcaster>(life_, this); }
 
  private:
   struct Member {
@@ -27,6 +29,7 @@ class Broadcaster {
   };
   const char* type_;
   std::vector<Member> members_;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -7,43 +7,91 @@
 namespace engine {
 
 namespace {
-ListenerId nextListenerId = 1;
-}
+uint64_t nextListenerId = 1;
+size_t listenersAlive = 0;
+}  // namespace
+
+class EventDispatcher::ListenerLink : public Connection::Link {
+ public:
+  ListenerLink(std::weak_ptr<Table> table, ListenerId id, std::shared_ptr<bool> alive)
+      : table_(std::move(table)), id_(id), alive_(std::move(alive)) {}
+  void end() noexcept override {
+    if (!*alive_) return;
+    if (auto table = table_.lock()) guarded([&] { table->owner->removeById(id_); });
+  }
+  bool live() const noexcept override { return *alive_; }
+
+ private:
+  std::weak_ptr<Table> table_;
+  ListenerId id_;
+  std::shared_ptr<bool> alive_;
+};
 
 EventDispatcher::~EventDispatcher() {
-  for (auto& e : listeners_) *e.alive = false;
+  if (!table_) return;
+  for (auto& e : table_->entries) *e.alive = false;
+  listenersAlive -= table_->entries.size();
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
-                                             int priority) {
+size_t EventDispatcher::liveListeners() { return listenersAlive; }
+
+Connection EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
+  return add(type, {}, std::move(fn), useCapture, priority);
+}
+
+Connection EventDispatcher::addEventListener(const std::string& type, const ListenerKey& key, Listener fn,
+                                             bool useCapture, int priority) {
+  if (table_ && !key.empty())
+    for (auto& e : table_->entries)
+      if (e.key == key && e.type == type && e.capture == useCapture) return {};
+  return add(type, key, std::move(fn), useCapture, priority);
+}
+
+Connection EventDispatcher::add(const std::string& type, const ListenerKey& key, Listener fn, bool useCapture,
+                                int priority) {
+  if (!table_) table_ = std::make_shared<Table>(Table{this, {}});
   bool had = countFor(type) != 0;
-  Entry e{nextListenerId++, type, useCapture, priority, std::make_shared<Listener>(std::move(fn)),
-          std::make_shared<bool>(true)};
+  auto alive = std::make_shared<bool>(true);
+  Entry e{nextListenerId++, type, useCapture, priority, key, std::make_shared<Listener>(std::move(fn)), alive};
   // Keep the list ordered by priority (descending), stable for equal priorities.
-  auto pos = std::find_if(listeners_.begin(), listeners_.end(),
-                          [&](const Entry& x) { return x.priority < priority; });
+  auto& entries = table_->entries;
+  auto pos = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.priority < priority; });
   ListenerId id = e.id;
-  listeners_.insert(pos, std::move(e));
+  entries.insert(pos, std::move(e));
+  listenersAlive++;
   if (!had) listenersChanged(type, true);
-  return id;
+  return Connection(std::make_unique<ListenerLink>(table_, id, std::move(alive)));
 }
 
-bool EventDispatcher::removeEventListener(ListenerId id) {
-  auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; });
-  if (it == listeners_.end()) return false;
+bool EventDispatcher::removeById(ListenerId id) {
+  if (!table_) return false;
+  auto& entries = table_->entries;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; });
+  if (it == entries.end()) return false;
   *it->alive = false;
   std::string type = it->type;
-  listeners_.erase(it);
+  entries.erase(it);
+  listenersAlive--;
   if (countFor(type) == 0) listenersChanged(type, false);
   return true;
 }
 
+bool EventDispatcher::removeEventListener(const std::string& type, const ListenerKey& key, bool useCapture) {
+  if (!table_ || key.empty()) return false;
+  for (auto& e : table_->entries)
+    if (e.key == key && e.type == type && e.capture == useCapture) return removeById(e.id);
+  return false;
+}
+
 void EventDispatcher::removeEventListeners(const std::string& type) {
+  if (!table_) return;
   bool had = false;
-  for (auto it = listeners_.begin(); it != listeners_.end();) {
+  auto& entries = table_->entries;
+  for (auto it = entries.begin(); it != entries.end();) {
     if (it->type == type) {
       *it->alive = false;
-      it = listeners_.erase(it);
+      it = entries.erase(it);
+      listenersAlive--;
       had = true;
     } else {
       ++it;
@@ -54,15 +102,19 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 
 bool EventDispatcher::hasEventListener(const std::string& type) const { return countFor(type) != 0; }
 
+size_t EventDispatcher::listenerCount() const { return table_ ? table_->entries.size() : 0; }
+
 size_t EventDispatcher::countFor(const std::string& type) const {
-  return static_cast<size_t>(
-      std::count_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.type == type; }));
+  if (!table_) return 0;
+  return static_cast<size_t>(std::count_if(table_->entries.begin(), table_->entries.end(),
+                                           [&](const Entry& e) { return e.type == type; }));
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
+  if (!table_) return;
   // Copy first: listeners may add or remove listeners, here or anywhere, while we call them.
   std::vector<std::pair<std::shared_ptr<Listener>, std::shared_ptr<bool>>> snapshot;
-  for (auto& e : listeners_)
+  for (auto& e : table_->entries)
     if (e.type == event.type() && e.capture == capturePhase) snapshot.emplace_back(e.fn, e.alive);
   if (snapshot.empty()) return;
   // Keep this object alive while its own listeners run (a listener may drop the last owner).

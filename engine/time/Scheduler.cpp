@@ -17,6 +17,29 @@ TaskId Scheduler::scheduleAt(int64_t dueMicros, std::function<void()> fn) {
   return id;
 }
 
+namespace {
+class TaskLink : public Connection::Link {
+ public:
+  TaskLink(std::weak_ptr<Scheduler> scheduler, TaskId id) : scheduler_(std::move(scheduler)), id_(id) {}
+  void end() noexcept override {
+    if (auto s = scheduler_.lock()) s->cancel(id_);
+  }
+  bool live() const noexcept override {
+    auto s = scheduler_.lock();
+    return s && s->isPending(id_);
+  }
+
+ private:
+  std::weak_ptr<Scheduler> scheduler_;
+  TaskId id_;
+};
+}  // namespace
+
+Connection Scheduler::after(int64_t delayMicros, std::function<void()> fn) {
+  TaskId id = scheduleAfter(delayMicros, std::move(fn));
+  return Connection(std::make_unique<TaskLink>(weak(), id));
+}
+
 bool Scheduler::cancel(TaskId id) {
   auto it = index_.find(id);
   if (it == index_.end()) return false;

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
+#include "engine/events/Connection.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ class Scheduler {
   TaskId scheduleAfter(int64_t delayMicros, std::function<void()> fn);
   // Runs fn once at time dueMicros (or now, if that has passed).
   TaskId scheduleAt(int64_t dueMicros, std::function<void()> fn);
+  // Runs fn once, delayMicros after now, for as long as the connection returned lives: dropping
+  // it cancels the task if it has not run.
+  [[nodiscard]] Connection after(int64_t delayMicros, std::function<void()> fn);
   // Cancels a pending task; returns whether it was pending.
   bool cancel(TaskId id);
   bool isPending(TaskId id) const;
@@ -40,6 +45,8 @@ class Scheduler {
   }
   size_t pendingCount() const { return queue_.size(); }
   Clock& clock() { return clock_; }
+  // A handle that expires with the scheduler, for timers and delays that may outlive it.
+  std::weak_ptr<Scheduler> weak() { return std::shared_ptr<Scheduler>(life_, this); }
 
  private:
   using Key = std::pair<int64_t, uint64_t>;  // (due time, sequence)
@@ -48,6 +55,7 @@ class Scheduler {
   std::map<TaskId, Key> index_;
   uint64_t sequence_ = 0;
   TaskId nextId_ = 1;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

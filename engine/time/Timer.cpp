@@ -2,38 +2,41 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/events/MouseEvent.h"
 
 namespace engine {
 
-std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount) {
-  return std::make_shared<Timer>(delayMs, repeatCount);
+std::shared_ptr<Timer> Timer::create(Scheduler& scheduler, double delayMs, int repeatCount) {
+  return std::make_shared<Timer>(scheduler, delayMs, repeatCount);
 }
 
-Timer::Timer(double delayMs, int repeatCount) : delayMs_(std::max(delayMs, 1.0)), repeatCount_(repeatCount) {}
+Timer::Timer(Scheduler& scheduler, double delayMs, int repeatCount)
+    : scheduler_(scheduler.weak()), delayMs_(std::max(delayMs, 1.0)), repeatCount_(repeatCount) {}
 
 Timer::~Timer() {
   if (task_)
-    if (Engine* e = Engine::currentOrNull()) e->scheduler().cancel(task_);
+    if (auto s = scheduler_.lock()) s->cancel(task_);
 }
 
 void Timer::schedule(int64_t due) {
-  Engine& e = Engine::current();
+  auto s = scheduler_.lock();
+  if (!s) return;
   due_ = due;
   auto self = shared<Timer>();  // the pending tick keeps the timer alive
-  task_ = e.scheduler().scheduleAt(due, [self] { self->tick(); });
+  task_ = s->scheduleAt(due, [self] { self->tick(); });
 }
 
 void Timer::start() {
   if (running()) return;
+  auto s = scheduler_.lock();
+  if (!s) return;
   if (repeatCount_ > 0 && count_ >= repeatCount_) count_ = 0;
-  schedule(Engine::current().clock().nowMicros() + msToMicros(delayMs_));
+  schedule(s->clock().nowMicros() + msToMicros(delayMs_));
 }
 
 void Timer::stop() {
   if (!task_) return;
-  Engine::current().scheduler().cancel(task_);
+  if (auto s = scheduler_.lock()) s->cancel(task_);
   task_ = 0;
 }
 

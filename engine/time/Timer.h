@@ -6,13 +6,14 @@
 
 namespace engine {
 
-// A repeating timer on the virtual clock: "timer" every delay ms, and "timerComplete" after
+// A repeating timer on a scheduler's clock: "timer" every delay ms, and "timerComplete" after
 // the last of repeatCount ticks (0: it never ends). Ticks fall exactly on start + k × delay.
-// A running timer is kept alive by the engine, so nobody else need hold it.
+// A running timer is kept alive by its pending tick, so nobody else need hold it; a timer that
+// outlives its scheduler simply never ticks again.
 class Timer : public EventDispatcher {
  public:
-  static std::shared_ptr<Timer> create(double delayMs, int repeatCount = 0);
-  Timer(double delayMs, int repeatCount);
+  static std::shared_ptr<Timer> create(Scheduler& scheduler, double delayMs, int repeatCount = 0);
+  Timer(Scheduler& scheduler, double delayMs, int repeatCount);
   ~Timer() override;
 
   void start();
@@ -30,6 +31,7 @@ class Timer : public EventDispatcher {
  private:
   void schedule(int64_t due);
   void tick();
+  std::weak_ptr<Scheduler> scheduler_;
   double delayMs_;
   int repeatCount_;
   int count_ = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/events/ErrorReporter.h"
 
@@ -77,21 +76,21 @@ void Tween::write(DisplayObject& o, TweenProperty p, double v) {
   o.setFilters(std::move(fs));
 }
 
-std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues to,
-                                 TweenOptions options) {
+TweenPtr TweenManager::to(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues to,
+                          TweenOptions options) {
   return fromTo(target, seconds, {}, std::move(to), std::move(options));
 }
 
-std::shared_ptr<Tween> Tween::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues from,
-                                     TweenValues to, TweenOptions options) {
-  Engine& e = Engine::current();
+TweenPtr TweenManager::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues from,
+                              TweenValues to, TweenOptions options) {
   auto t = std::shared_ptr<Tween>(new Tween());
+  t->manager_ = std::shared_ptr<TweenManager>(life_, this);
   t->target_ = target;
   t->options_ = std::move(options);
   t->durationMicros_ = msToMicros(std::max(seconds, 0.0) * 1000);
-  t->startMicros_ = e.clock().nowMicros() + msToMicros(std::max(t->options_.delay, 0.0) * 1000);
+  t->startMicros_ = clock_.nowMicros() + msToMicros(std::max(t->options_.delay, 0.0) * 1000);
   for (auto& [p, v] : to) {
-    Channel c{p, 0, v, false};
+    Tween::Channel c{p, 0, v, false};
     for (auto& [fp, fv] : from)
       if (fp == p) c.from = fv, c.haveFrom = true;
     t->channels_.push_back(c);
@@ -99,17 +98,45 @@ std::shared_ptr<Tween> Tween::fromTo(const std::shared_ptr<DisplayObject>& targe
   // Given start values show at once, even before a delay has passed.
   if (target)
     for (auto& c : t->channels_)
-      if (c.haveFrom) write(*target, c.property, c.from);
-  e.tweens().add(t);
+      if (c.haveFrom) Tween::write(*target, c.property, c.from);
+  tweens_.push_back(t);
   return t;
 }
 
-void Tween::killTweensOf(const DisplayObject* target) {
-  for (auto& t : Engine::current().tweens().tweens())
+void TweenManager::killTweensOf(const DisplayObject* target) {
+  for (auto& t : tweens_)
     if (t->target_.lock().get() == target) t->kill();
 }
 
+void TweenManager::clear() {
+  for (auto& t : tweens_) t->kill();
+  tweens_.clear();
+}
+
+size_t TweenManager::activeCount() const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->active_; }));
+}
+
 void Tween::kill() { active_ = false; }
+
+namespace {
+class TweenLink : public Connection::Link {
+ public:
+  explicit TweenLink(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
+  void end() noexcept override {
+    if (auto t = tween_.lock()) t->kill();
+  }
+  bool live() const noexcept override {
+    auto t = tween_.lock();
+    return t && t->isActive();
+  }
+
+ private:
+  std::weak_ptr<Tween> tween_;
+};
+}  // namespace
+
+Connection Tween::connection() { return Connection(std::make_unique<TweenLink>(weak_from_this())); }
 
 void Tween::start() {
   started_ = true;
@@ -117,7 +144,7 @@ void Tween::start() {
   if (!target) return;
   for (auto& c : channels_)
     if (!c.haveFrom) c.from = read(*target, c.property);
-  Engine::current().tweens().overwrite(*this);
+  if (auto m = manager_.lock()) m->overwrite(*this);
 }
 
 bool Tween::update(int64_t now) {

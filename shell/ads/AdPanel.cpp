@@ -1,6 +1,5 @@
 #include "shell/ads/AdPanel.h"
 
-#include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
@@ -29,11 +28,13 @@ engine::SpritePtr fallbackCloseButton() {
 }
 }  // namespace
 
-std::shared_ptr<AdPanel> AdPanel::open(const std::string& symbol, int frame, std::function<void()> onClose) {
+std::shared_ptr<AdPanel> AdPanel::open(engine::Context& context, const std::string& symbol, int frame,
+                                       std::function<void()> onClose) {
   if (current()) return nullptr;
   auto panel = std::make_shared<AdPanel>();
+  panel->adoptContext(&context);
   panel->onClose_ = std::move(onClose);
-  panel->build(symbol, frame);
+  panel->build(context, symbol, frame);
   panel->show();
   return panel;
 }
@@ -47,8 +48,7 @@ AdPanel::~AdPanel() {
   if (open_) release();
 }
 
-void AdPanel::build(const std::string& symbol, int frame) {
-  engine::Engine& e = engine::Engine::current();
+void AdPanel::build(engine::Context& e, const std::string& symbol, int frame) {
   // A dim backdrop under the art: the panel covers the stage even where the art is see-through.
   graphics().beginFill(0x3B2A4A, 0.6);
   graphics().drawRect(0, 0, e.stage().stageWidth(), e.stage().stageHeight());
@@ -67,13 +67,13 @@ void AdPanel::build(const std::string& symbol, int frame) {
   }
   closeBtn->setButtonMode(true);
   std::weak_ptr<AdPanel> weak = shared<AdPanel>();
-  closeBtn->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
+  closeListener_ = closeBtn->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
     if (auto p = weak.lock()) p->close();
   });
 }
 
 void AdPanel::show() {
-  engine::Stage& stage = engine::Engine::current().stage();
+  engine::Stage& stage = context()->stage();
   open_ = true;
   openPanel = shared<AdPanel>();
   stage.addChild(shared<AdPanel>());
@@ -87,9 +87,8 @@ void AdPanel::show() {
 
 void AdPanel::release() {
   open_ = false;
-  if (topListener_) removeEventListener(topListener_);
-  topListener_ = 0;
-  if (engine::Engine* e = engine::Engine::currentOrNull())
+  topListener_.disconnect();
+  if (engine::Context* e = context())
     if (e->stage().modal() == this) e->stage().clearModal();
 }
 

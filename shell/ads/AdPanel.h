@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,8 @@ class AdPanel : public engine::Sprite {
   // Builds the panel from an art symbol sent to frame (a plain backdrop with a close button when
   // the art lacks the symbol) and puts it on top of the stage. onClose runs once, when the panel
   // closes by its button or by close(). Returns null when another panel is up.
-  static std::shared_ptr<AdPanel> open(const std::string& symbol, int frame, std::function<void()> onClose);
+  static std::shared_ptr<AdPanel> open(engine::Context& context, const std::string& symbol, int frame,
+                                       std::function<void()> onClose);
   // The panel up now, or null.
   static std::shared_ptr<AdPanel> current();
 
@@ -36,14 +38,15 @@ class AdPanel : public engine::Sprite {
   const engine::MovieClipPtr& content() const { return content_; }
 
  private:
-  void build(const std::string& symbol, int frame);
+  void build(engine::Context& context, const std::string& symbol, int frame);
   void show();
   void release();
 
   engine::MovieClipPtr content_;
   std::function<void()> onClose_;
   bool open_ = false;
-  engine::ListenerId topListener_ = 0;
+  engine::Connection topListener_;
+  engine::Connection closeListener_;
 };
 
 }  // namespace shell

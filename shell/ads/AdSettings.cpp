@@ -1,6 +1,5 @@
 #include "shell/ads/AdSettings.h"
 
-#include "engine/Engine.h"
 #include "engine/device/Config.h"
 
 namespace shell {
@@ -19,7 +18,6 @@ AdSettings AdSettings::fromConfig(const engine::Config& config) {
   return s;
 }
 
-AdSettings AdSettings::current() { return fromConfig(engine::Engine::current().config()); }
 
 void resolveAdDisplay(engine::Config& config, bool headless) {
   if (!config.getString("ads.display").empty()) return;

@@ -23,8 +23,6 @@ struct AdSettings {
 
   // The settings in config; unset keys keep the defaults above and the placeholder ids.
   static AdSettings fromConfig(const engine::Config& config);
-  // The settings of the current engine's config.
-  static AdSettings current();
 };
 
 // The interval between two adverts: 2500 × 60 ms, two and a half minutes.

@@ -1,6 +1,6 @@
 #include "shell/ads/FullscreenAdClient.h"
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "shell/ads/AdCounts.h"
 #include "shell/ads/AdPanel.h"
 
@@ -11,34 +11,34 @@ namespace {
 constexpr int kPromotedGames = 3;
 }  // namespace
 
-std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(const std::string& appId) {
-  return create(appId, AdSettings::current());
+std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(engine::Context& context, const std::string& appId) {
+  return create(context, appId, AdSettings::fromConfig(context.settings()));
 }
 
-std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(const std::string& appId, AdSettings settings) {
-  auto c = std::make_shared<FullscreenAdClient>(appId, std::move(settings));
+std::shared_ptr<FullscreenAdClient> FullscreenAdClient::create(engine::Context& context, const std::string& appId,
+                                                               AdSettings settings) {
+  auto c = std::make_shared<FullscreenAdClient>(context, appId, std::move(settings));
   c->connect();
   return c;
 }
 
-FullscreenAdClient::FullscreenAdClient(std::string appId, AdSettings settings)
-    : appId_(std::move(appId)), settings_(std::move(settings)) {}
+FullscreenAdClient::FullscreenAdClient(engine::Context& context, std::string appId, AdSettings settings)
+    : appId_(std::move(appId)), settings_(std::move(settings)), ctx_(context) {}
 
 FullscreenAdClient::~FullscreenAdClient() {
-  engine::clearTimeout(connecting_);
+  connecting_.disconnect();
   if (panel_) panel_->close();
 }
 
 void FullscreenAdClient::connect() {
   std::weak_ptr<FullscreenAdClient> weak = shared<FullscreenAdClient>();
-  connecting_ = engine::setTimeout([weak] {
+  connecting_ = ctx_.after(kFullscreenConnectMs, [weak] {
     auto c = weak.lock();
     if (!c) return;
-    c->connecting_ = 0;
     c->connected_ = true;
     c->loaded_ = true;
     c->dispatchEvent(READY);
-  }, kFullscreenConnectMs);
+  });
 }
 
 void FullscreenAdClient::show() {
@@ -49,7 +49,7 @@ void FullscreenAdClient::show() {
   adCounts().fullscreen++;
   if (settings_.display != AdDisplay::Overlay) return;
   std::weak_ptr<FullscreenAdClient> weak = shared<FullscreenAdClient>();
-  panel_ = AdPanel::open(AdPanel::FULLSCREEN_SYMBOL, game, [weak] {
+  panel_ = AdPanel::open(ctx_, AdPanel::FULLSCREEN_SYMBOL, game, [weak] {
     if (auto c = weak.lock()) c->panel_.reset();
   });
 }

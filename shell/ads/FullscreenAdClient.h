@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <memory>
 #include <string>
 
@@ -19,10 +20,11 @@ class FullscreenAdClient : public engine::EventDispatcher {
   static constexpr const char* READY = "fullscreenAdReady";
 
   // A client for this application id, with the current engine's ad settings.
-  static std::shared_ptr<FullscreenAdClient> create(const std::string& appId);
-  static std::shared_ptr<FullscreenAdClient> create(const std::string& appId, AdSettings settings);
+  static std::shared_ptr<FullscreenAdClient> create(engine::Context& context, const std::string& appId);
+  static std::shared_ptr<FullscreenAdClient> create(engine::Context& context, const std::string& appId,
+                                                    AdSettings settings);
 
-  FullscreenAdClient(std::string appId, AdSettings settings);
+  FullscreenAdClient(engine::Context& context, std::string appId, AdSettings settings);
   ~FullscreenAdClient() override;
 
   // Shows the loaded advert; does nothing before the client is ready, when the advert was
@@ -44,7 +46,8 @@ class FullscreenAdClient : public engine::EventDispatcher {
   AdSettings settings_;
   bool connected_ = false;
   bool loaded_ = false;
-  unsigned connecting_ = 0;
+  engine::Context& ctx_;
+  engine::Connection connecting_;
   std::shared_ptr<AdPanel> panel_;
 };
 

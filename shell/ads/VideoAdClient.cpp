@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/display/TextField.h"
 #include "shell/ads/AdCounts.h"
 #include "shell/ads/AdPanel.h"
@@ -15,13 +15,15 @@ namespace {
 constexpr double kAvailabilityReportMs = 1000;
 }  // namespace
 
-VideoAdClient::VideoAdClient() : VideoAdClient(AdSettings::current()) {}
+VideoAdClient::VideoAdClient(engine::Context& context)
+    : VideoAdClient(context, AdSettings::fromConfig(context.settings())) {}
 
-VideoAdClient::VideoAdClient(AdSettings settings) : settings_(std::move(settings)) {}
+VideoAdClient::VideoAdClient(engine::Context& context, AdSettings settings)
+    : settings_(std::move(settings)), ctx_(context) {}
 
 VideoAdClient::~VideoAdClient() {
-  engine::clearTimeout(countdown_);
-  engine::clearTimeout(availability_);
+  countdown_.disconnect();
+  availability_.disconnect();
   if (panel_) panel_->close();
 }
 
@@ -34,14 +36,13 @@ void VideoAdClient::configure(const std::string& version, const std::string& app
   appId_ = appId;
   zoneId_ = zoneId;
   if (!settings_.videoAvailable) return;
-  engine::clearTimeout(availability_);
+  availability_.disconnect();
   std::weak_ptr<VideoAdClient> weak = shared<VideoAdClient>();
-  availability_ = engine::setTimeout([weak] {
+  availability_ = ctx_.after(kAvailabilityReportMs, [weak] {
     if (auto c = weak.lock()) {
-      c->availability_ = 0;
       c->report("AdAvailabilityChange|true");
     }
-  }, kAvailabilityReportMs);
+  });
 }
 
 bool VideoAdClient::isAdAvailable(const std::string& zoneId) const {
@@ -57,7 +58,7 @@ void VideoAdClient::showAd(const std::string& zoneId) {
   if (settings_.display == AdDisplay::Overlay) {
     std::weak_ptr<VideoAdClient> weak = shared<VideoAdClient>();
     // Closed by its button, the video has not played to its end.
-    panel_ = AdPanel::open(AdPanel::VIDEO_SYMBOL, 1, [weak] {
+    panel_ = AdPanel::open(ctx_, AdPanel::VIDEO_SYMBOL, 1, [weak] {
       if (auto c = weak.lock(); c && c->showing_) c->finish(false);
     });
     if (panel_) panel_->content()->gotoAndPlay(1);
@@ -68,7 +69,6 @@ void VideoAdClient::showAd(const std::string& zoneId) {
 
 // One step of the countdown: show the seconds left, then wait a second or end.
 void VideoAdClient::tick() {
-  countdown_ = 0;
   if (!showing_) return;
   if (secondsLeft_ <= 0) {
     finish(settings_.videoCompletes);
@@ -79,15 +79,14 @@ void VideoAdClient::tick() {
       count->setText(std::to_string(secondsLeft_));
   secondsLeft_--;
   std::weak_ptr<VideoAdClient> weak = shared<VideoAdClient>();
-  countdown_ = engine::setTimeout([weak] {
+  countdown_ = ctx_.after(1000, [weak] {
     if (auto c = weak.lock()) c->tick();
-  }, 1000);
+  });
 }
 
 void VideoAdClient::finish(bool completed) {
   showing_ = false;
-  engine::clearTimeout(countdown_);
-  countdown_ = 0;
+  countdown_.disconnect();
   if (auto p = std::move(panel_)) p->close();
   report(std::string("AdFinished|") + (completed ? "true" : "false"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <memory>
 #include <string>
 
@@ -19,8 +20,8 @@ class VideoAdClient : public engine::EventDispatcher {
   static constexpr const char* LEVEL = "VideoAdClient";
 
   // A client with the current engine's ad settings.
-  VideoAdClient();
-  explicit VideoAdClient(AdSettings settings);
+  explicit VideoAdClient(engine::Context& context);
+  VideoAdClient(engine::Context& context, AdSettings settings);
   ~VideoAdClient() override;
 
   // Whether this device can show video adverts at all.
@@ -48,8 +49,9 @@ class VideoAdClient : public engine::EventDispatcher {
   std::string version_, appId_, zoneId_;
   bool showing_ = false;
   int secondsLeft_ = 0;
-  unsigned countdown_ = 0;    // the pending countdown step
-  unsigned availability_ = 0; // the pending availability report
+  engine::Context& ctx_;
+  engine::Connection countdown_;     // the pending countdown step
+  engine::Connection availability_;  // the pending availability report
   std::shared_ptr<AdPanel> panel_;
 };
 

@@ -161,7 +161,7 @@ TEST(ArtLibraryTest, RegisteredSymbolsMakeInstances) {
   auto missing = e.art().validate(e.classes());
   ASSERT_EQ(missing.size(), 2u) << joined(missing);
   EXPECT_NE(joined(missing).find(R"(symbol "Dial": child 3 places "CodeThing")"), std::string::npos);
-  e.classes().registerClass("CodeThing", [] { return std::make_shared<Sprite>(); });
+  e.classes().registerClass("CodeThing", [](engine::Context&) { return std::make_shared<Sprite>(); });
   EXPECT_TRUE(e.art().validate(e.classes()).empty()) << joined(e.art().validate(e.classes()));
 
   auto dial = e.classes().create<MovieClip>("Dial");

@@ -49,8 +49,8 @@ TEST_F(DeviceTest, RecordsEveryAddressAndHandsItToTheOpener) {
 
 TEST_F(DeviceTest, ActivateAndDeactivateDispatchOnlyOnChange) {
   std::string heard;
-  device_->addEventListener(Event::ACTIVATE, [&](Event&) { heard += device_->isActive() ? "A" : "?"; });
-  device_->addEventListener(Event::DEACTIVATE, [&](Event&) { heard += device_->isActive() ? "?" : "D"; });
+  device_->addEventListener(Event::ACTIVATE, [&](Event&) { heard += device_->isActive() ? "A" : "?"; }).detach();
+  device_->addEventListener(Event::DEACTIVATE, [&](Event&) { heard += device_->isActive() ? "?" : "D"; }).detach();
   EXPECT_TRUE(device_->isActive());
   device_->activate();
   device_->deactivate();

@@ -14,11 +14,11 @@ TEST_F(EngineTest, EventsCaptureThenTargetThenBubble) {
   auto note = [&](std::string who) {
     return [&log, who](Event& e) { log += who + std::to_string(int(e.eventPhase())) + " "; };
   };
-  engine.stage().addEventListener("poke", note("stage"), true);
-  outer->addEventListener("poke", note("outer"), true);
-  outer->addEventListener("poke", note("outer"));
-  inner->addEventListener("poke", note("inner"));
-  engine.stage().addEventListener("poke", note("stage"));
+  engine.stage().addEventListener("poke", note("stage"), true).detach();
+  outer->addEventListener("poke", note("outer"), true).detach();
+  outer->addEventListener("poke", note("outer")).detach();
+  inner->addEventListener("poke", note("inner")).detach();
+  engine.stage().addEventListener("poke", note("stage")).detach();
   inner->dispatchEvent("poke", true);
   EXPECT_EQ(log, "stage1 outer1 inner2 outer3 stage3 ");
 
@@ -31,16 +31,16 @@ TEST_F(EngineTest, StopPropagationFinishesTheCurrentObjectOnly) {
   auto outer = box(0, 0, 100, 100), inner = box(10, 10, 20, 20);
   outer->addChild(inner);
   std::string log;
-  inner->addEventListener("poke", [&](Event& e) { log += "a"; e.stopPropagation(); });
-  inner->addEventListener("poke", [&](Event&) { log += "b"; });
-  outer->addEventListener("poke", [&](Event&) { log += "outer"; });
+  inner->addEventListener("poke", [&](Event& e) { log += "a"; e.stopPropagation(); }).detach();
+  inner->addEventListener("poke", [&](Event&) { log += "b"; }).detach();
+  outer->addEventListener("poke", [&](Event&) { log += "outer"; }).detach();
   inner->dispatchEvent("poke", true);
   EXPECT_EQ(log, "ab");
 
   log.clear();
   auto other = box(0, 0, 1, 1);
-  other->addEventListener("poke", [&](Event& e) { log += "x"; e.stopImmediatePropagation(); });
-  other->addEventListener("poke", [&](Event&) { log += "y"; });
+  other->addEventListener("poke", [&](Event& e) { log += "x"; e.stopImmediatePropagation(); }).detach();
+  other->addEventListener("poke", [&](Event&) { log += "y"; }).detach();
   other->dispatchEvent("poke");
   EXPECT_EQ(log, "x");
 }
@@ -48,15 +48,15 @@ TEST_F(EngineTest, StopPropagationFinishesTheCurrentObjectOnly) {
 TEST_F(EngineTest, ListenersMayRemoveAndAddListenersWhileAnEventIsDispatched) {
   auto s = box(0, 0, 10, 10);
   std::string log;
-  ListenerId second = 0, self = 0;
+  engine::Connection second, self, third, added;
   self = s->addEventListener("go", [&](Event&) {
     log += "1";
-    s->removeEventListener(self);    // itself
-    s->removeEventListener(second);  // one not yet called: it is skipped
-    s->addEventListener("go", [&](Event&) { log += "new"; });  // heard from the next event
+    self.disconnect();    // itself
+    second.disconnect();  // one not yet called: it is skipped
+    added = s->addEventListener("go", [&](Event&) { log += "new"; });  // heard from the next event
   });
   second = s->addEventListener("go", [&](Event&) { log += "2"; });
-  s->addEventListener("go", [&](Event&) { log += "3"; });
+  third = s->addEventListener("go", [&](Event&) { log += "3"; });
   s->dispatchEvent("go");
   EXPECT_EQ(log, "13");
   log.clear();
@@ -68,8 +68,8 @@ TEST_F(EngineTest, APathIsFixedBeforeListenersRun) {
   auto a = box(0, 0, 10, 10), b = box(0, 0, 10, 10);
   a->addChild(b);
   std::string log;
-  b->addEventListener("go", [&](Event&) { a->removeChild(b.get()); });
-  a->addEventListener("go", [&](Event&) { log += "a heard it"; });
+  b->addEventListener("go", [&](Event&) { a->removeChild(b.get()); }).detach();
+  a->addEventListener("go", [&](Event&) { log += "a heard it"; }).detach();
   b->dispatchEvent("go", true);
   EXPECT_EQ(log, "a heard it");
   EXPECT_EQ(b->parent(), nullptr);
@@ -90,7 +90,7 @@ TEST_F(EngineTest, PressesGoToTheTopmostDrawnObjectAndBubble) {
   std::vector<std::string> downs;
   holder->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) {
     downs.push_back(static_cast<DisplayObject*>(e.target())->name());
-  });
+  }).detach();
   engine.stage().pointerDown(100, 100);  // the ring's hole: the press falls through
   engine.stage().pointerUp(100, 100);
   engine.stage().pointerDown(150, 100);  // on the ring itself
@@ -103,7 +103,7 @@ TEST_F(EngineTest, AClickNeedsDownAndUpOnTheSameObject) {
   engine.stage().addChild(a);
   engine.stage().addChild(b);
   int clicks = 0;
-  a->addEventListener(MouseEvent::CLICK, [&](Event&) { clicks++; });
+  a->addEventListener(MouseEvent::CLICK, [&](Event&) { clicks++; }).detach();
   engine.stage().pointerDown(10, 10);
   engine.stage().pointerUp(120, 10);  // released elsewhere
   EXPECT_EQ(clicks, 0);
@@ -133,8 +133,8 @@ TEST_F(EngineTest, OverAndOutFollowThePointer) {
   auto a = box(0, 0, 50, 50);
   engine.stage().addChild(a);
   std::string log;
-  a->addEventListener(MouseEvent::MOUSE_OVER, [&](Event&) { log += "over "; });
-  a->addEventListener(MouseEvent::MOUSE_OUT, [&](Event&) { log += "out "; });
+  a->addEventListener(MouseEvent::MOUSE_OVER, [&](Event&) { log += "over "; }).detach();
+  a->addEventListener(MouseEvent::MOUSE_OUT, [&](Event&) { log += "out "; }).detach();
   engine.stage().pointerMove(10, 10);
   engine.stage().pointerMove(20, 20);
   engine.stage().pointerMove(200, 200);
@@ -162,7 +162,7 @@ TEST_F(EngineTest, DraggingStaysInsideItsRectangle) {
 
 TEST_F(EngineTest, KeysGoToTheStage) {
   std::vector<unsigned> codes;
-  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event& e) { codes.push_back(e.as<KeyboardEvent>().keyCode()); });
+  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event& e) { codes.push_back(e.as<KeyboardEvent>().keyCode()); }).detach();
   engine.stage().keyDown(Keyboard::M);
   engine.stage().keyUp(Keyboard::M);
   engine.stage().keyUp(Keyboard::LEFT);
@@ -175,13 +175,13 @@ TEST_F(EngineTest, RollEventsGoToWhatThePointerReallyLeftOrEntered) {
   card->addChild(face);
   engine.stage().addChild(card);
   std::string log;
-  card->addEventListener(MouseEvent::ROLL_OVER, [&](Event&) { log += "card+ "; });
-  card->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "card- "; });
+  card->addEventListener(MouseEvent::ROLL_OVER, [&](Event&) { log += "card+ "; }).detach();
+  card->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "card- "; }).detach();
   face->addEventListener(MouseEvent::ROLL_OVER, [&](Event& e) {
     log += "face+ ";
     EXPECT_NEAR(e.as<MouseEvent>().localX(), 5, 1e-9);  // in the face's own coordinates
-  });
-  face->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "face- "; });
+  }).detach();
+  face->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "face- "; }).detach();
   engine.stage().pointerMove(15, 15);  // onto the face, inside the card
   engine.stage().pointerMove(60, 60);  // still on the card: only the face is left
   engine.stage().pointerMove(300, 300);
@@ -203,9 +203,9 @@ TEST_F(EngineTest, AModalObjectAloneTakesInputWhileItStandsOnTheStage) {
   engine.stage().addChild(under);
   engine.stage().addChild(panel);
   int underDowns = 0, panelDowns = 0, keys = 0;
-  under->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { underDowns++; });
-  panel->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { panelDowns++; });
-  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { keys++; });
+  under->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { underDowns++; }).detach();
+  panel->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { panelDowns++; }).detach();
+  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event&) { keys++; }).detach();
   engine.stage().setModal(panel);
   engine.stage().pointerDown(10, 10);  // beside the panel: nobody hears it
   engine.stage().pointerUp(10, 10);

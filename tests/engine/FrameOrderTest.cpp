@@ -23,11 +23,11 @@ TEST_F(EngineTest, OneFrameRunsAdvanceEnterFrameTweensScriptsExitInThatOrder) {
   engine.stage().addChild(clip);
   engine.runFrames(1);  // frame 1's (empty) script phase
   clip->addEventListener(Event::ENTER_FRAME,
-                         [&](Event&) { log += "enter(" + std::to_string(clip->currentFrame()) + ") "; });
-  clip->addEventListener(Event::EXIT_FRAME, [&](Event&) { log += "exit "; });
+                         [&](Event&) { log += "enter(" + std::to_string(clip->currentFrame()) + ") "; }).detach();
+  clip->addEventListener(Event::EXIT_FRAME, [&](Event&) { log += "exit "; }).detach();
   auto target = box(0, 0, 1, 1);
   engine.stage().addChild(target);
-  Tween::to(target, 0, {{TweenProperty::X, 5}}, {.onComplete = [&] { log += "tween "; }});
+  engine.tweens().to(target, 0, {{TweenProperty::X, 5}}, {.onComplete = [&] { log += "tween "; }});
   engine.runFrames(1);
   EXPECT_EQ(log, "enter(2) tween script(2) exit ");
 }
@@ -35,8 +35,9 @@ TEST_F(EngineTest, OneFrameRunsAdvanceEnterFrameTweensScriptsExitInThatOrder) {
 TEST_F(EngineTest, FramesFallOnTheFrameRateAndInterleaveWithTimersInTimeOrder) {
   std::string log;
   auto probe = std::make_shared<Sprite>();
-  probe->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "F" + std::to_string(getTimer()) + " "; });
-  setTimeout([&] { log += "T" + std::to_string(getTimer()) + " "; }, 50);
+  probe->adoptContext(&engine.context());  // hears frames off the tree
+  probe->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "F" + std::to_string(engine.context().getTimer()) + " "; }).detach();
+  engine.context().setTimeout([&] { log += "T" + std::to_string(engine.context().getTimer()) + " "; }, 50);
   engine.advance(100);
   // 30 frames a second: 33.3, 66.7 and 100 ms; the delay at 50 ms falls between.
   EXPECT_EQ(log, "F33 T50 F66 F100 ");
@@ -46,16 +47,17 @@ TEST_F(EngineTest, FramesFallOnTheFrameRateAndInterleaveWithTimersInTimeOrder) {
 TEST_F(EngineTest, EnterFrameReachesObjectsOffTheTreeAndKeepsThemAliveWhileListening) {
   int ticks = 0;
   std::weak_ptr<Sprite> watcher;
-  ListenerId id = 0;
+  engine::Connection id;
   {
     auto s = std::make_shared<Sprite>();
+    s->adoptContext(&engine.context());
     watcher = s;
     id = s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ticks++; });
   }
   engine.runFrames(2);
   EXPECT_EQ(ticks, 2);
   ASSERT_FALSE(watcher.expired());
-  watcher.lock()->removeEventListener(id);
+  id.disconnect();
   EXPECT_TRUE(watcher.expired());  // released as soon as it stops listening
   engine.runFrames(1);
   EXPECT_EQ(ticks, 2);
@@ -90,10 +92,10 @@ TEST_F(EngineTest, AGotoFromAFrameScriptRunsTheTargetScriptAfterTheCurrentOne) {
 }
 
 TEST_F(EngineTest, RepeatingTimersTickOnExactMultiplesAndComplete) {
-  auto timer = Timer::create(150, 3);
+  auto timer = engine::Timer::create(engine.scheduler(), 150, 3);
   std::string log;
-  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += std::to_string(getTimer()) + " "; });
-  timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log += "done"; });
+  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += std::to_string(engine.context().getTimer()) + " "; }).detach();
+  timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log += "done"; }).detach();
   timer->start();
   std::weak_ptr<Timer> weak = timer;
   timer.reset();  // a running timer needs no owner
@@ -103,11 +105,11 @@ TEST_F(EngineTest, RepeatingTimersTickOnExactMultiplesAndComplete) {
 }
 
 TEST_F(EngineTest, StoppingAndResettingATimer) {
-  auto timer = Timer::create(100, 0);
+  auto timer = engine::Timer::create(engine.scheduler(), 100, 0);
   int ticks = 0;
   timer->addEventListener(TimerEvent::TIMER, [&](Event&) {
     if (++ticks == 2) timer->stop();  // stopping from its own tick
-  });
+  }).detach();
   timer->start();
   engine.advance(1000);
   EXPECT_EQ(ticks, 2);
@@ -122,11 +124,11 @@ TEST_F(EngineTest, StoppingAndResettingATimer) {
 
 TEST_F(EngineTest, ClearTimeoutCancelsADelay) {
   int fired = 0;
-  unsigned a = setTimeout([&] { fired += 1; }, 100);
-  setTimeout([&] { fired += 10; }, 100);
-  clearTimeout(a);
-  clearTimeout(a);      // twice is harmless
-  clearTimeout(99999);  // so is an unknown handle
+  unsigned a = engine.context().setTimeout([&] { fired += 1; }, 100);
+  engine.context().setTimeout([&] { fired += 10; }, 100);
+  engine.context().clearTimeout(a);
+  engine.context().clearTimeout(a);      // twice is harmless
+  engine.context().clearTimeout(99999);  // so is an unknown handle
   engine.advance(200);
   EXPECT_EQ(fired, 10);
 }

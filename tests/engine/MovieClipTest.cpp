@@ -28,12 +28,12 @@ std::shared_ptr<Timeline> sample() {
 class MovieClipTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine.classes().registerClass("Dot", [] { return box(0, 0, 10, 10); });
+    engine.classes().registerClass("Dot", [](engine::Context&) { return box(0, 0, 10, 10); });
   }
 };
 
 TEST_F(MovieClipTest, TimelineChildrenComeAndGoWithTheirFrameRanges) {
-  auto clip = std::make_shared<MovieClip>(sample());
+  auto clip = std::make_shared<MovieClip>(engine.context(), sample());
   ASSERT_NE(clip->getChildByName("base"), nullptr);  // frame 1's children exist at once
   EXPECT_EQ(clip->getChildByName("dot"), nullptr);
   clip->gotoAndStop(3);
@@ -51,7 +51,7 @@ TEST_F(MovieClipTest, TimelineChildrenComeAndGoWithTheirFrameRanges) {
 }
 
 TEST_F(MovieClipTest, ChildrenAddedByCodeStayAboveTimelineChildren) {
-  auto clip = std::make_shared<MovieClip>(sample());
+  auto clip = std::make_shared<MovieClip>(engine.context(), sample());
   auto mine = box(0, 0, 5, 5);
   clip->addChild(mine);
   clip->gotoAndStop(3);
@@ -59,7 +59,7 @@ TEST_F(MovieClipTest, ChildrenAddedByCodeStayAboveTimelineChildren) {
 }
 
 TEST_F(MovieClipTest, LabelsFindFramesAndNameTheCurrentOne) {
-  auto clip = std::make_shared<MovieClip>(sample());
+  auto clip = std::make_shared<MovieClip>(engine.context(), sample());
   clip->gotoAndStop("end");
   EXPECT_EQ(clip->currentFrame(), 8);  // the first of a repeated label
   clip->gotoAndStop(9);
@@ -81,7 +81,7 @@ TEST_F(MovieClipTest, LabelsFindFramesAndNameTheCurrentOne) {
 }
 
 TEST_F(MovieClipTest, PlayingOnTheStageRunsEachEnteredFramesScript) {
-  auto clip = std::make_shared<MovieClip>(sample());
+  auto clip = std::make_shared<MovieClip>(engine.context(), sample());
   std::vector<int> seen;
   for (int f = 1; f <= 10; ++f) clip->addFrameScript(f, [&seen, f] { seen.push_back(f); });
   engine.stage().addChild(clip);
@@ -90,14 +90,14 @@ TEST_F(MovieClipTest, PlayingOnTheStageRunsEachEnteredFramesScript) {
 }
 
 TEST_F(MovieClipTest, AddedAndStageEventsReachEveryDescendant) {
-  auto clip = std::make_shared<MovieClip>(sample());
+  auto clip = std::make_shared<MovieClip>(engine.context(), sample());
   auto base = clip->getChildByName("base");
   int added = 0, removed = 0;
-  base->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { added++; });
+  base->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { added++; }).detach();
   base->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
     removed++;
     EXPECT_NE(base->stage(), nullptr);  // still on the stage while it hears it is leaving
-  });
+  }).detach();
   engine.stage().addChild(clip);
   engine.stage().removeChild(clip);
   EXPECT_EQ(added, 1);
@@ -108,7 +108,7 @@ TEST_F(MovieClipTest, StopFramesStopThePlayheadAsItEntersThem) {
   auto t = sample();
   auto withStops = std::make_shared<Timeline>(*t);
   withStops->stops = {1, 6};
-  auto clip = std::make_shared<MovieClip>(withStops);
+  auto clip = std::make_shared<MovieClip>(engine.context(), withStops);
   EXPECT_FALSE(clip->isPlaying());  // waits on frame 1
   engine.stage().addChild(clip);
   engine.runFrames(3);

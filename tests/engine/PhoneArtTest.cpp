@@ -31,7 +31,7 @@ std::unique_ptr<Engine> artEngine() {
 // Whether some pixel of a and some pixel of b lie on the same stage point: a drawn in red, b in
 // white with the difference blend over it, then look for the cyan that only both give.
 bool pixelsTouch(const DisplayObject& a, const DisplayObject& b) {
-  const DisplayObject* root = &Engine::current().stage();
+  const DisplayObject* root = a.stage();
   Rectangle r = a.getBounds(root).intersection(b.getBounds(root));
   if (r.width < 1 || r.height < 1) return false;
   BitmapData bmp(static_cast<int>(r.width), static_cast<int>(r.height), false, 0);

@@ -68,9 +68,9 @@ class ScriptDriverTest : public testing::Test {
       s->addEventListener(MouseEvent::CLICK, [this, s](Event& e) {
         clicked.push_back(s->name());
         clickX.push_back(e.as<MouseEvent>().stageX());
-      });
+      }).detach();
     }
-    btn->addEventListener(MouseEvent::CLICK, [this](Event&) { root->clicks++; });
+    btn->addEventListener(MouseEvent::CLICK, [this](Event&) { root->clicks++; }).detach();
     engine.stage().addChild(root);
   }
 
@@ -92,11 +92,11 @@ class ScriptDriverTest : public testing::Test {
 TEST_F(ScriptDriverTest, RunsAPassingScriptFileLineByLine) {
   std::vector<std::string> heard;
   engine.stage().addEventListener(KeyboardEvent::KEY_DOWN,
-                                  [&](Event& e) { heard.push_back("down " + std::to_string(e.as<KeyboardEvent>().keyCode())); });
+                                  [&](Event& e) { heard.push_back("down " + std::to_string(e.as<KeyboardEvent>().keyCode())); }).detach();
   engine.stage().addEventListener(KeyboardEvent::KEY_UP,
-                                  [&](Event& e) { heard.push_back("up " + std::to_string(e.as<KeyboardEvent>().keyCode())); });
-  engine.device().addEventListener(Event::DEACTIVATE, [&](Event&) { heard.push_back("deactivate"); });
-  engine.device().addEventListener(Event::ACTIVATE, [&](Event&) { heard.push_back("activate"); });
+                                  [&](Event& e) { heard.push_back("up " + std::to_string(e.as<KeyboardEvent>().keyCode())); }).detach();
+  engine.device().addEventListener(Event::DEACTIVATE, [&](Event&) { heard.push_back("deactivate"); }).detach();
+  engine.device().addEventListener(Event::ACTIVATE, [&](Event&) { heard.push_back("activate"); }).detach();
   std::ostringstream out, err;
   int status = runScriptFile(engine, root, TOYPHONE_SOURCE_DIR "/tests/data/scripts/passing.txt", out, err);
   EXPECT_EQ(status, ScriptDriver::kPassed) << err.str();
@@ -113,8 +113,8 @@ TEST_F(ScriptDriverTest, WaitRunsTimersBetweenFramesInTimeOrder) {
   std::vector<std::string> order;
   root->addEventListener(Event::ENTER_FRAME, [&](Event&) {
     order.push_back("frame " + std::to_string(engine.frameCount()));
-  });
-  setTimeout([&] { order.push_back("timer"); }, 50);
+  }).detach();
+  engine.context().setTimeout([&] { order.push_back("timer"); }, 50);
   auto r = run("wait 70\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(order, (std::vector<std::string>{"frame 1", "timer", "frame 2"}));
@@ -204,7 +204,7 @@ TEST_F(ScriptDriverTest, PointerCommandsAtPointsUseOrdinaryHitTesting) {
       auto& m = e.as<MouseEvent>();
       events.push_back(std::string(type) + " " + static_cast<DisplayObject*>(e.target())->name() + " " +
                        std::to_string(static_cast<int>(m.stageX())));
-    });
+    }).detach();
   auto r = run("down 310 310\nmove 370 310\nup 370 310\nclick 370.5 330\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(events, (std::vector<std::string>{"mouseDown cover 310", "mouseMove btn 370", "mouseUp btn 370",

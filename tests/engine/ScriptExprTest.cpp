@@ -186,7 +186,7 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   engine.device().openURL("https://a.example");
   engine.device().openURL("https://b.example");
   engine.mixer().setVolume(0.5);
-  engine.hidePointer();
+  engine.stage().hidePointer();
   auto first = engine.sounds().create("sk1")->play();
   engine.sounds().create("sk2")->play();
   first->stop();

@@ -61,7 +61,7 @@ TEST_F(SoundMixerTest, CompletesExactlyAtLengthTimesLoopsEvenWhenTheCallerDropsT
       channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) {
         ++completions;
         heardAt = clock.nowMicros();
-      });
+      }).detach();
     }
     const int64_t end = start + 1'000'000LL * c.times;
     scheduler.runUntil(end - 1);
@@ -77,7 +77,7 @@ TEST_F(SoundMixerTest, CompletesExactlyAtLengthTimesLoopsEvenWhenTheCallerDropsT
 TEST_F(SoundMixerTest, StopFreezesThePositionAndNeverCompletes) {
   auto channel = sound("a")->play(0, 2);
   int completions = 0;
-  channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; });
+  channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; }).detach();
   advanceMs(1500);
   channel->stop();
   channel->stop();
@@ -94,7 +94,7 @@ TEST_F(SoundMixerTest, StopAllStopsEveryChannelWithoutCompletions) {
   std::vector<std::shared_ptr<SoundChannel>> channels;
   for (const char* name : {"a", "b", "c"}) {
     channels.push_back(sound(name)->play());
-    channels.back()->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; });
+    channels.back()->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; }).detach();
   }
   advanceMs(200);
   mixer.stopAll();
@@ -111,7 +111,7 @@ TEST_F(SoundMixerTest, NamesListPlayingChannelsAndEveryStartInOrder) {
   auto c = sound("c");
   // Replaying from the completion listener is how a game chains sounds: it must find a channel.
   bool replayed = false;
-  a->play()->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { replayed = a->play() != nullptr; });
+  a->play()->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { replayed = a->play() != nullptr; }).detach();
   b->play();
   c->play();
   EXPECT_EQ(mixer.playingNames(), (std::vector<std::string>{"a", "b", "c"}));
@@ -136,7 +136,7 @@ TEST_F(SoundMixerTest, RefusesToPlayBeyondTheChannelLimitOrWithoutData) {
 TEST_F(SoundMixerTest, AStartBeyondTheEndCompletesFromTheSchedulerNotInsidePlay) {
   auto channel = sound("a")->play(5000);
   int completions = 0;
-  channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; });
+  channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) { ++completions; }).detach();
   EXPECT_EQ(completions, 0);
   scheduler.runUntil(clock.nowMicros());
   EXPECT_EQ(completions, 1);

@@ -30,7 +30,7 @@ TEST_F(EngineTest, ATweenReachesItsValueAfterItsDelayAndDuration) {
   auto s = box(0, 0, 10, 10);
   engine.stage().addChild(s);
   bool done = false;
-  Tween::to(s, 0.5, {{TweenProperty::X, 100}, {TweenProperty::Alpha, 0}},
+  engine.tweens().to(s, 0.5, {{TweenProperty::X, 100}, {TweenProperty::Alpha, 0}},
             {.ease = ease::linear, .delay = 0.5, .onComplete = [&] { done = true; }});
   engine.advance(500);
   EXPECT_DOUBLE_EQ(s->x(), 0);
@@ -45,18 +45,18 @@ TEST_F(EngineTest, ATweenReachesItsValueAfterItsDelayAndDuration) {
 TEST_F(EngineTest, ANewerTweenTakesAPropertyOverFromAnOlderOne) {
   auto s = box(0, 0, 10, 10);
   bool firstDone = false;
-  auto first = Tween::to(s, 1, {{TweenProperty::X, 100}, {TweenProperty::Y, 100}},
+  auto first = engine.tweens().to(s, 1, {{TweenProperty::X, 100}, {TweenProperty::Y, 100}},
                          {.ease = ease::linear, .onComplete = [&] { firstDone = true; }});
   engine.advance(200);
-  Tween::to(s, 0.2, {{TweenProperty::X, -50}}, {.ease = ease::linear});
+  engine.tweens().to(s, 0.2, {{TweenProperty::X, -50}}, {.ease = ease::linear});
   engine.advance(1500);
   EXPECT_DOUBLE_EQ(s->x(), -50);  // the newer tween owns x
   EXPECT_DOUBLE_EQ(s->y(), 100);  // the older one kept y and finished
   EXPECT_TRUE(firstDone);
 
-  auto only = Tween::to(s, 1, {{TweenProperty::Alpha, 0}});
+  auto only = engine.tweens().to(s, 1, {{TweenProperty::Alpha, 0}});
   engine.advance(100);
-  Tween::to(s, 1, {{TweenProperty::Alpha, 1}});
+  engine.tweens().to(s, 1, {{TweenProperty::Alpha, 1}});
   engine.advance(100);
   EXPECT_FALSE(only->isActive());  // nothing left to do: ended silently
 }
@@ -64,9 +64,9 @@ TEST_F(EngineTest, ANewerTweenTakesAPropertyOverFromAnOlderOne) {
 TEST_F(EngineTest, FromToJumpsToItsStartAtOnceAndGlowValuesTween) {
   auto s = box(0, 0, 10, 10);
   s->setFilters({GlowFilter{0x000000, 1, 4, 4, 1}});
-  Tween::fromTo(s, 0.1, {{TweenProperty::ScaleX, 2}}, {{TweenProperty::ScaleX, 1}});
+  engine.tweens().fromTo(s, 0.1, {{TweenProperty::ScaleX, 2}}, {{TweenProperty::ScaleX, 1}});
   EXPECT_DOUBLE_EQ(s->scaleX(), 2);
-  Tween::to(s, 0.1, {{TweenProperty::GlowColor, 0xFFFFFF}, {TweenProperty::GlowBlurX, 20}});
+  engine.tweens().to(s, 0.1, {{TweenProperty::GlowColor, 0xFFFFFF}, {TweenProperty::GlowBlurX, 20}});
   engine.advance(200);
   EXPECT_DOUBLE_EQ(s->scaleX(), 1);
   auto glow = std::get<GlowFilter>(s->filters().at(0));
@@ -77,9 +77,9 @@ TEST_F(EngineTest, FromToJumpsToItsStartAtOnceAndGlowValuesTween) {
 TEST_F(EngineTest, KillingATweenLeavesTheValueWhereItStands) {
   auto s = box(0, 0, 10, 10);
   bool done = false;
-  Tween::to(s, 1, {{TweenProperty::X, 100}}, {.ease = ease::linear, .onComplete = [&] { done = true; }});
+  engine.tweens().to(s, 1, {{TweenProperty::X, 100}}, {.ease = ease::linear, .onComplete = [&] { done = true; }});
   engine.advance(500);
-  Tween::killTweensOf(s.get());
+  engine.tweens().killTweensOf(s.get());
   double at = s->x();
   engine.advance(1000);
   EXPECT_DOUBLE_EQ(s->x(), at);

@@ -32,7 +32,7 @@ class AdsTest : public ::testing::Test {
   ~AdsTest() override { resetAdCounts(); }
 
   std::shared_ptr<PhoneShell> startShell() {
-    auto s = std::make_shared<PhoneShell>();
+    auto s = std::make_shared<PhoneShell>(engine.context());
     s->setupAdvertising();
     return s;
   }
@@ -198,14 +198,14 @@ TEST_F(AdOverlayTest, AFullscreenAdIsMarkedTakesEveryPressAndItsCloseButtonClose
   app->graphics().drawRect(0, 0, 480, 800);
   app->graphics().endFill();
   int appPresses = 0;
-  app->addEventListener(engine::MouseEvent::MOUSE_DOWN, [&](engine::Event&) { ++appPresses; });
+  app->addEventListener(engine::MouseEvent::MOUSE_DOWN, [&](engine::Event&) { ++appPresses; }).detach();
   engine.stage().addChild(app);
 
-  auto client = FullscreenAdClient::create(kPlaceholderFullscreenAppId);
+  auto client = FullscreenAdClient::create(engine.context(), kPlaceholderFullscreenAppId);
   client->addEventListener(FullscreenAdClient::READY, [&](engine::Event&) {
     client->show();
     client->create();
-  });
+  }).detach();
   engine.advance(kFullscreenConnectMs + 10);
   auto panel = AdPanel::current();
   ASSERT_TRUE(panel);
@@ -231,11 +231,11 @@ TEST_F(AdOverlayTest, AFullscreenAdIsMarkedTakesEveryPressAndItsCloseButtonClose
 }
 
 TEST_F(AdOverlayTest, AVideoCountsDownAndClosingItEarlyReportsThatItDidNotFinish) {
-  AdSettings settings = AdSettings::current();
-  auto video = std::make_shared<VideoAdClient>(settings);
+  AdSettings settings = AdSettings::fromConfig(engine.config());
+  auto video = std::make_shared<VideoAdClient>(engine.context(), settings);
   std::vector<std::string> codes;
   video->addEventListener(VideoAdEvent::STATUS,
-                          [&](engine::Event& e) { codes.push_back(e.as<VideoAdEvent>().code()); });
+                          [&](engine::Event& e) { codes.push_back(e.as<VideoAdEvent>().code()); }).detach();
   video->configure(kVideoAdVersion, settings.videoAppId, settings.videoZoneId);
   engine.advance(1100);
   ASSERT_TRUE(video->isAdAvailable(settings.videoZoneId));

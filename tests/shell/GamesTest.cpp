@@ -31,7 +31,7 @@ class GameTest : public ShellTest {
   void SetUp() override {
     int* made = &created;
     for (const char* name : {"Preloader1", "Application1", "Application3"})
-      engine.classes().registerClass(name, [made] {
+      engine.classes().registerClass(name, [made](engine::Context&) {
         ++*made;
         return fakeGame();
       });
@@ -125,7 +125,7 @@ expect @pointer.visible == true
 }
 
 TEST_F(GameTest, AGameScreenWithoutItsGameStaysEmpty) {
-  engine.classes().registerClass("Application3", [] { return std::shared_ptr<engine::EventDispatcher>(); });
+  engine.classes().registerClass("Application3", [](engine::Context&) { return std::shared_ptr<engine::EventDispatcher>(); });
   phone->gotoAndStop("s32");
   engine.runFrames(2);
   EXPECT_EQ(phone->currentFrame(), 21);

@@ -37,7 +37,7 @@ class ShellTest : public ::testing::Test {
   ~ShellTest() override { engine::setErrorHandler(nullptr); }
 
   void SetUp() override {
-    phone = shell::createPhoneShell();
+    phone = shell::createPhoneShell(engine.context());
     engine.stage().addChild(phone);
     engine.runFrames(1);
   }

@@ -96,7 +96,7 @@ TEST_F(ShellTest, AMutedPhoneStaysMutedThroughTheFinale) {
 }
 
 TEST_F(ShellTest, TheBackgroundSilencesEverythingAndPausesTheAdTimer) {
-  phone->_timer = engine::Timer::create(150000);
+  phone->_timer = engine::Timer::create(engine.scheduler(), 150000);
   phone->_timer->start();
   EXPECT_EQ(run("deactivate\nexpect @sound.volume == 0\nexpect $_timer == false\nactivate\nexpect @sound.volume == 1\n"
                 "expect $_timer == true"),

@@ -33,7 +33,7 @@ class MySoundManagerTest : public ToolkitTest {
   }
   template <class M>
   std::shared_ptr<M> manager(bool withSkin = true, double x = 100, double y = 100) {
-    auto m = std::make_shared<M>(withSkin ? skin() : nullptr, kS, 0xFFFFFF, 0x990033, kS);
+    auto m = std::make_shared<M>(engine.context(), withSkin ? skin() : nullptr, kS, 0xFFFFFF, 0x990033, kS);
     m->setX(x);
     m->setY(y);
     stage().addChild(m);
@@ -140,7 +140,7 @@ TEST_F(MySoundManagerTest, TheRecordIsSharedAcrossVersionsAndRuns) {
   opts.storeRoot = dir;
   {
     engine::Engine shoppingRun(opts);
-    auto shop = std::make_shared<ru::tolvanek::MySoundManager>(nullptr, kS);
+    auto shop = std::make_shared<ru::tolvanek::MySoundManager>(shoppingRun.context(), nullptr, kS);
     shoppingRun.stage().addChild(shop);
     engine::Point c = shop->localToGlobal({kS / 2, kS / 2});
     shoppingRun.stage().pointerDown(c.x, c.y);
@@ -149,7 +149,7 @@ TEST_F(MySoundManagerTest, TheRecordIsSharedAcrossVersionsAndRuns) {
   }
   {
     engine::Engine workoutRun(opts);
-    auto workout = std::make_shared<ru3::tolvanek::MySoundManager>(nullptr, kS);
+    auto workout = std::make_shared<ru3::tolvanek::MySoundManager>(workoutRun.context(), nullptr, kS);
     EXPECT_EQ(workout->volume(), 0) << "the workout game begins silent";
   }
   std::filesystem::remove_all(dir);
@@ -216,7 +216,7 @@ TEST_F(MySoundManagerTest, PanFromStage) {
   opts.stageWidth = 640;
   opts.stageHeight = 480;
   engine::Engine wide(opts);
-  auto m = std::make_shared<ru::tolvanek::MySoundManager>();
+  auto m = std::make_shared<ru::tolvanek::MySoundManager>(wide.context());
   EXPECT_EQ(m->panFromStage(320), 0) << "off stage";
   wide.stage().addChild(m);
   struct Case {

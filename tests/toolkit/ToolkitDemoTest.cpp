@@ -30,7 +30,7 @@ class ToolkitDemoTest : public ToolkitTest {
 };
 
 TEST_F(ToolkitDemoTest, ShowsItsControlsAndAnswersThePointer) {
-  auto demo = toolkit::makeToolkitDemo();
+  auto demo = toolkit::makeToolkitDemo(engine.context());
   stage().addChild(demo);
   engine.runFrames(20);
   EXPECT_EQ(renderAndPixel("idle", 5, 790), 0xFFF4E0u) << "cream background";

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/events/MouseEvent.h"
@@ -86,7 +86,8 @@ std::shared_ptr<engine::Sprite> roundButton(double cx, double cy, double radius)
 
 class ToolkitDemo : public engine::Sprite {
  public:
-  ToolkitDemo() {
+  explicit ToolkitDemo(engine::Context& context) : ctx_(context) {
+    adoptContext(&context);
     graphics().beginFill(kCream);
     graphics().drawRect(0, 0, 480, 800);
     graphics().endFill();
@@ -96,26 +97,26 @@ class ToolkitDemo : public engine::Sprite {
     addChild(label("Toolkit", 0, 18, 36, engine::TextStyle::Center));
 
     // One manager per orientation, placed so that each slider opens into free room.
-    addManager(std::make_shared<ru::tolvanek::MySoundManager>(nullptr, kButton, 0xFFFFFF, kBerry, kButton), "right",
+    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton), "right",
                24, 96, 24, 164);
-    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "left",
+    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "left",
                392, 196, 392, 264);
-    addManager(std::make_shared<ru::tolvanek::MySoundManager>(nullptr, kButton, 0xFFFFFF, kBerry, kButton), "bottom",
+    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton), "bottom",
                28, 300, 24, 266);
-    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "top",
+    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "top",
                388, 540, 392, 608);
 
     button_ = roundButton(240, 380, 48);
     addChild(button_);
     ru::tolvanek::BlinkEffect{button_};
-    button_->addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { onButton(); });
+    own_ += button_->addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { onButton(); });
 
     star_ = star(240, 530, 70, kGrape);
     addChild(star_);
     sparkles_ = std::make_shared<engine::Sprite>();
     sparkles_->setMouseEnabled(false);
     addChild(sparkles_);
-    star_->addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { burst(); });
+    own_ += star_->addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { burst(); });
 
     slider_ = std::make_shared<ru3::tolvanek::MySlider>([this](double s) { showShare(s); }, 300, 48, kGrape, 0xFFFFFF);
     slider_->setX(90);
@@ -126,7 +127,7 @@ class ToolkitDemo : public engine::Sprite {
     addChild(share_);
     showShare(0.5);
 
-    addEventListener(engine::Event::ADDED_TO_STAGE, [this](engine::Event& e) {
+    own_ += addEventListener(engine::Event::ADDED_TO_STAGE, [this](engine::Event& e) {
       if (e.target() == this) onStage();
     });
   }
@@ -149,11 +150,8 @@ class ToolkitDemo : public engine::Sprite {
   void onStage() {
     burst();
     if (timer_) return;
-    timer_ = engine::Timer::create(kBurstMs);
-    std::weak_ptr<engine::DisplayObject> weak = self();
-    timer_->addEventListener(engine::TimerEvent::TIMER, [weak](engine::Event&) {
-      if (auto demo = std::static_pointer_cast<ToolkitDemo>(weak.lock())) demo->burst();
-    });
+    timer_ = ctx_.timer(kBurstMs);
+    own_ += timer_->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { burst(); });
     timer_->start();
   }
 
@@ -169,11 +167,9 @@ class ToolkitDemo : public engine::Sprite {
     }
     // The press ended the blink; it comes back after a while to be tried again.
     std::weak_ptr<engine::DisplayObject> weak = button_;
-    engine::setTimeout(
-        [weak] {
-          if (auto b = weak.lock()) ru::tolvanek::BlinkEffect{b};
-        },
-        2000);
+    own_ += ctx_.after(2000, [weak] {
+      if (auto b = weak.lock()) ru::tolvanek::BlinkEffect{b};
+    });
   }
 
   void showShare(double s) {
@@ -187,10 +183,14 @@ class ToolkitDemo : public engine::Sprite {
   std::shared_ptr<ru3::tolvanek::MySlider> slider_;
   std::shared_ptr<engine::TextField> share_;
   engine::TimerPtr timer_;
+  engine::Context& ctx_;
+  engine::ConnectionSet own_;
 };
 
 }  // namespace
 
-std::shared_ptr<engine::DisplayObject> makeToolkitDemo() { return std::make_shared<ToolkitDemo>(); }
+std::shared_ptr<engine::DisplayObject> makeToolkitDemo(engine::Context& context) {
+  return std::make_shared<ToolkitDemo>(context);
+}
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/common/display/SliderCore.h"
 
+#include "engine/Context.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,10 +76,10 @@ SliderCore::SliderCore(Callback func, unsigned width, unsigned height, uint32_t 
   holder_->addChild(_slider);
 
   // The parts belong to this slider and die with it, so their listeners may use `this`.
-  track_->addEventListener(MouseEvent::CLICK, [this](engine::Event& e) { onClick(e.as<MouseEvent>()); });
-  _slider->addEventListener(MouseEvent::MOUSE_DOWN, [this](engine::Event&) { onSliderDown(); });
-  _slider->addEventListener(MouseEvent::MOUSE_UP, [this](engine::Event&) { onSliderUp(); });
-  _slider->addEventListener(MouseEvent::MOUSE_OUT, [this](engine::Event&) { onSliderUp(); });
+  own_ += track_->addEventListener(MouseEvent::CLICK, [this](engine::Event& e) { onClick(e.as<MouseEvent>()); });
+  own_ += _slider->addEventListener(MouseEvent::MOUSE_DOWN, [this](engine::Event&) { onSliderDown(); });
+  own_ += _slider->addEventListener(MouseEvent::MOUSE_UP, [this](engine::Event&) { onSliderUp(); });
+  own_ += _slider->addEventListener(MouseEvent::MOUSE_OUT, [this](engine::Event&) { onSliderUp(); });
 }
 
 double SliderCore::trim(double value) { return std::floor(value * 100 + 0.5) / 100; }
@@ -91,8 +93,10 @@ double SliderCore::roundShare(double value) {
 void SliderCore::setShare(double value) {
   _share = roundShare(value);
   // The knob shows the share written now, not where an earlier click's glide was heading.
-  engine::Tween::killTweensOf(_slider.get());
-  engine::Tween::killTweensOf(_band.get());
+  if (engine::Context* ctx = context()) {
+    ctx->tweens().killTweensOf(_slider.get());
+    ctx->tweens().killTweensOf(_band.get());
+  }
   _slider->setX(_sliderWidth * _share);
   _band->setScaleX(_share);
 }
@@ -110,14 +114,16 @@ void SliderCore::onClick(const MouseEvent& e) {
   changeShare(_sliderWidth ? roundShare(whole / _sliderWidth) : 0);
   // The callback already has the share; the knob and the band glide there.
   engine::TweenOptions linear{engine::ease::linear};
-  engine::Tween::to(_slider, 0.2, {{TweenProperty::X, _sliderWidth * _share}}, linear);
-  engine::Tween::to(_band, 0.2, {{TweenProperty::ScaleX, _share}}, linear);
+  if (engine::Context* ctx = context()) {
+    ctx->tweens().to(_slider, 0.2, {{TweenProperty::X, _sliderWidth * _share}}, linear);
+    ctx->tweens().to(_band, 0.2, {{TweenProperty::ScaleX, _share}}, linear);
+  }
 }
 
 void SliderCore::onSliderDown() {
-  engine::Tween::killTweensOf(_slider.get());
+  if (engine::Context* ctx = context()) ctx->tweens().killTweensOf(_slider.get());
   _slider->startDrag(false, engine::Rectangle{0, 0, static_cast<double>(_sliderWidth), 0});
-  if (moves_ == 0) moves_ = addEventListener(MouseEvent::MOUSE_MOVE, [this](engine::Event&) { onMouseMoves(); });
+  if (!moves_.connected()) moves_ = addEventListener(MouseEvent::MOUSE_MOVE, [this](engine::Event&) { onMouseMoves(); });
 }
 
 void SliderCore::onMouseMoves() {
@@ -126,10 +132,9 @@ void SliderCore::onMouseMoves() {
 }
 
 void SliderCore::onSliderUp() {
-  if (moves_ == 0) return;
+  if (!moves_.connected()) return;
   _slider->stopDrag();
-  removeEventListener(moves_);
-  moves_ = 0;
+  moves_.disconnect();
   // The move that carried the pointer off the knob also moved the knob; report where it stays.
   if (knobShare() != _share) onMouseMoves();
 }

@@ -52,7 +52,8 @@ class SliderCore : public engine::Sprite {
   std::shared_ptr<engine::Sprite> track_;
   std::shared_ptr<engine::Sprite> _slider;
   std::shared_ptr<engine::Shape> _band;
-  engine::ListenerId moves_ = 0;
+  engine::ConnectionSet own_;  // listening on its parts
+  engine::Connection moves_;
 };
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/common/effects/BlinkEffect.h"
 
+#include "engine/Context.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Timer.h"
@@ -16,20 +17,27 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
   double _speed, _minAlpha, _maxAlpha, _minScale, _maxScale;
   double _minScaleX = 1, _maxScaleX = 1, _minScaleY = 1, _maxScaleY = 1;
   bool _bright = false;
-  engine::TimerPtr _timer;
+  // A new timer for each blinking run, held by its pending tick alone: it holds the effect
+  // while it blinks, and nothing is left behind when the run ends or the engine goes.
+  std::weak_ptr<engine::Timer> _timer;
   uint32_t _counter = 0;
-  engine::ListenerId press_ = 0, tick_ = 0;
-  std::weak_ptr<engine::DisplayObject> pressedOn_;
+  engine::Connection press_, tick_;
+
+  void stopTimer() {
+    if (auto t = _timer.lock()) t->stop();
+  }
 
   void begin() {
     auto target = _displayObject.lock();
-    if (!target) return;
+    if (!target || !target->context()) return;
     dropListeners();
+    stopTimer();
+    auto timer = target->context()->timer(_speed * 1000);
+    _timer = timer;
     // Both listeners hold the effect: it lives while it blinks.
     press_ = target->addEventListener(engine::MouseEvent::MOUSE_DOWN, [self = shared_from_this()](engine::Event&) { self->end(); });
-    pressedOn_ = target;
-    tick_ = _timer->addEventListener(engine::TimerEvent::TIMER, [self = shared_from_this()](engine::Event&) { self->_update(); });
-    _timer->start();
+    tick_ = timer->addEventListener(engine::TimerEvent::TIMER, [self = shared_from_this()](engine::Event&) { self->_update(); });
+    timer->start();
     _counter = 0;
     _bright = true;
     _update();
@@ -39,15 +47,15 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
     _bright = false;
     dropPress();
     _update();  // with _bright at no: back to full alpha and base scale
-    _timer->stop();
+    stopTimer();
     dropTick();
   }
 
   // One half-cycle: dim and grow, or brighten and shrink back and count a blink.
   void _update() {
     auto target = _displayObject.lock();
-    if (!target) {
-      _timer->stop();
+    if (!target || !target->context()) {
+      stopTimer();
       dropListeners();
       return;
     }
@@ -61,22 +69,14 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
       to.push_back({TweenProperty::ScaleX, dim ? _maxScaleX : _minScaleX});
       to.push_back({TweenProperty::ScaleY, dim ? _maxScaleY : _minScaleY});
     }
-    engine::Tween::fromTo(target, _speed, from, to, {dim ? engine::ease::quintIn : engine::ease::quintOut});
+    target->context()->tweens().fromTo(target, _speed, from, to, {dim ? engine::ease::quintIn : engine::ease::quintOut});
     if (dim) return;
     _counter++;
     if (_counter == _limitCounter) end();
   }
 
-  void dropPress() {
-    if (press_ == 0) return;
-    if (auto t = pressedOn_.lock()) t->removeEventListener(press_);
-    press_ = 0;
-  }
-  void dropTick() {
-    if (tick_ == 0) return;
-    _timer->removeEventListener(tick_);
-    tick_ = 0;
-  }
+  void dropPress() { press_.disconnect(); }
+  void dropTick() { tick_.disconnect(); }
   void dropListeners() {
     dropPress();
     dropTick();
@@ -100,7 +100,6 @@ BlinkEffect::BlinkEffect(std::shared_ptr<engine::DisplayObject> target, uint32_t
     s._minScaleY = target->scaleY() * minScale;
     s._maxScaleY = target->scaleY() * maxScale;
   }
-  s._timer = engine::Timer::create(halfCycle * 1000);
   s.end();
   if (startNow) s.begin();
 }
@@ -109,7 +108,10 @@ void BlinkEffect::begin() { state_->begin(); }
 
 void BlinkEffect::end() { state_->end(); }
 
-bool BlinkEffect::blinking() const { return state_->_timer->running(); }
+bool BlinkEffect::blinking() const {
+  auto t = state_->_timer.lock();
+  return t && t->running();
+}
 
 std::shared_ptr<engine::DisplayObject> BlinkEffect::displayObject() const { return state_->_displayObject.lock(); }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Context.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 
@@ -24,33 +24,35 @@ FlickeringCore::FlickeringCore(std::shared_ptr<engine::DisplayObject> source, ui
 }
 
 FlickeringCore::~FlickeringCore() {
-  if (_timer) _timer->stop();
+  if (auto t = _timer.lock()) t->stop();
 }
 
 void FlickeringCore::onAddedToStage() {
-  removeEventListener(added_);
-  added_ = 0;
+  added_.disconnect();
+  engine::Context* ctx = context();
+  if (!ctx) return;
   if (_source) _rect = _source->getRect(stage());
-  _timer = engine::Timer::create(kTickMs);
+  auto timer = ctx->timer(kTickMs);
+  _timer = timer;
   // The timer's listener holds the effect while the burst runs; stop() lets it go.
-  tick_ = _timer->addEventListener(engine::TimerEvent::TIMER,
+  tick_ = timer->addEventListener(engine::TimerEvent::TIMER,
                                    [self = std::static_pointer_cast<FlickeringCore>(shared_from_this())](engine::Event&) {
                                      self->onTimer();
                                    });
-  _timer->start();
+  timer->start();
 }
 
 void FlickeringCore::stop() {
-  if (!_timer) return;
-  _timer->stop();
-  if (tick_) _timer->removeEventListener(tick_);
-  tick_ = 0;
+  if (auto t = _timer.lock()) t->stop();
+  tick_.disconnect();
 }
 
 void FlickeringCore::onTimer() {
   auto keep = shared_from_this();
   try {
-    const auto n = static_cast<uint32_t>(_timer->currentCount());
+    auto timer = _timer.lock();
+    if (!timer) return;
+    const auto n = static_cast<uint32_t>(timer->currentCount());
     if (n < _particles) tryParticle();
     if (numChildren() > 0) updateParticles();
     if (numChildren() == 0 && n > _particles) {
@@ -64,8 +66,10 @@ void FlickeringCore::onTimer() {
 }
 
 void FlickeringCore::tryParticle() {
-  const double x = std::ceil(engine::random() * _rect.width + _rect.x);
-  const double y = std::ceil(engine::random() * _rect.height + _rect.y);
+  engine::Context* ctx = context();
+  if (!ctx) return;
+  const double x = std::ceil(ctx->random() * _rect.width + _rect.x);
+  const double y = std::ceil(ctx->random() * _rect.height + _rect.y);
   // Stage points are unsigned: a point left of or above the stage's origin makes no particle.
   if (x < 0 || y < 0 || x > 4294967295.0 || y > 4294967295.0) return;
   if (!_source || !_source->hitTestPoint(x, y, true)) return;

@@ -23,7 +23,10 @@ class FlickeringCore : public engine::Sprite {
   // The source's stage bounds (without strokes) taken when the effect reached the stage.
   const engine::Rectangle& rect() const { return _rect; }
   // Whether the burst is still running.
-  bool running() const { return _timer && _timer->running(); }
+  bool running() const {
+    auto t = _timer.lock();
+    return t && t->running();
+  }
 
  protected:
   // particles: the budget; at most particles - 1 are tried, one per tick.
@@ -41,8 +44,10 @@ class FlickeringCore : public engine::Sprite {
   std::shared_ptr<engine::DisplayObject> _source;
   uint32_t _particles;
   engine::Rectangle _rect;
-  engine::TimerPtr _timer;
-  engine::ListenerId added_ = 0, tick_ = 0;
+  // The timer is held by its pending tick alone and holds this effect while the burst runs, so
+  // nothing is left behind when the burst ends or its engine goes.
+  std::weak_ptr<engine::Timer> _timer;
+  engine::Connection added_, tick_;
 };
 
 }  // namespace toolkit

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/LocalStore.h"
 #include "engine/display/Shape.h"
@@ -16,9 +15,10 @@ namespace toolkit {
 
 using engine::MouseEvent;
 
-SoundManagerCore::SoundManagerCore(unsigned size, uint32_t light, uint32_t dark, unsigned round)
-    : _btnSize(size), _light(light), _dark(dark), _round(round) {
-  const auto& data = engine::Engine::current().store().getLocal(_NAME_LSO, "/").data();
+SoundManagerCore::SoundManagerCore(engine::Context& context, unsigned size, uint32_t light, uint32_t dark,
+                                   unsigned round)
+    : _btnSize(size), _light(light), _dark(dark), _round(round), ctx_(context) {
+  const auto& data = ctx_.store().getLocal(_NAME_LSO, "/").data();
   // Both versions only ever store a level from 0 to 1; anything else is a damaged record.
   if (auto it = data.find("volume"); it != data.end() && it->is_number())
     _volume = std::clamp(it->get<double>(), 0.0, 1.0);
@@ -36,10 +36,10 @@ void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin, std::share
     auto* other = dynamic_cast<engine::DisplayObject*>(e.relatedObject());
     return !other || !contains(other);
   };
-  addEventListener(MouseEvent::MOUSE_OVER, [this, outside](engine::Event& e) {
+  own_ += addEventListener(MouseEvent::MOUSE_OVER, [this, outside](engine::Event& e) {
     if (outside(e.as<MouseEvent>())) onPointerEnters();
   });
-  addEventListener(MouseEvent::MOUSE_OUT, [this, outside](engine::Event& e) {
+  own_ += addEventListener(MouseEvent::MOUSE_OUT, [this, outside](engine::Event& e) {
     if (outside(e.as<MouseEvent>())) onPointerLeaves();
   });
 
@@ -78,7 +78,7 @@ void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin, std::share
   updateButton();
   addChild(_btn);
   // The button is our child for good, so its listener may use `this`.
-  _btn->addEventListener(MouseEvent::CLICK, [this](engine::Event&) { onClickButton(); });
+  own_ += _btn->addEventListener(MouseEvent::CLICK, [this](engine::Event&) { onClickButton(); });
 }
 
 void SoundManagerCore::setOrientationSlider(const std::string& value) {
@@ -109,7 +109,7 @@ void SoundManagerCore::onPointerEnters() {
 void SoundManagerCore::onPointerLeaves() {
   _volumeControlContBg->setVisible(false);
   const double hidden = -static_cast<double>(_SCALE_VOLUME_CONTROL * _btnSize);
-  engine::Tween::to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, {engine::ease::quadOut});
+  ctx_.tweens().to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, {engine::ease::quadOut});
 }
 
 void SoundManagerCore::updateButton() {
@@ -154,13 +154,13 @@ void SoundManagerCore::applyTransforms() {
 }
 
 void SoundManagerCore::storeVolume() {
-  auto& record = engine::Engine::current().store().getLocal(_NAME_LSO, "/");
+  auto& record = ctx_.store().getLocal(_NAME_LSO, "/");
   record.data()["volume"] = _volume;
   record.flush();
 }
 
-std::shared_ptr<engine::Sound> SoundManagerCore::resolveSound(const std::string& name) {
-  auto sound = engine::Engine::current().classes().create<engine::Sound>(name);
+std::shared_ptr<engine::Sound> SoundManagerCore::resolveSound(const std::string& name) const {
+  auto sound = ctx_.classes().create<engine::Sound>(name);
   if (!sound) throw std::invalid_argument("MySoundManager: no sound asset is named \"" + name + "\"");
   return sound;
 }
@@ -170,13 +170,13 @@ std::shared_ptr<engine::SoundChannel> SoundManagerCore::startSound(engine::Sound
   auto channel = sound.play(startTime, loops, {_volume * factor, pan});
   if (!channel) return nullptr;
   // The channel may outlive this manager (sounds play on after a game leaves the screen).
-  auto id = std::make_shared<engine::ListenerId>(0);
-  *id = channel->addEventListener(engine::Event::SOUND_COMPLETE,
-                                  [weak = weak_from_this(), id, raw = channel.get()](engine::Event&) {
-                                    raw->removeEventListener(*id);
-                                    if (auto self = weak.lock())
-                                      static_cast<SoundManagerCore*>(self.get())->onSoundComplete(raw);
-                                  });
+  // The listener stays with the channel, which completes once.
+  channel
+      ->addEventListener(engine::Event::SOUND_COMPLETE,
+                         [weak = weak_from_this(), raw = channel.get()](engine::Event&) {
+                           if (auto self = weak.lock()) static_cast<SoundManagerCore*>(self.get())->onSoundComplete(raw);
+                         })
+      .detach();
   return channel;
 }
 

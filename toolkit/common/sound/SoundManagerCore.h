@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Context.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,7 +43,7 @@ class SoundManagerCore : public engine::Sprite {
 
  protected:
   // Reads the stored master volume; the faces then call build().
-  SoundManagerCore(unsigned size, uint32_t light, uint32_t dark, unsigned round);
+  SoundManagerCore(engine::Context& context, unsigned size, uint32_t light, uint32_t dark, unsigned round);
 
   // Draws the control around this slider (made by the face with _changeVolume as its callback)
   // and the skin, or a drawn button when there is none.
@@ -66,7 +67,7 @@ class SoundManagerCore : public engine::Sprite {
   // Writes the master volume to the record and flushes it.
   void storeVolume();
   // A new instance of the sound asset of that name; an unknown name throws std::invalid_argument.
-  static std::shared_ptr<engine::Sound> resolveSound(const std::string& name);
+  std::shared_ptr<engine::Sound> resolveSound(const std::string& name) const;
   // Plays sound at master × factor; null when no channel was free. Its completion removes the
   // entries that hold its channel.
   std::shared_ptr<engine::SoundChannel> startSound(engine::Sound& sound, double startTime, int loops,
@@ -93,6 +94,9 @@ class SoundManagerCore : public engine::Sprite {
 
   std::shared_ptr<engine::MovieClip> skin_;
   std::shared_ptr<engine::Sprite> drawn_;
+ protected:
+  engine::Context& ctx_;
+  engine::ConnectionSet own_;  // listening on itself and its parts
 };
 
 }  // namespace toolkit

@@ -46,12 +46,7 @@ void TimelineRun::listen() {
                                      [self = shared_from_this()](engine::Event&) { self->onEnterFrames(); });
 }
 
-void TimelineRun::stopListening() {
-  if (listener_ == 0) return;
-  engine::ListenerId id = listener_;
-  listener_ = 0;
-  if (auto clip = clip_.lock()) clip->removeEventListener(id);
-}
+void TimelineRun::stopListening() { listener_.disconnect(); }
 
 void TimelineRun::onEnterFrames() {
   // Keep this object while the step runs: ending the run drops the listener that owns it.

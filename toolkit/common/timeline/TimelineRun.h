@@ -30,7 +30,7 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   void start(const FrameTarget& target, uint32_t speed, ArrivalCallback callback);
   // Ends a run in progress without calling back.
   void stopListening();
-  bool running() const { return listener_ != 0; }
+  bool running() const { return listener_.connected(); }
 
   std::shared_ptr<engine::MovieClip> clip() const { return clip_.lock(); }
   uint32_t targetFrame() const { return targetFrame_; }
@@ -53,7 +53,7 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   int32_t direction_ = 1;
   uint32_t speed_ = 1;
   ArrivalCallback func_ = [](uint32_t, const std::optional<std::string>&) {};
-  engine::ListenerId listener_ = 0;
+  engine::Connection listener_;
 };
 
 }  // namespace toolkit

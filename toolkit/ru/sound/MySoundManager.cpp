@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "engine/time/Tween.h"
 #include "toolkit/ru/display/MySlider.h"
 
 namespace ru::tolvanek {
 
-MySoundManager::MySoundManager(std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light,
+MySoundManager::MySoundManager(engine::Context& context, std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light,
                                uint32_t dark, unsigned corner)
-    : SoundManagerCore(size, light, dark, corner) {
+    : SoundManagerCore(context, size, light, dark, corner) {
   // The slider is our child for good, so its callback may use `this`.
   build(std::move(skin), std::make_shared<MySlider>([this](double v) { _changeVolume(v); },
                                                     _SCALE_VOLUME_CONTROL * size, size, dark, light));
@@ -41,7 +40,7 @@ void MySoundManager::drawButtonBase(engine::Graphics& g) const {
 
 void MySoundManager::slideIn() {
   // At once, and a glide back out that is still under way must not carry it off again.
-  engine::Tween::killTweensOf(_volumeControl.get());
+  ctx_.tweens().killTweensOf(_volumeControl.get());
   _volumeControl->setX(0);
 }
 
@@ -50,8 +49,8 @@ std::optional<std::string> MySoundManager::addSound(const std::string& name, dou
   volume = std::clamp(volume, 0.0, 1.0);
   pan = std::clamp(pan, -1.0, 1.0);
   auto sound = resolveSound(name);
-  std::string id = "sound_" + std::to_string(engine::getTimer()) + "_" +
-                   std::to_string(static_cast<uint64_t>(std::floor(engine::random() * 4294967295.0 + 0.5)));
+  std::string id = "sound_" + std::to_string(ctx_.getTimer()) + "_" +
+                   std::to_string(static_cast<uint64_t>(std::floor(ctx_.random() * 4294967295.0 + 0.5)));
   auto channel = startSound(*sound, startTime, loops, volume, pan);
   if (!channel) return std::nullopt;
   _arr[id] = toolkit::SoundEntry{channel, name, volume, pan};

@@ -15,7 +15,7 @@ class MySoundManager : public toolkit::SoundManagerCore {
  public:
   // skin: a clip showing on at frame 1 and off at frame 2 (null: the manager draws a button);
   // size: the button's side; corner: the size of the ellipse rounding its corners.
-  explicit MySoundManager(std::shared_ptr<engine::MovieClip> skin = nullptr, unsigned size = 30,
+  explicit MySoundManager(engine::Context& context, std::shared_ptr<engine::MovieClip> skin = nullptr, unsigned size = 30,
                           uint32_t light = 0xFFFFFF, uint32_t dark = 0x446699, unsigned corner = 30);
 
   // Plays the sound asset of that name from startTime ms with a loop count, its own volume

@@ -6,9 +6,9 @@
 
 namespace ru3::tolvanek {
 
-MySoundManager::MySoundManager(std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light,
+MySoundManager::MySoundManager(engine::Context& context, std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light,
                                uint32_t dark, unsigned corner)
-    : SoundManagerCore(size, light, dark, corner) {
+    : SoundManagerCore(context, size, light, dark, corner) {
   // A stored level changes only the volume: the button starts on, with 1 to come back to.
   build(std::move(skin), std::make_shared<MySlider>([this](double v) { _changeVolume(v); },
                                                     _SCALE_VOLUME_CONTROL * size, size, dark, light));
@@ -47,7 +47,7 @@ void MySoundManager::drawButtonBase(engine::Graphics& g) const {
 }
 
 void MySoundManager::slideIn() {
-  engine::Tween::to(_volumeControl, 0.2, {{engine::TweenProperty::X, 0}}, {engine::ease::quadIn});
+  ctx_.tweens().to(_volumeControl, 0.2, {{engine::TweenProperty::X, 0}}, {engine::ease::quadIn});
 }
 
 std::optional<std::string> MySoundManager::addSound(const std::string& name, double startTime, int loops,
