@@ -16,13 +16,13 @@ PAY_AT, PAY_SIZE = (395, 430), (176, 76)
 
 # Welcome screen
 GIRL_AT, GIRL_SCALE = (150, 470), 0.9
-PLAY_AT, PLAY_SIZE = (456, 330), 132
+PLAY_AT, PLAY_SIZE = (456, 412), 120
 
 # Result screen
 PHOTO_AT = (30, 20)  # the photo's top left; its hero and reflection stand inside it
 PHOTO_SIZE = (330, 440)
-PHOTO_HERO_AT, PHOTO_HERO_SCALE = (215, 425), 0.82
-PHOTO_REFLECTION_AT = (85, 398)
+PHOTO_HERO_AT, PHOTO_HERO_SCALE = (215, 378), 0.78
+PHOTO_REFLECTION_AT = (85, 370)
 AGAIN_AT, AGAIN_SIZE = (500, 300), 132
 
 SHOP_COLOURS = {1: "#FF8FAB", 2: "#C3A6FF", 3: "#FFE066", 4: "#9BE3C3"}

@@ -53,7 +53,10 @@ def heroine_symbols(symbols, drawn):
             symbols[pic] = picture("hero/%s.svg" % name, "%s_%d" % (name, k), REG)
             clip["children"].append({"symbol": pic, "frames": [k, k]})
         symbols[part_clip(name)] = clip
-        children.append({"name": name, "symbol": part_clip(name)})
+        child = {"name": name, "symbol": part_clip(name)}
+        if name in ("top", "bottom"):
+            child["visible"] = False  # her own dress stands alone until something else is tried on
+        children.append(child)
     children.insert(H.BODY_DEPTH, {"symbol": "ShopHeroBody"})
     symbols["Hero"] = {"kind": "clip", "children": children}
 
