@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/ClassList.h"
 #include "app/CommandLine.h"
 #include "app/Demo.h"
 #include "app/Headless.h"
@@ -12,7 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
-#include "promo/PromoClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdSettings.h"
 
@@ -49,8 +49,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   configureEngine(*engine, cmd, config);
   shell::resolveAdDisplay(engine->config(), !window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
-  promo::registerPromoClasses(engine->classes());
-  shell::registerShellClasses(engine->classes());
+  registerAllClasses(engine->classes());
   if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
     err << "toyphone: the art names classes that do not exist:\n";
     for (const auto& p : problems) err << "  " << p << "\n";

@@ -2,11 +2,10 @@
 
 #include <ostream>
 
-#include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-
 #include "engine/driver/ScriptDriver.h"
+#include "engine/render/StagePng.h"
 #include "shell/ads/AdCounts.h"
 
 namespace app {
@@ -20,7 +19,7 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
   engine.advance(1000);
   if (!cmd.screenshot.empty()) {
     std::string why;
-    if (!writeStagePng(engine, cmd.screenshot, &why)) {
+    if (!engine::writeStagePng(engine.renderer(), engine.stage(), cmd.screenshot, &why)) {
       err << "toyphone: " << why << "\n";
       return 1;
     }

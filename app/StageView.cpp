@@ -37,21 +37,4 @@ void drawStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box) {
   cairo_restore(cr);
 }
 
-bool writeStagePng(engine::Engine& engine, const std::filesystem::path& file, std::string* error) {
-  engine::Stage& stage = engine.stage();
-  int w = static_cast<int>(std::ceil(stage.stageWidth())), h = static_cast<int>(std::ceil(stage.stageHeight()));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(surface);
-  drawStage(engine, cr, Letterbox(stage.stageWidth(), stage.stageHeight(), w, h));
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = "cannot write " + file.string() + ": " + cairo_status_to_string(status);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace app

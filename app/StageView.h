@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 #include "app/Letterbox.h"
 
@@ -21,8 +19,5 @@ inline constexpr uint32_t kLetterboxColor = 0x2B2035;
 // the border colour around it, the stage colour under the display tree. The tree is drawn at
 // the shown size, so pictures are rasterized at the window's own resolution.
 void drawStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box);
-
-// Renders the stage at its own size (one stage unit per pixel) to a PNG file.
-bool writeStagePng(engine::Engine& engine, const std::filesystem::path& file, std::string* error);
 
 }  // namespace app

@@ -12,13 +12,13 @@
 
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
+#include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/render/PictureCache.h"
-#include "engine/sound/SdlAudioOutput.h"
 
 namespace app {
 
@@ -82,7 +82,7 @@ class Window {
 
   engine::Engine& engine_;
   std::ostream& err_;
-  engine::SdlAudioOutput audio_;
+  SdlAudioOutput audio_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "app/ClassList.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
-#include "promo/PromoClasses.h"
 #include "shell/ShellClasses.h"
 
 namespace bench {
@@ -21,8 +21,7 @@ engine::EngineOptions phoneAssets() {
 
 std::shared_ptr<engine::DisplayObject> startPhone(engine::Engine& engine) {
   engine.config().set("ads.enabled", "false");
-  promo::registerPromoClasses(engine.classes());
-  shell::registerShellClasses(engine.classes());
+  app::registerAllClasses(engine.classes());
   auto phone = shell::createPhoneShell(engine.context());
   engine.stage().addChild(phone);
   return phone;

@@ -1,7 +1,5 @@
 #include "engine/driver/ScriptDriver.h"
 
-#include <cairo.h>
-
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -10,8 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/StagePng.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace engine {
@@ -208,21 +205,8 @@ int ScriptDriver::screenshot(const Line& line) {
     if (!v || v->kind() != Value::Kind::Text) return broken(line, "bad file name " + file);
     file = v->asText();
   }
-  Stage& stage = engine_.stage();
-  SurfacePtr surface = makeSurface(static_cast<int>(std::lround(stage.stageWidth())),
-                                   static_cast<int>(std::lround(stage.stageHeight())));
-  if (!surface) return broken(line, "the stage has no size to take a screenshot of");
-  cairo_t* cr = cairo_create(surface.get());
-  uint32_t c = stage.color();
-  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-  cairo_paint(cr);
-  engine_.renderer().render(stage, cr, Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(surface.get());
-  cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    return broken(line, "cannot write the screenshot to \"" + file + "\" (" + cairo_status_to_string(status) +
-                            "); check that its folder exists and can be written");
+  std::string why;
+  if (!writeStagePng(engine_.renderer(), engine_.stage(), file, &why)) return broken(line, why);
   return kPassed;
 }
 

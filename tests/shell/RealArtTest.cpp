@@ -1,5 +1,5 @@
+#include "app/ClassList.h"
 #include "engine/art/ArtLibrary.h"
-#include "promo/PromoClasses.h"
 #include "tests/shell/ShellFixture.h"
 
 // The phone on the real art: every class it places can be made, and a child's first road
@@ -7,7 +7,7 @@
 
 class RealArtTest : public ShellTest {
  protected:
-  RealArtTest() : ShellTest(options(TOYPHONE_SOURCE_DIR "/art")) { promo::registerPromoClasses(engine.classes()); }
+  RealArtTest() : ShellTest(options(TOYPHONE_SOURCE_DIR "/art")) { app::registerAllClasses(engine.classes()); }
 };
 
 TEST_F(RealArtTest, EveryPlacedClassExists) {

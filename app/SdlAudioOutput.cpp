@@ -1,8 +1,10 @@
-#include "engine/sound/SdlAudioOutput.h"
+#include "app/SdlAudioOutput.h"
 
-namespace engine {
+#include "engine/sound/SoundData.h"
 
-SdlAudioOutput::SdlAudioOutput(SoundMixer& mixer) : mixer_(mixer) {}
+namespace app {
+
+SdlAudioOutput::SdlAudioOutput(engine::SoundMixer& mixer) : mixer_(mixer) {}
 
 SdlAudioOutput::~SdlAudioOutput() { close(); }
 
@@ -16,7 +18,7 @@ bool SdlAudioOutput::open() {
     initialisedSdl_ = true;
   }
   SDL_AudioSpec want{};
-  want.freq = SoundData::kSampleRate;
+  want.freq = engine::SoundData::kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;  // about 23 ms: short enough that a tap's sound answers at once
@@ -50,4 +52,4 @@ void SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
   output->mixer_.renderLive(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
-}  // namespace engine
+}  // namespace app

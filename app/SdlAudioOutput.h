@@ -6,14 +6,14 @@
 #include "engine/sound/AudioOutput.h"
 #include "engine/sound/SoundMixer.h"
 
-namespace engine {
+namespace app {
 
 // Plays the mixer through an SDL audio device: float32 stereo at 44100 Hz, its callback mixing
 // the voices on SDL's audio thread. Completions never come from here: the mixer schedules them
 // on the virtual clock. Close it (or destroy it) before the mixer goes.
-class SdlAudioOutput : public AudioOutput {
+class SdlAudioOutput : public engine::AudioOutput {
  public:
-  explicit SdlAudioOutput(SoundMixer& mixer);
+  explicit SdlAudioOutput(engine::SoundMixer& mixer);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -27,10 +27,10 @@ class SdlAudioOutput : public AudioOutput {
  private:
   static void callback(void* self, Uint8* stream, int bytes);
 
-  SoundMixer& mixer_;
+  engine::SoundMixer& mixer_;
   SDL_AudioDeviceID device_ = 0;
   bool initialisedSdl_ = false;
   std::string error_;
 };
 
-}  // namespace engine
+}  // namespace app

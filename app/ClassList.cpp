@@ -1,0 +1,15 @@
+#include "app/ClassList.h"
+
+#include "promo/PromoClasses.h"
+#include "shell/ShellClasses.h"
+
+namespace app {
+
+void registerAllClasses(engine::ClassRegistry& registry) {
+  // The phone places the promotion's clips (the rate prompt, the banners), so they come first;
+  // each game adds its line below.
+  promo::registerPromoClasses(registry);
+  shell::registerShellClasses(registry);
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# What ./play and ./test (and so .ci/run) do before anything else: install the Debian packages
+# the build needs when any is missing, configure build/ once, and build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev librsvg2-dev
+  libpango1.0-dev libsndfile1-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-comic-neue fonts-dejavu-core)
+
+# Only a package dpkg reports as installed counts: a removed one can leave its record behind.
+missing=()
+for pkg in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -x 'install ok installed' >/dev/null || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+# Configure once (again only if an earlier configure did not finish), then build.
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+cmake --build build
