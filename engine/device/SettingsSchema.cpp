@@ -141,8 +141,11 @@ const Setting* SettingsSchema::find(const std::string& key) const {
 
 std::string SettingsSchema::check(const std::string& key, const std::string& value) const {
   if (const Setting* s = find(key)) return s->accepts(value) ? "" : key + " takes " + s->expects() + ", not " + quoted(value);
+  if (settings_.empty()) return "unknown setting " + key + " (no settings are known)";
+  // A key with half its letters wrong is no misspelling of the nearest one: naming it misleads.
   std::string nearest = nearestKey(key);
-  if (nearest.empty()) return "unknown setting " + key + " (no settings are known)";
+  if (editDistance(key, nearest) > std::max<size_t>(2, key.size() / 2))
+    return "unknown setting " + key + " (no known setting is spelt like it)";
   return "unknown setting " + key + "; did you mean " + nearest + " (" + find(nearest)->expects() + ")?";
 }
 

@@ -44,7 +44,7 @@ class SettingsSchema {
   // Every setting, in the table's order.
   const std::vector<Setting>& settings() const { return settings_; }
   // Empty when key = value is a valid setting; otherwise what is wrong, naming the key, what
-  // it takes and, for an unknown key, the nearest known one.
+  // it takes and, for an unknown key, the nearest known one when it is a likely misspelling.
   std::string check(const std::string& key, const std::string& value) const;
   // The known key fewest edits away from key (a swap of two neighbours counts as one); empty
   // when the table is empty.
