@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Settings.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "promo/PromoClasses.h"
@@ -11,6 +12,7 @@ namespace bench {
 
 engine::EngineOptions phoneAssets() {
   engine::EngineOptions options;
+  options.config = app::defaultSettings();
   options.artRoot = TOYPHONE_SOURCE_DIR "/art";
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

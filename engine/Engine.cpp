@@ -23,7 +23,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
   currentEngine = this;
   random_.setSeed(options_.seed);
   classes_ = std::make_unique<ClassRegistry>();
-  config_ = std::make_unique<Config>();
   device_ = std::make_unique<Device>();
   store_ = std::make_unique<LocalStore>(options_.storeRoot);
   mixer_ = std::make_unique<SoundMixer>(scheduler_);

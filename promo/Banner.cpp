@@ -8,12 +8,11 @@
 
 namespace promo {
 
-Banner::Banner(std::string className, int family, std::string tag, std::string defaultAddress)
+Banner::Banner(std::string className, int family, std::string tag)
     : engine::MovieClip(engine::Engine::current().art().timeline(className)),
       className_(std::move(className)),
       family_(family),
-      tag_(std::move(tag)),
-      defaultAddress_(std::move(defaultAddress)) {
+      tag_(std::move(tag)) {
   addFrameScript(1, [this] { frame1(); });
 }
 
@@ -26,7 +25,7 @@ void Banner::frame1() {
 }
 
 std::string Banner::address() const {
-  return engine::Engine::current().config().getString("promo.banner." + className_, defaultAddress_);
+  return engine::Engine::current().config().getString("promo.banner." + className_);
 }
 
 void Banner::iconLogoClickFunc(engine::Event&) {

@@ -7,84 +7,64 @@
 namespace promo {
 
 banner_1_btncopy9_511::banner_1_btncopy9_511()
-    : Banner("banner_1_btncopy9_511", 1, "final2",
-             "https://play.google.com/store/apps/details?id=com.example.balletdressup") {}
+    : Banner("banner_1_btncopy9_511", 1, "final2") {}
 
 banner_1_btncopy10_541::banner_1_btncopy10_541()
-    : Banner("banner_1_btncopy10_541", 1, "final2",
-             "https://play.google.com/store/apps/details?id=com.example.ponymeadow&hl=en") {}
+    : Banner("banner_1_btncopy10_541", 1, "final2") {}
 
 banner_1_btncopy11_2008::banner_1_btncopy11_2008()
-    : Banner("banner_1_btncopy11_2008", 1, "final1",
-             "https://games.example.com/Games/rocket-pup") {}
+    : Banner("banner_1_btncopy11_2008", 1, "final1") {}
 
 banner_1_btncopy12_1955::banner_1_btncopy12_1955()
-    : Banner("banner_1_btncopy12_1955", 1, "final2",
-             "https://games.example.com/Games/cupcake-bakery") {}
+    : Banner("banner_1_btncopy12_1955", 1, "final2") {}
 
 banner_1_btncopy13_1980::banner_1_btncopy13_1980()
-    : Banner("banner_1_btncopy13_1980", 1, "final2",
-             "https://games.example.com/Games/fish-friends") {}
+    : Banner("banner_1_btncopy13_1980", 1, "final2") {}
 
 banner_1_btncopy14_2032::banner_1_btncopy14_2032()
-    : Banner("banner_1_btncopy14_2032", 1, "final2",
-             "https://games.example.com/Games/choo-choo-train") {}
+    : Banner("banner_1_btncopy14_2032", 1, "final2") {}
 
 banner_1_btncopy15_2039::banner_1_btncopy15_2039()
-    : Banner("banner_1_btncopy15_2039", 1, "final2",
-             "https://games.example.com/Games/garden-grow") {}
+    : Banner("banner_1_btncopy15_2039", 1, "final2") {}
 
 banner_1_btncopy16_2012::banner_1_btncopy16_2012()
-    : Banner("banner_1_btncopy16_2012", 1, "final2",
-             "https://games.example.com/Games/baby-care") {}
+    : Banner("banner_1_btncopy16_2012", 1, "final2") {}
 
 banner_1_btncopy17_2046::banner_1_btncopy17_2046()
-    : Banner("banner_1_btncopy17_2046", 1, "final2",
-             "https://games.example.com/Games/pizza-chef") {}
+    : Banner("banner_1_btncopy17_2046", 1, "final2") {}
 
 banner_1_btncopy18_1925::banner_1_btncopy18_1925()
-    : Banner("banner_1_btncopy18_1925", 1, "final2",
-             "https://games.example.com/admin/games/edit?id=0&uncover=1") {}
+    : Banner("banner_1_btncopy18_1925", 1, "final2") {}
 
 banner_1_btncopy20_1998::banner_1_btncopy20_1998()
-    : Banner("banner_1_btncopy20_1998", 1, "final2",
-             "https://games.example.com/Games/princess-ball") {}
+    : Banner("banner_1_btncopy20_1998", 1, "final2") {}
 
 banner_1_btncopy21_2051::banner_1_btncopy21_2051()
-    : Banner("banner_1_btncopy21_2051", 1, "final2",
-             "https://games.example.com/Games/ice-cream-van") {}
+    : Banner("banner_1_btncopy21_2051", 1, "final2") {}
 
 banner_1_btncopy22_751::banner_1_btncopy22_751()
-    : Banner("banner_1_btncopy22_751", 1, "final2",
-             "https://games.example.com/Games/puppy-bath") {}
+    : Banner("banner_1_btncopy22_751", 1, "final2") {}
 
 banner_1_btncopy3::banner_1_btncopy3()
-    : Banner("banner_1_btncopy3", 2, "",
-             "https://games.example.com/Games/space-hop") {}
+    : Banner("banner_1_btncopy3", 2, "") {}
 
 banner_1_btncopy4::banner_1_btncopy4()
-    : Banner("banner_1_btncopy4", 2, "",
-             "https://games.example.com/Games/farm-fun") {}
+    : Banner("banner_1_btncopy4", 2, "") {}
 
 banner_1_btncopy5::banner_1_btncopy5()
-    : Banner("banner_1_btncopy5", 2, "",
-             "https://games.example.com/Games/penguin-slide") {}
+    : Banner("banner_1_btncopy5", 2, "") {}
 
 banner_1_btncopy27::banner_1_btncopy27()
-    : Banner("banner_1_btncopy27", 2, "",
-             "https://games.example.com/Games/snow-fort") {}
+    : Banner("banner_1_btncopy27", 2, "") {}
 
 banner_1_btncopy28::banner_1_btncopy28()
-    : Banner("banner_1_btncopy28", 2, "",
-             "https://games.example.com/Games/candy-colors") {}
+    : Banner("banner_1_btncopy28", 2, "") {}
 
 banner_1_btncopy29::banner_1_btncopy29()
-    : Banner("banner_1_btncopy29", 2, "",
-             "https://games.example.com/Games/sea-sail") {}
+    : Banner("banner_1_btncopy29", 2, "") {}
 
 banner_1_btncopy30::banner_1_btncopy30()
-    : Banner("banner_1_btncopy30", 2, "",
-             "https://games.example.com/Games/castle-quest") {}
+    : Banner("banner_1_btncopy30", 2, "") {}
 
 namespace {
 template <class T>

@@ -8,16 +8,12 @@
 
 namespace promo {
 
-namespace {
-constexpr const char* kDefaultSocialPage = "https://example.com/toyphone";
-}  // namespace
-
 Symbol109_37::Symbol109_37() : engine::MovieClip(engine::Engine::current().art().timeline("Symbol109_37")) {
   addFrameScript(1, [this] { frame1(); });
 }
 
 std::string Symbol109_37::pageAddress() {
-  return engine::Engine::current().config().getString("social.page", kDefaultSocialPage);
+  return engine::Engine::current().config().getString("social.page");
 }
 
 void Symbol109_37::frame1() {

@@ -8,15 +8,10 @@
 
 namespace promo {
 
-namespace {
-constexpr const char* kDefaultAppleAppId = "0000000000";
-constexpr const char* kDefaultAppStoreHost = "itunes.apple.com";
-}  // namespace
-
 feedbackcopy_38::feedbackcopy_38() : engine::MovieClip(engine::Engine::current().art().timeline("feedbackcopy_38")) {
   const engine::Config& config = engine::Engine::current().config();
-  APPLE_APP_ID = config.getString("store.ios.id", kDefaultAppleAppId);
-  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host", kDefaultAppStoreHost) +
+  APPLE_APP_ID = config.getString("store.ios.id");
+  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host") +
                        APP_STORE_REVIEW_PATH;
   addFrameScript(1, [this] { frame1(); });
 }
