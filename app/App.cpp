@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Demo.h"
 #include "app/Headless.h"
+#include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
@@ -31,7 +32,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   std::filesystem::path data = dataRoot();
-  engine::Config config;
+  engine::Config config = defaultSettings();
   std::string why;
   if (!loadConfiguration(cmd, data, config, &why)) {
     err << "toyphone: " << why << "\n";
@@ -41,12 +42,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   bool window = !cmd.headless;
   std::unique_ptr<engine::Engine> engine;
   try {
-    engine = std::make_unique<engine::Engine>(engineOptions(cmd, config, data, window));
+    engine = std::make_unique<engine::Engine>(engineOptions(cmd, std::move(config), data, window));
   } catch (const std::exception& e) {
     err << "toyphone: " << e.what() << "\n";
     return 1;
   }
-  configureEngine(*engine, cmd, config);
+  applySettings(*engine);
   shell::resolveAdDisplay(engine->config(), !window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());

@@ -111,7 +111,7 @@ std::string usage(const std::string& program) {
          "  --help               show this help and exit\n"
          "  --windowed           start in a window (the default)\n"
          "  --fullscreen         start full screen (F11 or Alt+Enter toggles it)\n"
-         "  --mute               start with the sound volume at 0\n"
+         "  --mute               start with the sound volume at 0 (as --set sound.muted=true)\n"
          "  --config FILE        read settings from FILE after config/toyphone.conf (repeatable)\n"
          "  --set KEY=VALUE      override one setting, after every file (repeatable)\n"
          "  --seed N             seed the random source (headless runs default to 1)\n"

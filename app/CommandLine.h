@@ -11,7 +11,7 @@ namespace app {
 struct CommandLine {
   bool help = false;
   std::optional<bool> fullscreen;       // --fullscreen / --windowed, the last one wins
-  bool mute = false;                    // --mute: global volume 0
+  bool mute = false;                    // --mute: global volume 0, as sound.muted=true
   std::vector<std::string> configFiles; // --config FILE, loaded in order after the default file
   std::vector<std::string> overrides;   // --set KEY=VALUE, applied last, in order
   std::optional<uint64_t> seed;         // --seed N

@@ -29,7 +29,9 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
   std::string why;
   auto file = engine::Config::defaultFile(data);
   if (!config.loadFile(file, &why)) {
-    if (error) *error = why + " (set TOYPHONE_DATA to the folder that holds config/ and art/)";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) why += " (set TOYPHONE_DATA to the folder that holds config/ and art/)";
+    if (error) *error = why;
     return false;
   }
   for (const auto& extra : cmd.configFiles) {
@@ -40,15 +42,16 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
   }
   for (const auto& setting : cmd.overrides) {
     if (!config.applyOverride(setting, &why)) {
-      if (error) *error = "--set " + setting + ": " + why;
+      if (error) *error = why;
       return false;
     }
   }
+  if (cmd.mute) config.set("sound.muted", "true");
   return true;
 }
 
-engine::EngineOptions engineOptions(const CommandLine& cmd, const engine::Config& config,
-                                    const std::filesystem::path& data, bool window) {
+engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config config, const std::filesystem::path& data,
+                                    bool window) {
   engine::EngineOptions o;
   // A data folder without art (a bare configuration) runs with the scene drawn in code.
   std::error_code ec;
@@ -64,13 +67,14 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, const engine::Config
     o.storeRoot = dir;
   else if (window)
     o.storeRoot = engine::LocalStore::defaultDirectory();
+  o.config = std::move(config);
   return o;
 }
 
-void configureEngine(engine::Engine& engine, const CommandLine& cmd, const engine::Config& config) {
-  for (const auto& key : config.keys()) engine.config().set(key, config.getString(key));
-  engine.device().configure(engine.config());
-  if (cmd.mute) engine.mixer().setVolume(0);
+void applySettings(engine::Engine& engine) {
+  const engine::Config& config = engine.config();
+  engine.device().setMaker(config.getString("device.maker"));
+  if (config.getBool("sound.muted")) engine.mixer().setVolume(0);
 }
 
 }  // namespace app

@@ -110,7 +110,7 @@ bool Window::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
   // GL driver costs some 90 MB of memory for that. Software presentation unless asked for.
-  bool accelerated = engine_.config().getBool("view.accelerated", false);
+  bool accelerated = engine_.config().getBool("view.accelerated");
   if (!accelerated) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -121,8 +121,8 @@ bool Window::open(const WindowOptions& options) {
   }
   sdlStarted_ = true;
 
-  // Portrait like the stage, 450 × 750 when the screen has room, smaller when it does not.
-  int h = 750;
+  // Portrait like the stage, view.height tall (750) when the screen has room, smaller when not.
+  int h = engine_.config().getInt("view.height");
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) h = std::min(h, usable.h - 60);
   h = std::max(h, 400);

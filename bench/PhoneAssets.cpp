@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/ClassList.h"
+#include "app/Settings.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "shell/ShellClasses.h"
@@ -11,6 +12,7 @@ namespace bench {
 
 engine::EngineOptions phoneAssets() {
   engine::EngineOptions options;
+  options.config = app::defaultSettings();
   options.artRoot = TOYPHONE_SOURCE_DIR "/art";
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -18,7 +18,6 @@ namespace engine {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   random_.setSeed(options_.seed);
   classes_ = std::make_unique<ClassRegistry>();
-  config_ = std::make_unique<Config>();
   device_ = std::make_unique<Device>();
   store_ = std::make_unique<LocalStore>(options_.storeRoot);
   mixer_ = std::make_unique<SoundMixer>(scheduler_);
@@ -38,7 +37,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   registerSounds();
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
   context_ = std::make_unique<Context>(Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(),
-                                                         config_.get(), device_.get(), store_.get(), mixer_.get(),
+                                                         &options_.config, device_.get(), store_.get(), mixer_.get(),
                                                          sounds_.get(), pictures_.get(), art_.get(), stage_.get(),
                                                          &enterFrame_, &exitFrame_});
   classes_->setContext(context_.get());

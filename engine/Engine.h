@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/core/Random.h"
+#include "engine/device/Config.h"
 #include "engine/events/Broadcaster.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -14,7 +15,6 @@ namespace engine {
 
 class Stage;
 class ClassRegistry;
-class Config;
 class Device;
 class LocalStore;
 class SoundMixer;
@@ -30,6 +30,7 @@ struct EngineOptions {
   std::filesystem::path artRoot;    // pictures and the symbol manifest; empty: no art
   std::filesystem::path soundRoot;  // built sound assets (NAME.wav); empty: no sounds
   std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
+  Config config;                    // the run's settings, loaded and checked; the engine keeps them
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the
@@ -53,7 +54,7 @@ class Engine {
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() { return stage_; }
   ClassRegistry& classes() { return *classes_; }
-  Config& config() { return *config_; }
+  Config& config() { return options_.config; }
   Device& device() { return *device_; }
   LocalStore& store() { return *store_; }
   SoundMixer& mixer() { return *mixer_; }
@@ -87,7 +88,6 @@ class Engine {
   Broadcaster enterFrame_{"enterFrame"};
   Broadcaster exitFrame_{"exitFrame"};
   std::unique_ptr<ClassRegistry> classes_;
-  std::unique_ptr<Config> config_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<LocalStore> store_;
   std::unique_ptr<SoundMixer> mixer_;

@@ -7,13 +7,11 @@
 
 namespace promo {
 
-Banner::Banner(engine::Context& context, std::string className, int family, std::string tag,
-               std::string defaultAddress)
+Banner::Banner(engine::Context& context, std::string className, int family, std::string tag)
     : engine::MovieClip(context, context.art().timeline(className)),
       className_(std::move(className)),
       family_(family),
       tag_(std::move(tag)),
-      defaultAddress_(std::move(defaultAddress)),
       ctx_(context) {
   addFrameScript(1, [this] { frame1(); });
 }
@@ -25,7 +23,7 @@ void Banner::frame1() {
 }
 
 std::string Banner::address() const {
-  return ctx_.settings().getString("promo.banner." + className_, defaultAddress_);
+  return ctx_.settings().getString("promo.banner." + className_);
 }
 
 void Banner::iconLogoClickFunc(engine::Event&) {

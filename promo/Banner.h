@@ -13,8 +13,8 @@ namespace promo {
 class Banner : public engine::MovieClip {
  public:
   // className names the art timeline and the config key promo.banner.<className> holding the
-  // address (defaultAddress when unset); family is 1 or 2; tag is family 1's, unused.
-  Banner(engine::Context& context, std::string className, int family, std::string tag, std::string defaultAddress);
+  // address; family is 1 or 2; tag is family 1's, unused.
+  Banner(engine::Context& context, std::string className, int family, std::string tag);
 
   // Press on the banner: opens its page, the family's way.
   void iconLogoClickFunc(engine::Event& e);
@@ -32,7 +32,6 @@ class Banner : public engine::MovieClip {
   std::string className_;
   int family_;
   std::string tag_;
-  std::string defaultAddress_;
   engine::Context& ctx_;
   engine::ConnectionSet own_;
 };

@@ -7,84 +7,64 @@
 namespace promo {
 
 banner_1_btncopy9_511::banner_1_btncopy9_511(engine::Context& context)
-    : Banner(context, "banner_1_btncopy9_511", 1, "final2",
-             "https://play.google.com/store/apps/details?id=com.example.balletdressup") {}
+    : Banner(context, "banner_1_btncopy9_511", 1, "final2") {}
 
 banner_1_btncopy10_541::banner_1_btncopy10_541(engine::Context& context)
-    : Banner(context, "banner_1_btncopy10_541", 1, "final2",
-             "https://play.google.com/store/apps/details?id=com.example.ponymeadow&hl=en") {}
+    : Banner(context, "banner_1_btncopy10_541", 1, "final2") {}
 
 banner_1_btncopy11_2008::banner_1_btncopy11_2008(engine::Context& context)
-    : Banner(context, "banner_1_btncopy11_2008", 1, "final1",
-             "https://games.example.com/Games/rocket-pup") {}
+    : Banner(context, "banner_1_btncopy11_2008", 1, "final1") {}
 
 banner_1_btncopy12_1955::banner_1_btncopy12_1955(engine::Context& context)
-    : Banner(context, "banner_1_btncopy12_1955", 1, "final2",
-             "https://games.example.com/Games/cupcake-bakery") {}
+    : Banner(context, "banner_1_btncopy12_1955", 1, "final2") {}
 
 banner_1_btncopy13_1980::banner_1_btncopy13_1980(engine::Context& context)
-    : Banner(context, "banner_1_btncopy13_1980", 1, "final2",
-             "https://games.example.com/Games/fish-friends") {}
+    : Banner(context, "banner_1_btncopy13_1980", 1, "final2") {}
 
 banner_1_btncopy14_2032::banner_1_btncopy14_2032(engine::Context& context)
-    : Banner(context, "banner_1_btncopy14_2032", 1, "final2",
-             "https://games.example.com/Games/choo-choo-train") {}
+    : Banner(context, "banner_1_btncopy14_2032", 1, "final2") {}
 
 banner_1_btncopy15_2039::banner_1_btncopy15_2039(engine::Context& context)
-    : Banner(context, "banner_1_btncopy15_2039", 1, "final2",
-             "https://games.example.com/Games/garden-grow") {}
+    : Banner(context, "banner_1_btncopy15_2039", 1, "final2") {}
 
 banner_1_btncopy16_2012::banner_1_btncopy16_2012(engine::Context& context)
-    : Banner(context, "banner_1_btncopy16_2012", 1, "final2",
-             "https://games.example.com/Games/baby-care") {}
+    : Banner(context, "banner_1_btncopy16_2012", 1, "final2") {}
 
 banner_1_btncopy17_2046::banner_1_btncopy17_2046(engine::Context& context)
-    : Banner(context, "banner_1_btncopy17_2046", 1, "final2",
-             "https://games.example.com/Games/pizza-chef") {}
+    : Banner(context, "banner_1_btncopy17_2046", 1, "final2") {}
 
 banner_1_btncopy18_1925::banner_1_btncopy18_1925(engine::Context& context)
-    : Banner(context, "banner_1_btncopy18_1925", 1, "final2",
-             "https://games.example.com/admin/games/edit?id=0&uncover=1") {}
+    : Banner(context, "banner_1_btncopy18_1925", 1, "final2") {}
 
 banner_1_btncopy20_1998::banner_1_btncopy20_1998(engine::Context& context)
-    : Banner(context, "banner_1_btncopy20_1998", 1, "final2",
-             "https://games.example.com/Games/princess-ball") {}
+    : Banner(context, "banner_1_btncopy20_1998", 1, "final2") {}
 
 banner_1_btncopy21_2051::banner_1_btncopy21_2051(engine::Context& context)
-    : Banner(context, "banner_1_btncopy21_2051", 1, "final2",
-             "https://games.example.com/Games/ice-cream-van") {}
+    : Banner(context, "banner_1_btncopy21_2051", 1, "final2") {}
 
 banner_1_btncopy22_751::banner_1_btncopy22_751(engine::Context& context)
-    : Banner(context, "banner_1_btncopy22_751", 1, "final2",
-             "https://games.example.com/Games/puppy-bath") {}
+    : Banner(context, "banner_1_btncopy22_751", 1, "final2") {}
 
 banner_1_btncopy3::banner_1_btncopy3(engine::Context& context)
-    : Banner(context, "banner_1_btncopy3", 2, "",
-             "https://games.example.com/Games/space-hop") {}
+    : Banner(context, "banner_1_btncopy3", 2, "") {}
 
 banner_1_btncopy4::banner_1_btncopy4(engine::Context& context)
-    : Banner(context, "banner_1_btncopy4", 2, "",
-             "https://games.example.com/Games/farm-fun") {}
+    : Banner(context, "banner_1_btncopy4", 2, "") {}
 
 banner_1_btncopy5::banner_1_btncopy5(engine::Context& context)
-    : Banner(context, "banner_1_btncopy5", 2, "",
-             "https://games.example.com/Games/penguin-slide") {}
+    : Banner(context, "banner_1_btncopy5", 2, "") {}
 
 banner_1_btncopy27::banner_1_btncopy27(engine::Context& context)
-    : Banner(context, "banner_1_btncopy27", 2, "",
-             "https://games.example.com/Games/snow-fort") {}
+    : Banner(context, "banner_1_btncopy27", 2, "") {}
 
 banner_1_btncopy28::banner_1_btncopy28(engine::Context& context)
-    : Banner(context, "banner_1_btncopy28", 2, "",
-             "https://games.example.com/Games/candy-colors") {}
+    : Banner(context, "banner_1_btncopy28", 2, "") {}
 
 banner_1_btncopy29::banner_1_btncopy29(engine::Context& context)
-    : Banner(context, "banner_1_btncopy29", 2, "",
-             "https://games.example.com/Games/sea-sail") {}
+    : Banner(context, "banner_1_btncopy29", 2, "") {}
 
 banner_1_btncopy30::banner_1_btncopy30(engine::Context& context)
-    : Banner(context, "banner_1_btncopy30", 2, "",
-             "https://games.example.com/Games/castle-quest") {}
+    : Banner(context, "banner_1_btncopy30", 2, "") {}
 
 namespace {
 template <class T>

@@ -7,17 +7,13 @@
 
 namespace promo {
 
-namespace {
-constexpr const char* kDefaultSocialPage = "https://example.com/toyphone";
-}  // namespace
-
 Symbol109_37::Symbol109_37(engine::Context& context)
     : engine::MovieClip(context, context.art().timeline("Symbol109_37")), ctx_(context) {
   addFrameScript(1, [this] { frame1(); });
 }
 
 std::string Symbol109_37::pageAddress() const {
-  return ctx_.settings().getString("social.page", kDefaultSocialPage);
+  return ctx_.settings().getString("social.page");
 }
 
 void Symbol109_37::frame1() {

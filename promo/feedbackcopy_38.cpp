@@ -7,16 +7,11 @@
 
 namespace promo {
 
-namespace {
-constexpr const char* kDefaultAppleAppId = "0000000000";
-constexpr const char* kDefaultAppStoreHost = "itunes.apple.com";
-}  // namespace
-
 feedbackcopy_38::feedbackcopy_38(engine::Context& context)
     : engine::MovieClip(context, context.art().timeline("feedbackcopy_38")), ctx_(context) {
   const engine::Config& config = ctx_.settings();
-  APPLE_APP_ID = config.getString("store.ios.id", kDefaultAppleAppId);
-  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host", kDefaultAppStoreHost) +
+  APPLE_APP_ID = config.getString("store.ios.id");
+  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host") +
                        APP_STORE_REVIEW_PATH;
   addFrameScript(1, [this] { frame1(); });
 }

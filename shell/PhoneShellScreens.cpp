@@ -41,7 +41,7 @@ void PhoneShell::turnViewFor(int frame) {
   // the game upright.
   auto* st = stage();
   if (!st) return;
-  bool turn = isGameScreen(frame) && ctx_.settings().getBool("view.turn_games", true);
+  bool turn = isGameScreen(frame) && ctx_.settings().getBool("view.turn_games");
   st->setViewTurn(turn ? 270 : 0);
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
+
+#include "engine/device/SettingsSchema.h"
 
 namespace engine {
 
@@ -32,8 +33,10 @@ bool validKey(const std::string& key) {
   });
 }
 
-// Splits "key = value" at the first '='; the error names what a valid line looks like.
-bool parsePair(const std::string& text, std::string& key, std::string& value, std::string& error) {
+// Splits "key = value" at the first '=' and checks it against the table; the error names what
+// a valid line looks like or what the setting takes.
+bool parsePair(const std::string& text, const SettingsSchema& schema, std::string& key, std::string& value,
+               std::string& error) {
   size_t eq = text.find('=');
   if (eq == std::string::npos) {
     error = "expected KEY=VALUE, got '" + text + "'";
@@ -45,24 +48,28 @@ bool parsePair(const std::string& text, std::string& key, std::string& value, st
     return false;
   }
   value = unquote(trim(text.substr(eq + 1)));
-  return true;
+  error = schema.check(key, value);
+  return error.empty();
 }
 
-// The whole text must be one number; a single leading '+' is allowed, as people write it.
-template <class T>
-bool parseNumber(const std::string& v, T& out) {
-  const char* b = v.data();
-  const char* e = v.data() + v.size();
-  if (b != e && *b == '+') {
-    ++b;
-    if (b != e && (*b == '+' || *b == '-')) return false;
+const char* typeName(SettingType type) {
+  switch (type) {
+    case SettingType::Bool: return "true or false";
+    case SettingType::Int: return "a whole number";
+    case SettingType::Number: return "a number";
+    case SettingType::Text: return "text";
+    case SettingType::Choice: return "a choice";
   }
-  if (b == e) return false;
-  auto [end, ec] = std::from_chars(b, e, out);
-  return ec == std::errc() && end == e;
+  return "?";
 }
 
 }  // namespace
+
+Config::Config() : Config(std::make_shared<const SettingsSchema>()) {}
+
+Config::Config(std::shared_ptr<const SettingsSchema> schema) : schema_(std::move(schema)) {
+  if (!schema_) schema_ = std::make_shared<const SettingsSchema>();
+}
 
 bool Config::loadFile(const std::filesystem::path& file, std::string* error) {
   std::ifstream in(file, std::ios::binary);
@@ -89,7 +96,7 @@ bool Config::loadText(const std::string& text, const std::string& origin, std::s
     std::string t = trim(line);  // also drops a Windows '\r'
     if (t.empty() || t[0] == '#') continue;
     std::string key, value, why;
-    if (!parsePair(t, key, value, why)) {
+    if (!parsePair(t, *schema_, key, value, why)) {
       if (error) *error = origin + ":" + std::to_string(number) + ": " + why;
       return false;
     }
@@ -101,43 +108,52 @@ bool Config::loadText(const std::string& text, const std::string& origin, std::s
 
 bool Config::applyOverride(const std::string& keyEqualsValue, std::string* error) {
   std::string key, value, why;
-  if (!parsePair(keyEqualsValue, key, value, why)) {
-    if (error) *error = "--set: " + why;
+  if (!parsePair(keyEqualsValue, *schema_, key, value, why)) {
+    if (error) *error = "--set " + keyEqualsValue + ": " + why;
     return false;
   }
   values_[key] = std::move(value);
   return true;
 }
 
-void Config::set(const std::string& key, const std::string& value) { values_[key] = value; }
+void Config::set(const std::string& key, const std::string& value) {
+  if (std::string why = schema_->check(key, value); !why.empty()) throw std::invalid_argument(why);
+  values_[key] = value;
+}
 
 bool Config::has(const std::string& key) const { return values_.count(key) != 0; }
 
-std::string Config::getString(const std::string& key, const std::string& def) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? def : it->second;
+const Setting& Config::setting(const std::string& key) const {
+  const Setting* s = schema_->find(key);
+  if (!s) throw std::logic_error("the settings table has no " + key + " to read");
+  return *s;
 }
 
-bool Config::getBool(const std::string& key, bool def) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  std::string v = it->second;
-  std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
-  if (v == "false" || v == "0" || v == "no" || v == "off") return false;
-  return def;
+std::string Config::value(const Setting& s) const {
+  auto it = values_.find(s.key);
+  return it == values_.end() ? s.defaultValue : it->second;
 }
 
-int Config::getInt(const std::string& key, int def) const {
-  auto it = values_.find(key);
-  int out = 0;
-  return it != values_.end() && parseNumber(it->second, out) ? out : def;
+std::string Config::getString(const std::string& key) const { return value(setting(key)); }
+
+// Every value was checked on its way in, so a typed read of the right type always parses.
+bool Config::getBool(const std::string& key) const {
+  const Setting& s = setting(key);
+  if (s.type != SettingType::Bool) throw std::logic_error(key + " takes " + typeName(s.type) + ", not true or false");
+  return *SettingsSchema::parseBool(value(s));
 }
 
-double Config::getDouble(const std::string& key, double def) const {
-  auto it = values_.find(key);
-  double out = 0;
-  return it != values_.end() && parseNumber(it->second, out) && std::isfinite(out) ? out : def;
+int Config::getInt(const std::string& key) const {
+  const Setting& s = setting(key);
+  if (s.type != SettingType::Int) throw std::logic_error(key + " takes " + typeName(s.type) + ", not a whole number");
+  return *SettingsSchema::parseInt(value(s));
+}
+
+double Config::getDouble(const std::string& key) const {
+  const Setting& s = setting(key);
+  if (s.type != SettingType::Number && s.type != SettingType::Int)
+    throw std::logic_error(key + " takes " + typeName(s.type) + ", not a number");
+  return *SettingsSchema::parseNumber(value(s));
 }
 
 std::vector<std::string> Config::keys() const {

@@ -1,6 +1,5 @@
 #include "engine/device/Device.h"
 
-#include "engine/device/Config.h"
 #include "engine/events/ErrorReporter.h"
 
 #if defined(__APPLE__)
@@ -26,8 +25,6 @@ void Device::setUrlOpener(std::function<bool(const std::string&)> opener) {
 std::string Device::maker() const { return maker_.empty() ? systemMaker() : maker_; }
 
 void Device::setMaker(std::string maker) { maker_ = std::move(maker); }
-
-void Device::configure(const Config& config) { setMaker(config.getString("device.maker", "")); }
 
 std::string Device::systemMaker() {
   // Android defines __linux__ too, and iOS defines __APPLE__: test the narrower names first.

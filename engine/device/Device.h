@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Config;
-
 // The device the app runs on: opening web addresses, the maker's name, and the app's
 // foreground/background lifecycle. The headless twin records instead of opening pages; the
 // window layer installs the real opener and calls activate()/deactivate() on focus changes.
@@ -23,12 +21,10 @@ class Device : public EventDispatcher {
   // function removes it, so addresses are only recorded.
   void setUrlOpener(std::function<bool(const std::string&)> opener);
 
-  // The maker's name: the one set (device.maker), or what the system reports when none is set.
+  // The maker's name: the one set, or what the system reports when none is set.
   std::string maker() const;
   // Sets the maker's name; empty means "what the system reports".
   void setMaker(std::string maker);
-  // Takes the device settings (device.maker) from config.
-  void configure(const Config& config);
   // The platform's name as built: "Linux", "Windows", "Mac OS X", "Android", "iOS".
   static std::string systemMaker();
 

@@ -10,18 +10,19 @@ namespace shell {
 // Where adverts appear: drawn above the app, or only counted (headless runs).
 enum class AdDisplay { Overlay, None };
 
-// The advertising settings (config keys ads.*), read afresh at each start-up.
+// The advertising settings (config keys ads.*), read afresh at each start-up; their defaults
+// are the settings table's.
 struct AdSettings {
-  bool enabled = true;                     // ads.enabled: false switches the whole layer off
-  AdDisplay display = AdDisplay::Overlay;  // ads.display
-  bool videoSupported = true;              // ads.video.supported
-  bool videoAvailable = true;              // ads.video.available
-  bool videoCompletes = true;              // ads.video.completes
+  bool enabled = false;                    // ads.enabled: false switches the whole layer off
+  AdDisplay display = AdDisplay::None;     // ads.display
+  bool videoSupported = false;             // ads.video.supported
+  bool videoAvailable = false;             // ads.video.available
+  bool videoCompletes = false;             // ads.video.completes
   std::string videoAppId;                  // ads.video.app_id: three letters + 18 hex digits
   std::string videoZoneId;                 // ads.video.zone_id: two letters + 18 hex digits
   std::string fullscreenAppId;             // ads.fullscreen.app_id: 24 hex digits
 
-  // The settings in config; unset keys keep the defaults above and the placeholder ids.
+  // The settings in config.
   static AdSettings fromConfig(const engine::Config& config);
 };
 
@@ -33,11 +34,6 @@ inline constexpr const char* kVideoAdVersion = "3.0";
 inline constexpr double kVideoAdMs = 5000;
 // How long after its creation the full-screen client reports that it is ready.
 inline constexpr double kFullscreenConnectMs = 500;
-
-// Placeholder identifiers of the right forms; they belong to no account.
-inline constexpr const char* kPlaceholderVideoAppId = "app000000000000000000";
-inline constexpr const char* kPlaceholderVideoZoneId = "vz000000000000000000";
-inline constexpr const char* kPlaceholderFullscreenAppId = "000000000000000000000000";
 
 // Fills an empty ads.display with the run's default: "overlay" in a window, "none" headless.
 // The app calls this once it knows how it runs; an explicit value is kept.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/Settings.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/sound/SoundMixer.h"
@@ -14,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data folder of our own: config/toyphone.conf and no art.
+// A data folder of our own: config/toyphone.conf and no art, with the app's settings table.
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("toyphone-startup-" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "config");
-    write(dir_ / "config" / "toyphone.conf", "a = base\nb = base\nc = base\n");
+    write(dir_ / "config" / "toyphone.conf", "device.maker = base\nsocial.page = base\nstore.ios.id = base\n");
   }
   void TearDown() override { fs::remove_all(dir_); }
   static void write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
@@ -29,21 +30,27 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, DefaultFileThenConfigFilesThenSets) {
-  write(dir_ / "extra.conf", "b = extra\nc = extra\n");
+  write(dir_ / "extra.conf", "social.page = extra\nstore.ios.id = extra\n");
   CommandLine cmd;
   cmd.configFiles = {(dir_ / "extra.conf").string()};
-  cmd.overrides = {"c=set", "d=new"};
-  engine::Config config;
+  cmd.overrides = {"store.ios.id=set", "store.ios.host=new"};
+  engine::Config config = defaultSettings();
   std::string error;
   ASSERT_TRUE(loadConfiguration(cmd, dir_, config, &error)) << error;
-  EXPECT_EQ(config.getString("a"), "base");
-  EXPECT_EQ(config.getString("b"), "extra");
-  EXPECT_EQ(config.getString("c"), "set");
-  EXPECT_EQ(config.getString("d"), "new");
+  EXPECT_EQ(config.getString("device.maker"), "base");
+  EXPECT_EQ(config.getString("social.page"), "extra");
+  EXPECT_EQ(config.getString("store.ios.id"), "set");
+  EXPECT_EQ(config.getString("store.ios.host"), "new");
+  EXPECT_FALSE(config.getBool("sound.muted"));
+
+  cmd.mute = true;  // --mute is sound.muted=true, over every file and --set
+  cmd.overrides.push_back("sound.muted=false");
+  ASSERT_TRUE(loadConfiguration(cmd, dir_, config, &error)) << error;
+  EXPECT_TRUE(config.getBool("sound.muted"));
 }
 
 TEST_F(StartupTest, MissingFilesAreErrorsThatNameThem) {
-  engine::Config config;
+  engine::Config config = defaultSettings();
   std::string error;
   CommandLine cmd;
   cmd.configFiles = {(dir_ / "absent.conf").string()};
@@ -52,10 +59,14 @@ TEST_F(StartupTest, MissingFilesAreErrorsThatNameThem) {
 
   EXPECT_FALSE(loadConfiguration(CommandLine{}, dir_ / "nowhere", config, &error));
   EXPECT_NE(error.find("TOYPHONE_DATA"), std::string::npos) << error;
+
+  write(dir_ / "config" / "toyphone.conf", "ads.enabled = maybe\n");  // there, but wrong: no hint
+  EXPECT_FALSE(loadConfiguration(CommandLine{}, dir_, config, &error));
+  EXPECT_EQ(error.find("TOYPHONE_DATA"), std::string::npos) << error;
 }
 
 TEST_F(StartupTest, EngineOptionsForHeadlessAndWindowRuns) {
-  engine::Config config;
+  engine::Config config = defaultSettings();
   CommandLine cmd;
   engine::EngineOptions headless = engineOptions(cmd, config, dir_, false);
   EXPECT_TRUE(headless.storeRoot.empty()) << "headless runs keep the store in memory";
@@ -71,26 +82,25 @@ TEST_F(StartupTest, EngineOptionsForHeadlessAndWindowRuns) {
     EXPECT_EQ(o.storeRoot, dir_ / "saves");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.artRoot, dir_ / "art");
+    EXPECT_EQ(o.config.getString("store.directory"), (dir_ / "saves").string()) << "the settings go along";
   }
 }
 
 TEST_F(StartupTest, WindowRunsUseTheUsersDataFolder) {
   ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
-  engine::EngineOptions o = engineOptions(CommandLine{}, engine::Config{}, dir_, true);
+  engine::EngineOptions o = engineOptions(CommandLine{}, defaultSettings(), dir_, true);
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(o.storeRoot, dir_ / "xdg" / "toyphone");
 }
 
-TEST_F(StartupTest, ConfigureEngineHandsOverSettingsMakerAndMute) {
-  engine::Engine engine;
-  engine::Config config;
+TEST_F(StartupTest, TheEngineTakesTheSettingsAndAppliesMakerAndMute) {
+  engine::Config config = defaultSettings();
   config.set("device.maker", "Acme");
-  config.set("ads.enabled", "false");
-  CommandLine cmd;
-  cmd.mute = true;
-  configureEngine(engine, cmd, config);
+  config.set("sound.muted", "true");
+  engine::Engine engine(engineOptions(CommandLine{}, config, dir_, false));
+  applySettings(engine);
   EXPECT_EQ(engine.device().maker(), "Acme");
-  EXPECT_EQ(engine.config().getString("ads.enabled"), "false");
+  EXPECT_EQ(engine.config().getString("device.maker"), "Acme");
   EXPECT_EQ(engine.mixer().volume(), 0);
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/device/Config.h"
+#include "engine/device/SettingsSchema.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,15 +21,22 @@ fs::path writeTemp(const std::string& name, const std::string& text) {
   return p;
 }
 
+std::shared_ptr<const SettingsSchema> table(std::vector<Setting> settings) {
+  return std::make_shared<const SettingsSchema>(std::move(settings));
+}
+
 TEST(Config, ParsesCommentsQuotesAndSpacing) {
-  Config c;
+  std::vector<Setting> texts;
+  for (const char* key : {"maker", "display", "page", "empty", "quoted.empty", "windows", "half", "eq", "heading"})
+    texts.push_back(Setting::text(key, "def", ""));
+  Config c(table(texts));
   std::string error;
   ASSERT_TRUE(c.loadText("# heading\n"
                          "\n"
                          "   # indented comment\n"
-                         "device.maker =   Acme Phones  \n"
-                         "ads.display=\"  overlay \"\n"
-                         "social.page = https://example.com/a#b\n"
+                         "maker =   Acme Phones  \n"
+                         "display=\"  overlay \"\n"
+                         "page = https://example.com/a#b\n"
                          "empty =\n"
                          "quoted.empty = \"\"\n"
                          "windows = yes\r\n"
@@ -35,129 +44,111 @@ TEST(Config, ParsesCommentsQuotesAndSpacing) {
                          "eq = a=b\n",
                          "test", &error))
       << error;
-  EXPECT_EQ(c.getString("device.maker"), "Acme Phones");
-  EXPECT_EQ(c.getString("ads.display"), "  overlay ");
-  EXPECT_EQ(c.getString("social.page"), "https://example.com/a#b");
+  EXPECT_EQ(c.getString("maker"), "Acme Phones");
+  EXPECT_EQ(c.getString("display"), "  overlay ");
+  EXPECT_EQ(c.getString("page"), "https://example.com/a#b");
   EXPECT_TRUE(c.has("empty"));
-  EXPECT_EQ(c.getString("empty", "def"), "");
-  EXPECT_EQ(c.getString("quoted.empty", "def"), "");
+  EXPECT_EQ(c.getString("empty"), "");
+  EXPECT_EQ(c.getString("quoted.empty"), "");
   EXPECT_EQ(c.getString("windows"), "yes");
   EXPECT_EQ(c.getString("half"), "\"open");
   EXPECT_EQ(c.getString("eq"), "a=b");
   EXPECT_FALSE(c.has("heading"));
-  EXPECT_EQ(c.getString("nothing", "def"), "def");
-  EXPECT_EQ(c.keys(), (std::vector<std::string>{"ads.display", "device.maker", "empty", "eq", "half",
-                                                "quoted.empty", "social.page", "windows"}));
+  EXPECT_EQ(c.getString("heading"), "def");
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"display", "empty", "eq", "half", "maker", "page", "quoted.empty",
+                                                "windows"}));
 }
 
-TEST(Config, LaterFilesAndOverridesWin) {
+class CheckedConfig : public ::testing::Test {
+ protected:
+  CheckedConfig()
+      : config(table({Setting::boolean("sound.muted", false, ""), Setting::boolean("ads.enabled", true, ""),
+                      Setting::integer("x", 5, 0, 10, ""), Setting::number("ratio", 0.5, 0, 1, ""),
+                      Setting::choice("mode", "", {"fast", "slow", ""}, ""), Setting::text("name", "anon", "")})) {}
+  Config config;
+};
+
+TEST_F(CheckedConfig, UnsetKeysReadAsTheTablesDefaults) {
+  EXPECT_FALSE(config.getBool("sound.muted"));
+  EXPECT_TRUE(config.getBool("ads.enabled"));
+  EXPECT_EQ(config.getInt("x"), 5);
+  EXPECT_DOUBLE_EQ(config.getDouble("ratio"), 0.5);
+  EXPECT_DOUBLE_EQ(config.getDouble("x"), 5.0);  // a whole number reads as a number too
+  EXPECT_EQ(config.getString("mode"), "");
+  EXPECT_EQ(config.getString("name"), "anon");
+  EXPECT_FALSE(config.has("name"));
+  EXPECT_TRUE(config.keys().empty());
+}
+
+TEST_F(CheckedConfig, LaterFilesAndOverridesWin) {
   fs::path a = writeTemp("config-a.conf", "sound.muted = false\nads.enabled = true\nx = 1\n");
   fs::path b = writeTemp("config-b.conf", "sound.muted = true\nx = 2\n");
-  Config c;
   std::string error;
-  ASSERT_TRUE(c.loadFile(a, &error)) << error;
-  ASSERT_TRUE(c.loadFile(b, &error)) << error;
-  ASSERT_TRUE(c.applyOverride("x=3", &error)) << error;
-  ASSERT_TRUE(c.applyOverride(" ads.enabled = \"off\" ", &error)) << error;
-  EXPECT_TRUE(c.getBool("sound.muted"));
-  EXPECT_FALSE(c.getBool("ads.enabled", true));
-  EXPECT_EQ(c.getInt("x"), 3);
-  ASSERT_TRUE(c.loadFile(a, &error));  // reloading the first file takes its values back
-  EXPECT_EQ(c.getInt("x"), 1);
+  ASSERT_TRUE(config.loadFile(a, &error)) << error;
+  ASSERT_TRUE(config.loadFile(b, &error)) << error;
+  ASSERT_TRUE(config.applyOverride("x=3", &error)) << error;
+  ASSERT_TRUE(config.applyOverride(" ads.enabled = \"off\" ", &error)) << error;
+  EXPECT_TRUE(config.getBool("sound.muted"));
+  EXPECT_FALSE(config.getBool("ads.enabled"));
+  EXPECT_EQ(config.getInt("x"), 3);
+  ASSERT_TRUE(config.loadFile(a, &error));  // reloading the first file takes its values back
+  EXPECT_EQ(config.getInt("x"), 1);
 }
 
-TEST(Config, ErrorsSayWhereAndApplyNothing) {
-  Config c;
-  c.set("x", "kept");
+TEST_F(CheckedConfig, ErrorsSayWhereAndWhatAndApplyNothing) {
+  config.set("x", "7");
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"# ok\nx = 2\njust words\n", ":3: expected KEY=VALUE, got 'just words'"},
+      {"x = 2\n= value\n", ":2: bad key '' (use letters, digits and . _ -)"},
+      {"x = 2\ntwo words = value\n", ":2: bad key 'two words' (use letters, digits and . _ -)"},
+      {"x = 2\nsound.mutd = true\n", ":2: unknown setting sound.mutd; did you mean sound.muted (true or false)?"},
+      {"x = 2\nads.enabled = maybe\n", ":2: ads.enabled takes true or false, not \"maybe\""},
+      {"x = 11\n", ":1: x takes a whole number from 0 to 10, not \"11\""},
+      {"x = 2\nmode = sideways\n", ":2: mode takes one of \"fast\", \"slow\" or nothing, not \"sideways\""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    fs::path bad = writeTemp("config-bad.conf", k.text);
+    std::string error;
+    EXPECT_FALSE(config.loadFile(bad, &error));
+    EXPECT_EQ(error, bad.string() + k.says);
+    EXPECT_EQ(config.getInt("x"), 7);
+  }
+
   std::string error;
-  fs::path bad = writeTemp("config-bad.conf", "# ok\nx = changed\njust words\n");
-  EXPECT_FALSE(c.loadFile(bad, &error));
-  EXPECT_NE(error.find(bad.string() + ":3"), std::string::npos) << error;
-  EXPECT_EQ(c.getString("x"), "kept");
-
-  EXPECT_FALSE(c.loadText("= value\n", "t", &error));
-  EXPECT_FALSE(c.loadText("two words = value\n", "t", &error));
-
-  error.clear();
-  EXPECT_FALSE(c.loadFile(fs::path(testing::TempDir()) / "no-such-config.conf", &error));
+  EXPECT_FALSE(config.loadFile(fs::path(testing::TempDir()) / "no-such-config.conf", &error));
   EXPECT_NE(error.find("no-such-config.conf"), std::string::npos) << error;
 
-  for (const char* arg : {"sound.muted", "", "=true", " = x"}) {
+  for (const char* arg : {"sound.muted", "", "=true", " = x", "sound.muted=maybe", "sound.mute=true"}) {
     error.clear();
-    EXPECT_FALSE(c.applyOverride(arg, &error)) << arg;
-    EXPECT_NE(error.find("--set"), std::string::npos) << error;
+    EXPECT_FALSE(config.applyOverride(arg, &error)) << arg;
+    EXPECT_EQ(error.rfind(std::string("--set ") + arg + ": ", 0), 0u) << error;
   }
-  EXPECT_FALSE(c.has("sound.muted"));
-  EXPECT_FALSE(c.applyOverride("x", nullptr));  // no error string wanted: still refused
+  EXPECT_FALSE(config.has("sound.muted"));
+  EXPECT_FALSE(config.applyOverride("x", nullptr));  // no error string wanted: still refused
 }
 
-TEST(Config, TypedReadsAcceptTheUsualFormsAndFallBackOtherwise) {
-  struct Case {
-    const char* value;
-    int asBool;  // 1 true, 0 false, -1 falls back to the default
-  };
-  const Case cases[] = {{"true", 1}, {"TRUE", 1}, {"1", 1}, {"yes", 1}, {"On", 1},
-                        {"false", 0}, {"False", 0}, {"0", 0}, {"no", 0}, {"OFF", 0},
-                        {"", -1}, {"ture", -1}, {"2", -1}, {"y", -1}};
-  for (const Case& k : cases) {
-    Config c;
-    c.set("b", k.value);
-    bool want = k.asBool == -1 ? true : k.asBool == 1;
-    bool wantWithOtherDefault = k.asBool == -1 ? false : k.asBool == 1;
-    EXPECT_EQ(c.getBool("b", true), want) << k.value;
-    EXPECT_EQ(c.getBool("b", false), wantWithOtherDefault) << k.value;
-  }
+TEST_F(CheckedConfig, CodeThatMisusesATableIsStoppedAtOnce) {
+  EXPECT_THROW(config.set("sound.mutd", "true"), std::invalid_argument);
+  EXPECT_THROW(config.set("x", "eleven"), std::invalid_argument);
+  EXPECT_THROW(config.getString("nowhere"), std::logic_error);
+  EXPECT_THROW(config.getBool("x"), std::logic_error);
+  EXPECT_THROW(config.getInt("ratio"), std::logic_error);
+  EXPECT_THROW(config.getDouble("name"), std::logic_error);
 
-  Config c;
-  for (const char* v : {"42", "+42", "-7"}) {
-    c.set("n", v);
-    EXPECT_EQ(c.getInt("n", 99), std::atoi(v)) << v;
-  }
-  for (const char* v : {"", "4x", "4.5", "++4", "+-4", " ", "99999999999"}) {
-    c.set("n", v);
-    EXPECT_EQ(c.getInt("n", 99), 99) << v;
-  }
-  c.set("d", "2.5");
-  EXPECT_DOUBLE_EQ(c.getDouble("d"), 2.5);
-  c.set("d", "-1e3");
-  EXPECT_DOUBLE_EQ(c.getDouble("d"), -1000.0);
-  for (const char* v : {"", "abc", "1.5.2", "nan", "inf"}) {
-    c.set("d", v);
-    EXPECT_DOUBLE_EQ(c.getDouble("d", 7.0), 7.0) << v;
-  }
-  EXPECT_EQ(c.getInt("unset", 5), 5);
-}
-
-TEST(Config, DefaultFileLoadsAndDocumentsEveryKey) {
-  fs::path file = Config::defaultFile(TOYPHONE_SOURCE_DIR);
-  EXPECT_EQ(file, fs::path(TOYPHONE_SOURCE_DIR) / "config" / "toyphone.conf");
-  Config c;
+  Config untabled;
   std::string error;
-  ASSERT_TRUE(c.loadFile(file, &error)) << error;
-  std::vector<std::string> keys, banners;
-  for (const auto& k : c.keys()) (k.rfind("promo.banner.", 0) == 0 ? banners : keys).push_back(k);
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "ads.display", "ads.enabled", "ads.fullscreen.app_id", "ads.fullscreen.unit_id",
-                      "ads.video.app_id", "ads.video.available", "ads.video.completes", "ads.video.supported",
-                      "ads.video.zone_id", "device.maker", "social.page", "sound.muted", "store.android.id",
-                      "store.ios.host", "store.ios.id", "view.accelerated", "view.turn_games"}));
-  EXPECT_EQ(banners.size(), 20u);  // one address per banner
-  EXPECT_EQ(c.getString("device.maker", "x"), "");
-  EXPECT_EQ(c.getString("ads.display", "x"), "");
-  EXPECT_TRUE(c.getBool("view.turn_games"));
-  EXPECT_TRUE(c.getBool("ads.video.completes"));
-  EXPECT_FALSE(c.getBool("sound.muted", true));
-  EXPECT_EQ(c.getString("store.android.id"), "com.example.toyphone");
+  EXPECT_FALSE(untabled.loadText("x = 1\n", "t", &error));
+  EXPECT_EQ(error, "t:1: unknown setting x (no settings are known)");
+  EXPECT_THROW(untabled.getString("x"), std::logic_error);
+}
 
-  // Each setting follows its own comment line.
-  std::ifstream in(file);
-  std::string line, previous;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] != '#') {
-      EXPECT_EQ(previous.rfind("# ", 0), 0u) << line;
-    }
-    previous = line;
-  }
+TEST(Config, DefaultFileIsBelowTheDataRoot) {
+  EXPECT_EQ(Config::defaultFile("/data"), fs::path("/data") / "config" / "toyphone.conf");
 }
 
 }  // namespace

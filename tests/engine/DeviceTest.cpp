@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/events/ErrorReporter.h"
 
@@ -62,15 +61,13 @@ TEST_F(DeviceTest, ActivateAndDeactivateDispatchOnlyOnChange) {
   EXPECT_FALSE(device_->isActive());
 }
 
-TEST_F(DeviceTest, MakerComesFromTheSettingOrTheSystem) {
+TEST_F(DeviceTest, MakerIsTheOneSetOrTheSystems) {
   EXPECT_FALSE(Device::systemMaker().empty());
   EXPECT_EQ(device_->maker(), Device::systemMaker());
 #if defined(__linux__) && !defined(__ANDROID__)
   EXPECT_EQ(Device::systemMaker(), "Linux");
 #endif
-  Config config;
-  config.set("device.maker", "Android");
-  device_->configure(config);
+  device_->setMaker("Android");
   EXPECT_EQ(device_->maker(), "Android");
   device_->setMaker("");
   EXPECT_EQ(device_->maker(), Device::systemMaker());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
@@ -40,7 +41,13 @@ class AdsTest : public ::testing::Test {
   int fullscreen() const { return adCounts().fullscreen; }
   int video() const { return adCounts().video; }
 
-  engine::Engine engine;
+  static engine::EngineOptions withSettings() {
+    engine::EngineOptions o;
+    o.config = app::defaultSettings();
+    return o;
+  }
+
+  engine::Engine engine{withSettings()};
 };
 
 TEST_F(AdsTest, TheReadyEventAtLaunchShowsAFullscreenAd) {
@@ -179,6 +186,7 @@ class AdOverlayTest : public ::testing::Test {
 
   static engine::EngineOptions withArt() {
     engine::EngineOptions o;
+    o.config = app::defaultSettings();
     o.artRoot = TOYPHONE_SOURCE_DIR "/art";
     return o;
   }
@@ -201,7 +209,7 @@ TEST_F(AdOverlayTest, AFullscreenAdIsMarkedTakesEveryPressAndItsCloseButtonClose
   app->addEventListener(engine::MouseEvent::MOUSE_DOWN, [&](engine::Event&) { ++appPresses; }).detach();
   engine.stage().addChild(app);
 
-  auto client = FullscreenAdClient::create(engine.context(), kPlaceholderFullscreenAppId);
+  auto client = FullscreenAdClient::create(engine.context(), AdSettings::fromConfig(engine.config()).fullscreenAppId);
   client->addEventListener(FullscreenAdClient::READY, [&](engine::Event&) {
     client->show();
     client->create();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
@@ -24,6 +25,7 @@ class PromoTest : public ::testing::Test {
 
   static engine::EngineOptions withArt() {
     engine::EngineOptions o;
+    o.config = app::defaultSettings();
     o.artRoot = TOYPHONE_SOURCE_DIR "/art";
     return o;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
@@ -17,12 +18,13 @@
 #include "shell/ShellClasses.h"
 
 // A phone on a stand-in art (tests/data/shell-art, written by its make_symbols.py) with the
-// built sounds, standing on its start screen after its first frame. Scripts run through the
+// built sounds and the app's settings, standing on its start screen after its first frame. Scripts run through the
 // headless driver with the phone as root.
 class ShellTest : public ::testing::Test {
  protected:
   static engine::EngineOptions options(const char* artRoot = TOYPHONE_SOURCE_DIR "/tests/data/shell-art") {
     engine::EngineOptions o;
+    o.config = app::defaultSettings();
     o.artRoot = artRoot;
     o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
     return o;

@@ -1,0 +1,128 @@
+#include "app/Settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/device/Config.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The key = value lines of the documented configuration file, as written.
+std::map<std::string, std::string> documentedValues() {
+  std::ifstream in(engine::Config::defaultFile(TOYPHONE_SOURCE_DIR));
+  std::map<std::string, std::string> values;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    size_t eq = line.find('=');
+    auto trim = [](std::string s) {
+      s.erase(0, s.find_first_not_of(' '));
+      s.erase(s.find_last_not_of(' ') + 1);
+      return s;
+    };
+    values[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+  }
+  return values;
+}
+
+TEST(Settings, TheConfigFileDocumentsEveryKeyOfTheTableWithItsDefault) {
+  engine::Config config = defaultSettings();
+  std::string error;
+  ASSERT_TRUE(config.loadFile(engine::Config::defaultFile(TOYPHONE_SOURCE_DIR), &error)) << error;
+
+  std::map<std::string, std::string> documented = documentedValues();
+  for (const engine::Setting& s : settingsSchema()->settings()) {
+    SCOPED_TRACE(s.key);
+    ASSERT_TRUE(documented.count(s.key)) << "not documented in config/toyphone.conf";
+    EXPECT_EQ(documented[s.key], s.defaultValue) << "the file and the table disagree";
+    EXPECT_FALSE(s.doc.empty());
+  }
+  EXPECT_EQ(documented.size(), settingsSchema()->settings().size()) << "a key in the file is not in the table";
+
+  // Each setting follows its own comment line.
+  std::ifstream in(engine::Config::defaultFile(TOYPHONE_SOURCE_DIR));
+  std::string line, previous;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] != '#') EXPECT_EQ(previous.rfind("# ", 0), 0u) << line;
+    previous = line;
+  }
+}
+
+// The whole program, headless, started with settings.
+class SettingsAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::unsetenv("TOYPHONE_DATA");
+    dir_ = fs::temp_directory_path() / ("toyphone-settings-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  int run(std::vector<std::string> args) {
+    out_.str(""), err_.str("");
+    return runApp(args, out_, err_);
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    fs::path p = dir_ / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(SettingsAppTest, AWrongSettingStopsTheStartWithAMessageThatSaysWhatItTakes) {
+  std::string conf = file("extra.conf", "# mine\nsocial.page = https://example.org\nads.video.suported = false\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--set", "ads.enabeld=false"},
+       "--set ads.enabeld=false: unknown setting ads.enabeld; did you mean ads.enabled (true or false)?"},
+      {{"--set", "ads.enabled=maybe"}, "--set ads.enabled=maybe: ads.enabled takes true or false, not \"maybe\""},
+      {{"--set", "view.height=5000"},
+       "--set view.height=5000: view.height takes a whole number from 400 to 4000, not \"5000\""},
+      {{"--set", "ads.display=sideways"},
+       "--set ads.display=sideways: ads.display takes one of \"overlay\", \"none\" or nothing, not \"sideways\""},
+      {{"--set", "store.android.id=com.example.toyphone"},
+       "--set store.android.id=com.example.toyphone: unknown setting store.android.id; did you mean store.ios.id "
+       "(any text)?"},
+      {{"--config", conf},
+       conf + ":3: unknown setting ads.video.suported; did you mean ads.video.supported (true or false)?"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.message);
+    std::vector<std::string> args = {"--headless"};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    EXPECT_EQ(run(args), 2);
+    EXPECT_EQ(err_.str(), "toyphone: " + k.message + "\n");
+  }
+}
+
+TEST_F(SettingsAppTest, SoundMutedStartsMutedAsMuteDoes) {
+  std::string script = file("volume.script", "frames 2\nexpect @sound.volume == 0\n");
+  std::string muted = file("muted.conf", "sound.muted = yes\n");
+  for (std::vector<std::string> args : {std::vector<std::string>{"--mute"},
+                                        {"--set", "sound.muted=true"},
+                                        {"--config", muted}}) {
+    SCOPED_TRACE(args.back());
+    args.insert(args.end(), {"--script", script});
+    EXPECT_EQ(run(args), 0) << err_.str();
+  }
+  EXPECT_EQ(run({"--script", file("loud.script", "frames 2\nexpect @sound.volume == 1\n")}), 0) << err_.str();
+}
+
+}  // namespace
+}  // namespace app
