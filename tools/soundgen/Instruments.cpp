@@ -130,6 +130,21 @@ std::vector<float> tick(const Envelope& e, double f, double held, double velocit
   return out;
 }
 
+// Soft band-passed noise, the note's pitch the centre of the band (900 Hz for "x"): two gentle
+// band-passes in a row, so it sounds like a breath, a flickering fire or a far-off crowd, never hiss.
+std::vector<float> softNoise(const Envelope& e, double f, double held, double velocity, double seconds, uint32_t seed) {
+  size_t n = static_cast<size_t>(seconds * kSampleRate);
+  std::vector<float> out(n);
+  if (f <= 0) f = 900;
+  Noise noise(seed);
+  BandPass first(f, 0.8), second(f, 0.8);
+  for (size_t i = 0; i < n; ++i) {
+    double t = double(i) / kSampleRate;
+    out[i] = static_cast<float>(2.0 * velocity * second.process(first.process(noise.next())) * envelopeAt(e, t, held));
+  }
+  return out;
+}
+
 }  // namespace
 
 Envelope defaultEnvelope(const std::string& instrument) {
@@ -139,6 +154,7 @@ Envelope defaultEnvelope(const std::string& instrument) {
   if (instrument == "pluck") return {0.003, 1.0, 1.0, 0.12};
   if (instrument == "bass") return {0.012, 0.35, 0.55, 0.1};
   if (instrument == "clap") return {0.001, 1.0, 1.0, 0.05};
+  if (instrument == "noise") return {0.06, 1.0, 1.0, 0.12};
   return {0.001, 1.0, 1.0, 0.03};  // tick
 }
 
@@ -166,6 +182,7 @@ std::vector<float> renderNote(const std::string& instrument, const Envelope& e, 
   double seconds = noteSeconds(instrument, e, held);
   if (instrument == "clap") return clap(e, std::min(held, 0.25), velocity, seconds, seed);
   if (instrument == "tick") return tick(e, f, std::min(held, 0.1), velocity, seconds, seed);
+  if (instrument == "noise") return softNoise(e, f, held, velocity, seconds, seed);
   if (instrument == "pluck") return pluck(e, f, held, velocity, seconds, seed);
   const std::vector<Partial>& spectrum = instrument == "marimba"        ? kMarimba
                                          : instrument == "glockenspiel" ? kGlockenspiel

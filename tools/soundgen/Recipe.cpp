@@ -9,7 +9,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kInstruments[] = {"marimba", "glockenspiel", "pluck", "bass", "clap", "bell", "tick"};
+const char* const kInstruments[] = {"marimba", "glockenspiel", "pluck", "bass", "clap", "bell", "tick", "noise"};
 
 double number(const json& j, const char* key, double fallback, const std::string& where) {
   if (!j.contains(key)) return fallback;
@@ -94,7 +94,7 @@ Track parseTrack(const json& j, size_t index) {
   for (const char* name : kInstruments) known = known || t.instrument == name;
   if (!known)
     throw RecipeError(where + ": unknown instrument \"" + t.instrument +
-                      "\" (marimba, glockenspiel, pluck, bass, clap, bell, tick)");
+                      "\" (marimba, glockenspiel, pluck, bass, clap, bell, tick, noise)");
   where += " (" + t.instrument + ")";
   t.gain = number(j, "gain", 1.0, where);
   t.pan = number(j, "pan", 0.0, where);
