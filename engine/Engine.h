@@ -74,6 +74,8 @@ class Engine {
   double frameIntervalMs() const { return 1000.0 / frameRate(); }
   double frameRate() const;
   int64_t frameCount() const { return frameCount_; }
+  // Delays and timer ticks waiting on the clock (the engine's own next frame not counted).
+  size_t pendingTasks() const { return scheduler_.pendingCount() - (frameTask_ ? 1 : 0); }
 
  private:
   void scheduleFrame();

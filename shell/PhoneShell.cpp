@@ -4,6 +4,7 @@
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/display/Sprite.h"
+#include "engine/driver/FieldTable.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
@@ -77,95 +78,60 @@ int PhoneShell::muteFrame() const {
 // --- inspection ---
 
 namespace {
-template <class T>
-engine::Value listFrom1(const std::vector<T>& v) {
-  // Entry 0 is the unused slot before the first entry.
-  std::vector<engine::Value> out;
-  out.reserve(v.size());
-  for (size_t i = 0; i < v.size(); ++i) out.push_back(i == 0 ? engine::Value("") : engine::Value(v[i]));
-  return engine::Value(std::move(out));
+using engine::Value;
+using P = PhoneShell;
+
+Value rect(const engine::Rectangle& r) { return Value(std::vector<Value>{r.x, r.y, r.width, r.height}); }
+
+Value channel(const std::shared_ptr<engine::SoundChannel>& c) { return c ? Value(c->isPlaying()) : Value(); }
+
+Value object(bool present) { return present ? Value(true) : Value(); }
+
+template <class M>
+engine::FieldTable<P>::Field plain(const char* name, M P::*member) {
+  return {name, [member](const P& p) { return Value(p.*member); }, {}};
+}
+template <class V>
+engine::FieldTable<P>::Field from1(const char* name, std::vector<V> P::*member) {
+  return {name, [member](const P& p) { return engine::listFrom1(p.*member); }, {}};
+}
+engine::FieldTable<P>::Field rectangle(const char* name, engine::Rectangle P::*member) {
+  return {name, [member](const P& p) { return rect(p.*member); }, {}};
+}
+template <class O>
+engine::FieldTable<P>::Field present(const char* name, std::shared_ptr<O> P::*member) {
+  return {name, [member](const P& p) { return object(p.*member != nullptr); }, {}};
 }
 
-engine::Value rect(const engine::Rectangle& r) {
-  return engine::Value(std::vector<engine::Value>{r.x, r.y, r.width, r.height});
+const engine::FieldTable<P>& fields() {
+  static const engine::FieldTable<P> kFields = {
+      plain("gm", &P::gm), plain("gm1", &P::gm1), from1("BBArr", &P::BBArr), plain("bn1", &P::bn1),
+      plain("bn2", &P::bn2), plain("bn3", &P::bn3), plain("vcc1", &P::vcc1), plain("vcc2", &P::vcc2),
+      plain("vcc3", &P::vcc3), from1("vc1", &P::vc1), from1("vc2", &P::vc2), from1("vc3", &P::vc3),
+      rectangle("r", &P::r), rectangle("r1", &P::r1), rectangle("r2", &P::r2), plain("scMax", &P::scMax),
+      plain("scMax1", &P::scMax1), plain("scMax2", &P::scMax2), plain("coMax", &P::coMax),
+      plain("coMax1", &P::coMax1), plain("coMax2", &P::coMax2), plain("pa", &P::pa), plain("pa1", &P::pa1),
+      plain("pa2", &P::pa2), from1("DS1", &P::DS1), from1("DS2", &P::DS2), plain("ic", &P::ic),
+      plain("ic1", &P::ic1), plain("ic2", &P::ic2), plain("km", &P::km), from1("mSA", &P::mSA),
+      from1("mSA1", &P::mSA1), from1("mSA2", &P::mSA2), from1("BBNm", &P::BBNm), from1("BBArr1", &P::BBArr1),
+      from1("ENT", &P::ENT), plain("outFin", &P::outFin), plain("pauseSound", &P::pauseSound),
+      plain("cuD", &P::cuD),
+      {"bgSndObj", [](const P& p) { return p.bgSndObj ? Value(p.bgSndObj->name()) : Value(); }, {}},
+      {"bgChannel", [](const P& p) { return channel(p.bgChannel); }, {}},
+      {"subSoundChannel", [](const P& p) { return channel(p.subSoundChannel); }, {}},
+      from1("d", &P::d), plain("m", &P::m), plain("k", &P::k),
+      {"Arr", [](const P& p) { return engine::listOf(p.Arr); }, {}},  // entry 0 is hole 0's digit
+      {"_timer", [](const P& p) { return p._timer ? Value(p._timer->running()) : Value(); }, {}},
+      present("videoAdClient", &P::videoAdClient), present("fullscreenAdClient", &P::fullscreenAdClient),
+      present("preloader", &P::preloader), present("preloaderw", &P::preloaderw),
+      present("preloaderv", &P::preloaderv),
+  };
+  return kFields;
 }
-
-engine::Value channel(const std::shared_ptr<engine::SoundChannel>& c) {
-  return c ? engine::Value(c->isPlaying()) : engine::Value();
-}
-
-engine::Value object(bool present) { return present ? engine::Value(true) : engine::Value(); }
-
-const std::vector<std::string> kFieldNames = {
-    "gm",     "gm1",    "BBArr",  "bn1",    "bn2",       "bn3",       "vcc1",      "vcc2",
-    "vcc3",   "vc1",    "vc2",    "vc3",    "r",         "r1",        "r2",        "scMax",
-    "scMax1", "scMax2", "coMax",  "coMax1", "coMax2",    "pa",        "pa1",       "pa2",
-    "DS1",    "DS2",    "ic",     "ic1",    "ic2",       "km",        "mSA",       "mSA1",
-    "mSA2",   "BBNm",   "BBArr1", "ENT",    "outFin",    "pauseSound", "cuD",      "bgSndObj",
-    "bgChannel", "subSoundChannel", "d",    "m",         "k",         "Arr",       "_timer",
-    "videoAdClient", "fullscreenAdClient", "preloader", "preloaderw", "preloaderv"};
 }  // namespace
 
-std::vector<std::string> PhoneShell::stateFieldNames() const { return kFieldNames; }
+std::vector<std::string> PhoneShell::stateFieldNames() const { return fields().names(); }
 
-std::optional<engine::Value> PhoneShell::stateField(const std::string& n) const {
-  using engine::Value;
-  if (n == "gm") return Value(gm);
-  if (n == "gm1") return Value(gm1);
-  if (n == "BBArr") return listFrom1(BBArr);
-  if (n == "bn1") return Value(bn1);
-  if (n == "bn2") return Value(bn2);
-  if (n == "bn3") return Value(bn3);
-  if (n == "vcc1") return Value(vcc1);
-  if (n == "vcc2") return Value(vcc2);
-  if (n == "vcc3") return Value(vcc3);
-  if (n == "vc1") return listFrom1(vc1);
-  if (n == "vc2") return listFrom1(vc2);
-  if (n == "vc3") return listFrom1(vc3);
-  if (n == "r") return rect(r);
-  if (n == "r1") return rect(r1);
-  if (n == "r2") return rect(r2);
-  if (n == "scMax") return Value(scMax);
-  if (n == "scMax1") return Value(scMax1);
-  if (n == "scMax2") return Value(scMax2);
-  if (n == "coMax") return Value(coMax);
-  if (n == "coMax1") return Value(coMax1);
-  if (n == "coMax2") return Value(coMax2);
-  if (n == "pa") return Value(pa);
-  if (n == "pa1") return Value(pa1);
-  if (n == "pa2") return Value(pa2);
-  if (n == "DS1") return listFrom1(DS1);
-  if (n == "DS2") return listFrom1(DS2);
-  if (n == "ic") return Value(ic);
-  if (n == "ic1") return Value(ic1);
-  if (n == "ic2") return Value(ic2);
-  if (n == "km") return Value(km);
-  if (n == "mSA") return listFrom1(mSA);
-  if (n == "mSA1") return listFrom1(mSA1);
-  if (n == "mSA2") return listFrom1(mSA2);
-  if (n == "BBNm") return listFrom1(BBNm);
-  if (n == "BBArr1") return listFrom1(BBArr1);
-  if (n == "ENT") return listFrom1(ENT);
-  if (n == "outFin") return Value(outFin);
-  if (n == "pauseSound") return Value(pauseSound);
-  if (n == "cuD") return Value(cuD);
-  if (n == "bgSndObj") return bgSndObj ? Value(bgSndObj->name()) : Value();
-  if (n == "bgChannel") return channel(bgChannel);
-  if (n == "subSoundChannel") return channel(subSoundChannel);
-  if (n == "d") return listFrom1(d);
-  if (n == "m") return Value(m);
-  if (n == "k") return Value(k);
-  if (n == "Arr") {
-    std::vector<Value> out(Arr.begin(), Arr.end());  // entry 0 is hole 0's digit
-    return Value(std::move(out));
-  }
-  if (n == "_timer") return _timer ? Value(_timer->running()) : Value();
-  if (n == "videoAdClient") return object(videoAdClient != nullptr);
-  if (n == "fullscreenAdClient") return object(fullscreenAdClient != nullptr);
-  if (n == "preloader") return object(preloader != nullptr);
-  if (n == "preloaderw") return object(preloaderw != nullptr);
-  if (n == "preloaderv") return object(preloaderv != nullptr);
-  return std::nullopt;
-}
+std::optional<engine::Value> PhoneShell::stateField(const std::string& name) const { return fields().read(*this, name); }
 
 }  // namespace shell

@@ -92,8 +92,10 @@ void PhoneShell::hostGame(const GameRow& row, const std::shared_ptr<engine::Disp
 }
 
 void PhoneShell::leaveGame(const GameRow& row) {
-  // Ends the visit's listening (the pointer moves on the stage with it).
+  // Ends the visit's listening (the pointer moves on the stage with it), and lets the game go:
+  // the next entry makes a new one, and nothing of this visit is kept alive by the phone.
   visit_.clear();
+  this->*row.openingField = nullptr;
   // A game that drew its own pointer leaves the phone needing the system's again.
   if (row.drawsOwnPointer) ctx_.stage().showPointer();
   showChild(row.container, false);

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "engine/driver/EngineProbes.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/render/StagePng.h"
@@ -77,6 +78,7 @@ ScriptDriver::ScriptDriver(Engine& engine, std::shared_ptr<DisplayObject> root)
   probes_.setProbe("pointer.visible", [e] { return Value(e->stage().isPointerVisible()); });
   probes_.setProbe("ads.fullscreen", [] { return Value(0); });
   probes_.setProbe("ads.video", [] { return Value(0); });
+  addEngineProbes(engine_, probes_);
 }
 
 int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {

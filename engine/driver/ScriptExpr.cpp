@@ -56,7 +56,8 @@ std::optional<ScriptExpr> ScriptExpr::parse(const std::string& text, std::string
   if (!text.empty() && text[0] == '$') {
     e.kind_ = Kind::Field;
     size_t i = 1;
-    while (i < text.size() && isWordChar(text[i])) i++;
+    // Qualified names and paths into a tree field read as one name: $Game.levelId.
+    while (i < text.size() && (isWordChar(text[i]) || (text[i] == '.' && i > 1))) i++;
     e.name_ = text.substr(1, i - 1);
     if (e.name_.empty()) return fail("$ must be followed by a field name, as in $score or $items[0]");
     if (i < text.size()) {
