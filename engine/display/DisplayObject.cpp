@@ -231,8 +231,10 @@ void DisplayObject::followFrames(const std::string& type, bool listening) {
   bool enter = type == Event::ENTER_FRAME;
   std::weak_ptr<Broadcaster>& via = enter ? enterFrameVia_ : exitFrameVia_;
   if (!listening) {
-    if (auto b = via.lock()) b->unsubscribe(this);
+    // Leaving the broadcast may drop the last owner of this object: touch nothing after it.
+    auto b = via.lock();
     via.reset();
+    if (b) b->unsubscribe(this);
     return;
   }
   Context* ctx = context();

@@ -16,6 +16,7 @@
 #include "engine/driver/Value.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/events/MouseEvent.h"
 
 using namespace engine;
 
@@ -215,10 +216,38 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   r = run("print @sound.loudness\n", &driver);
   EXPECT_EQ(r.status, ScriptDriver::kBroken);
   EXPECT_EQ(r.err,
-            "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @opened, @pointer.visible, "
-            "@sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
+            "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @engine.channels, "
+            "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.timers, @engine.tweens, @opened, "
+            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);
   EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");
+}
+
+
+TEST_F(ScriptExprTest, EngineProbesCountWhatIsLeftAndFallBackWhenItEnds) {
+  ScriptDriver driver(engine, nullptr);
+  auto counts = [&] {
+    return run("print @engine.listeners\nprint @engine.enterFrame\nprint @engine.timers\nprint @engine.tweens\n"
+               "print @engine.objects\n",
+               &driver)
+        .out;
+  };
+  std::string before = counts();
+  {
+    engine::ConnectionSet visit;
+    auto s = std::make_shared<Sprite>();
+    engine.stage().addChild(s);
+    visit += s->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    visit += engine.context().after(1000, [] {});
+    auto timer = engine.context().timer(100);
+    visit += timer->addEventListener(TimerEvent::TIMER, [](Event&) {});
+    timer->start();
+    visit += engine.tweens().to(s, 1, {{TweenProperty::X, 10}})->connection();
+    EXPECT_NE(counts(), before);
+    engine.stage().removeChild(s.get());
+    timer->stop();
+  }
+  EXPECT_EQ(counts(), before);
 }
 
 }  // namespace
