@@ -7,6 +7,7 @@
 #include "app/ClassList.h"
 #include "app/CommandLine.h"
 #include "app/Demo.h"
+#include "app/GameHost.h"
 #include "app/Headless.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
@@ -56,13 +57,22 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const auto& p : problems) err << "  " << p << "\n";
     return 1;
   }
-  std::shared_ptr<engine::DisplayObject> root;
-  if (cmd.demo.empty())
+  std::shared_ptr<engine::DisplayObject> root, controller;
+  if (!cmd.game.empty()) {
+    auto host = GameHost::create(engine->context(), cmd.game);
+    if (!host) {
+      err << "toyphone: the game \"" << cmd.game << "\" is not in this build yet\n";
+      return 2;
+    }
+    root = host;
+    controller = host->controller();
+  } else if (cmd.demo.empty()) {
     root = shell::createPhoneShell(engine->context());
-  else
+  } else {
     root = makeDemo(*engine, cmd.demo, err);
+  }
 
-  if (!window) return runHeadless(*engine, root, cmd, out, err);
+  if (!window) return runHeadless(*engine, root, cmd, out, err, controller);
   WindowOptions options;
   options.fullscreen = cmd.fullscreen.value_or(false);
   return runWindow(*engine, root, options, err);

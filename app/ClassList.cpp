@@ -2,6 +2,9 @@
 
 #include "promo/PromoClasses.h"
 #include "shell/ShellClasses.h"
+#include "shopping/ShoppingClasses.h"
+#include "story/StoryClasses.h"
+#include "workout/WorkoutClasses.h"
 
 namespace app {
 
@@ -10,6 +13,9 @@ void registerAllClasses(engine::ClassRegistry& registry) {
   // each game adds its line below.
   promo::registerPromoClasses(registry);
   shell::registerShellClasses(registry);
+  story::registerStoryClasses(registry);
+  shopping::registerShoppingClasses(registry);
+  workout::registerWorkoutClasses(registry);
 }
 
 }  // namespace app

@@ -90,6 +90,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (v != "engine" && v != "toolkit" && v.rfind("symbol:", 0) != 0)
         return fail("--demo is \"engine\", \"toolkit\" or \"symbol:NAME\", got \"" + v + "\"");
       o.demo = v;
+    } else if (name == "--game") {
+      if (!value(v)) return r;
+      if (v != "story" && v != "shopping" && v != "workout")
+        return fail("--game is \"story\", \"shopping\" or \"workout\", got \"" + v + "\"");
+      o.game = v;
     } else if (name == "--screenshot") {
       if (!value(v)) return r;
       if (v.empty()) return fail("--screenshot needs a file name");
@@ -121,6 +126,8 @@ std::string usage(const std::string& program) {
          "                       2 bad script)\n"
          "  --demo NAME          show a demonstration instead of the phone: engine, toolkit, or\n"
          "                       symbol:NAME (one art symbol, fitted to the stage)\n"
+         "  --game NAME          run one game alone, hosted as the phone hosts it: story,\n"
+         "                       shopping or workout\n"
          "  --screenshot FILE    headless: run 1 second, then write the stage to FILE as a PNG\n"
          "\n"
          "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"

@@ -18,6 +18,7 @@ struct CommandLine {
   bool headless = false;                // --headless, also implied by --script and --screenshot
   std::string script;                   // --script FILE ("-" reads standard input)
   std::string demo;                     // --demo NAME: "engine" or "toolkit"; empty: the phone
+  std::string game;                     // --game NAME: one game alone (story, shopping, workout)
   std::string screenshot;               // --screenshot FILE: headless, 1 s, then a PNG
 };
 

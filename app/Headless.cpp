@@ -11,10 +11,11 @@
 namespace app {
 
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller) {
   if (root && !root->parent()) engine.stage().addChild(root);
   if (!cmd.script.empty()) {
-    return engine::runScriptFile(engine, root, cmd.script, out, err, shell::registerAdProbes);
+    return engine::runScriptFile(engine, controller ? controller : root, cmd.script, out, err,
+                                 shell::registerAdProbes);
   }
   engine.advance(1000);
   if (!cmd.screenshot.empty()) {

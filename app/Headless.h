@@ -11,10 +11,11 @@ class DisplayObject;
 
 namespace app {
 
-// Runs without a window, sound or SDL, on the virtual clock: a --script through the script
-// driver (its exit status is returned), else one second of the demo, then the --screenshot if
-// asked for. Returns the process exit status.
+// Runs without a window, sound or SDL, on the virtual clock: root on the stage, then a --script
+// through the script driver (its exit status is returned), else one second, then the
+// --screenshot if asked for. Script paths start at controller when given, else at root.
+// Returns the process exit status.
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
-                std::ostream& out, std::ostream& err);
+                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr);
 
 }  // namespace app

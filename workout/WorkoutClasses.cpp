@@ -1,0 +1,9 @@
+#include "workout/WorkoutClasses.h"
+
+#include "engine/device/ClassRegistry.h"
+
+namespace workout {
+
+void registerWorkoutClasses(engine::ClassRegistry& registry) {}
+
+}  // namespace workout
