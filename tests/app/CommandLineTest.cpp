@@ -60,6 +60,7 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
            {{"--seed", "12abc"}, "whole number"},
            {{"--seed", ""}, "whole number"},
            {{"--demo", "phone"}, "\"phone\""},
+           {{"--game", "chess"}, "\"story\", \"shopping\" or \"workout\""},
            {{"--mute=yes"}, "takes no value"},
            {{"--script", ""}, "--script"},
        }) {
@@ -74,7 +75,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
   EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
   std::string text = usage("toyphone");
   for (const char* option : {"--help", "--windowed", "--fullscreen", "--mute", "--config", "--set", "--seed",
-                             "--headless", "--script", "--demo", "--screenshot"})
+                             "--headless", "--script", "--demo", "--game", "--screenshot"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
