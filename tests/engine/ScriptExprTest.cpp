@@ -215,8 +215,8 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   r = run("print @sound.loudness\n", &driver);
   EXPECT_EQ(r.status, ScriptDriver::kBroken);
   EXPECT_EQ(r.err,
-            "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @opened, @pointer.visible, "
-            "@sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
+            "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @opened, @pointer.over, "
+            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);
   EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");
 }
