@@ -120,7 +120,10 @@ class ScriptDriver {
   int drag(const Line& line);
   int rub(const Line& line);
   int hold(const Line& line);
-  std::optional<Point> target(const Line& line, const std::string& command, size_t& at, int* status);
+  // Reads a pointer target from line.args at `at` (moving on past it); usage is the message when
+  // there is none.
+  std::optional<Point> target(const Line& line, const std::string& command, const std::string& usage, size_t& at,
+                              int* status);
   int key(const Line& line, const std::string& command);
   int view(const Line& line);
   int screenshot(const Line& line);

@@ -13,15 +13,14 @@ namespace {
 constexpr const char* kTargetForms = "a point \"X Y\" or a PATH, either may end in \"+ DX DY\"";
 }  // namespace
 
-std::optional<Point> ScriptDriver::target(const Line& line, const std::string& command, size_t& at, int* status) {
+std::optional<Point> ScriptDriver::target(const Line& line, const std::string& command, const std::string& usage,
+                                          size_t& at, int* status) {
   const auto& args = line.args;
   auto fail = [&](const std::string& message) -> std::optional<Point> {
     *status = broken(line, message);
     return std::nullopt;
   };
-  if (at >= args.size())
-    return fail(command + " needs " + kTargetForms + ", as in \"" + command + " 240 400\" or \"" + command +
-                " w1.d + 0 -20\"");
+  if (at >= args.size()) return fail(usage);
   Point p;
   if (auto x = parseScriptNumber(args[at]); x && at + 1 < args.size()) {
     auto y = parseScriptNumber(args[at + 1]);
@@ -51,13 +50,13 @@ std::optional<Point> ScriptDriver::target(const Line& line, const std::string& c
 }
 
 int ScriptDriver::pointer(const Line& line, const std::string& command) {
+  const std::string usage = command + " needs " + kTargetForms + ", as in \"" + command + " 240 400\" or \"" +
+                            command + " w1.d + 0 -20\"";
   int status = kPassed;
   size_t at = 0;
-  auto p = target(line, command, at, &status);
+  auto p = target(line, command, usage, at, &status);
   if (!p) return status;
-  if (at != line.args.size())
-    return broken(line, command + " needs " + kTargetForms + ", and nothing after it, as in \"" + command +
-                            " 240 400\" or \"" + command + " w1.d + 0 -20\"");
+  if (at != line.args.size()) return broken(line, usage);
   if (command == "down" || command == "click") input_.pointerDown(*p);
   if (command == "up" || command == "click") input_.pointerUp(*p);
   if (command == "move") input_.pointerMove(*p);
@@ -70,9 +69,9 @@ int ScriptDriver::drag(const Line& line) {
                             " unless given), as in \"drag tool_obj spot + 0 -10 20\"";
   int status = kPassed;
   size_t at = 0;
-  auto from = target(line, "drag", at, &status);
+  auto from = target(line, "drag", usage, at, &status);
   if (!from) return status;
-  auto to = target(line, "drag", at, &status);
+  auto to = target(line, "drag", usage, at, &status);
   if (!to) return status;
   std::optional<long long> frames = kDragFrames;
   if (at + 1 == line.args.size()) frames = parseScriptCount(line.args[at], 1000000);
@@ -93,7 +92,7 @@ int ScriptDriver::rub(const Line& line) {
                             std::to_string(static_cast<int>(kRubRadius)) + " unless given), as in \"rub spot 90 8\"";
   int status = kPassed;
   size_t at = 0;
-  auto centre = target(line, "rub", at, &status);
+  auto centre = target(line, "rub", usage, at, &status);
   if (!centre) return status;
   const auto& args = line.args;
   std::optional<long long> frames = kRubFrames;
@@ -110,14 +109,14 @@ int ScriptDriver::rub(const Line& line) {
 }
 
 int ScriptDriver::hold(const Line& line) {
+  const std::string usage =
+      "hold needs a TARGET (" + std::string(kTargetForms) + ") and how many frames to hold it, as in \"hold btn 30\"";
   int status = kPassed;
   size_t at = 0;
-  auto p = target(line, "hold", at, &status);
+  auto p = target(line, "hold", usage, at, &status);
   if (!p) return status;
   auto frames = at + 1 == line.args.size() ? parseScriptCount(line.args[at], 1000000000) : std::nullopt;
-  if (!frames)
-    return broken(line, "hold needs a TARGET (" + std::string(kTargetForms) +
-                            ") and how many frames to hold it, as in \"hold btn 30\"");
+  if (!frames) return broken(line, usage);
   input_.pointerDown(*p);
   engine_.runFrames(static_cast<int>(*frames));
   input_.pointerUp(*p);
