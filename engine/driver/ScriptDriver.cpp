@@ -162,7 +162,7 @@ int ScriptDriver::repeat(const std::vector<SourceLine>& lines, size_t at, size_t
   }
   for (long long round = 1; round <= *times; round++) {
     int status = runBlock(lines, at + 1, end, out, err);
-    if (status == kFailed)
+    if (status != kPassed)
       err << "  in round " << round << " of " << *times << " of the repeat on line " << lines[at].number << "\n";
     if (status != kPassed) return status;
   }

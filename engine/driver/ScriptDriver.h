@@ -53,11 +53,12 @@ class DisplayObject;
 // run() returns kPassed when every line ran and every expect and until held; kFailed at the
 // first expect that does not hold, after writing "FAIL line N: EXPR = VALUE, expected OP VALUE"
 // to err (the expected VALUE as the script wrote it), or the first until that does not hold in
-// time, after the same with " within MAX_FRAMES frames" added; a failure inside a repeat adds a
-// line "  in round R of N of the repeat on line L" for each repeat around it;
+// time, after the same with " within MAX_FRAMES frames" added;
 // kBroken at the first line that cannot run (an unknown command, bad syntax, a pointer target
 // or probe that does not exist, a repeat without its end, a start-up directive after a
 // command), after writing "line N: what is wrong and what to write" to err.
+// Either, inside a repeat, is followed by a line "  in round R of N of the repeat on line L" for
+// each repeat around it.
 // An expect on something the state lacks now (a removed object's x) fails, and an until waits
 // on; print writes it as "EXPR = (why)" and goes on.
 class ScriptDriver {

@@ -115,7 +115,8 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
       {"repeat many\nend\n", "line 1: repeat needs a whole number of rounds, as in \"repeat 8\"\n"},
       {"repeat 2\nframes 1\nclik pad\nend\n", "line 3: unknown command \"clik\" (commands: frames, wait, down, up, move, "
                                              "click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
-                                             "screenshot, print, expect, until, repeat, end)\n"},
+                                             "screenshot, print, expect, until, repeat, end)\n"
+                                             "  in round 1 of 2 of the repeat on line 1\n"},
       {"until pad:x >\n", "line 1: " + untilUsage + "\n"},
       {"until pad:x > 1 soon\n", "line 1: " + untilUsage + "\n"},
       {"until @nope == 1\n", "line 1: unknown probe @nope (probes: @ads.fullscreen, @ads.video, @opened, "
@@ -124,7 +125,7 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
       {"frames 1\nseed 4\n", "line 2: seed belongs at the top of the script, before the first command: the app reads "
                              "it before it starts\n"},
       {"repeat 1\nmute\nend\n", "line 2: mute belongs at the top of the script, before the first command: the app "
-                                "reads it before it starts\n"},
+                                "reads it before it starts\n  in round 1 of 1 of the repeat on line 1\n"},
   };
   for (const auto& c : cases) {
     PadWorld world;
