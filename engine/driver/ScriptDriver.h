@@ -39,9 +39,10 @@ class DisplayObject;
 //   print EXPR                               writes "EXPR = VALUE" to out
 //   expect EXPR OP VALUE                     OP: == != < <= > >= contains !contains
 //   until EXPR OP VALUE [MAX_FRAMES]         runs frames, one at a time, until the comparison
-//                                            holds (at once if it holds already), at most
+//                                            holds (none if it holds already), at most
 //                                            MAX_FRAMES (kUntilFrames unless given)
-//   repeat N ... end                         runs the lines between N times; repeats nest
+//   repeat N ... end                         runs the lines between N times; repeats nest; a
+//                                            repeat is read to its end before it runs
 //   seed N | set KEY=VALUE | mute | demo NAME   start-up directives (ScriptHeader.h): allowed
 //                                            only before the first command, and skipped here,
 //                                            since the app has read them before it started
