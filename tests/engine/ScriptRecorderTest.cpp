@@ -73,6 +73,8 @@ TEST(ScriptRecorder, TheFileGrowsWithTheRecordingAndTheViewReachesThePictures) {
   };
   EXPECT_EQ(read(), "seed 9\nframes 3\nmove 10 20\nview 1.5\n") << "each line is in the file as soon as it is written";
   EXPECT_EQ(world.engine.pictures().baseScale(), 1.5);
+  ASSERT_EQ(world.run("view 2\n"), 0) << world.err;
+  EXPECT_EQ(world.engine.pictures().baseScale(), 2) << "a script's view line goes the same way";
   world.engine.runFrames(2);
   std::string soFar = recorder.scriptSoFar();
   EXPECT_EQ(soFar, read());
