@@ -9,6 +9,7 @@
 #include "app/Demo.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
+#include "app/ScriptStartup.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/Window.h"
@@ -26,15 +27,21 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << parsed.error << "\n";
     return 2;
   }
-  const CommandLine& cmd = parsed.options;
-  if (cmd.help) {
+  if (parsed.options.help) {
     out << usage("toyphone");
     return 0;
   }
+  // A script's start-up directives count as options given before the command line's own.
+  ScriptStart start;
+  std::string why;
+  if (!readScriptStart(parsed.options, start, &why)) {
+    err << "toyphone: " << why << "\n";
+    return 2;
+  }
+  const CommandLine& cmd = start.options;
 
   std::filesystem::path data = dataRoot();
   engine::Config config = defaultSettings();
-  std::string why;
   if (!loadConfiguration(cmd, data, config, &why)) {
     err << "toyphone: " << why << "\n";
     return 2;
@@ -72,9 +79,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     root = makeDemo(*engine, cmd.demo, err);
   }
 
-  if (!window) return runHeadless(*engine, root, cmd, out, err, controller);
+  std::vector<std::string> header = recordingHeader(*engine, cmd);
+  if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller);
   WindowOptions options;
   options.fullscreen = cmd.fullscreen.value_or(false);
+  options.recordFile = cmd.record;
+  options.recordingHeader = header;
   return runWindow(*engine, root, options, err);
 }
 

@@ -100,6 +100,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
       o.headless = true;
+    } else if (name == "--record") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--record needs a file name");
+      o.record = v;
     } else {
       r.error = "unknown option \"" + args[i] + "\" (see --help)";
       return r;
@@ -128,7 +132,12 @@ std::string usage(const std::string& program) {
          "                       symbol:NAME (one art symbol, fitted to the stage)\n"
          "  --game NAME          run one game alone, hosted as the phone hosts it: story,\n"
          "                       shopping or workout\n"
-         "  --screenshot FILE    headless: run 1 second, then write the stage to FILE as a PNG\n"
+         "  --screenshot FILE    headless: run 1 second (or the --script), then write the stage\n"
+         "                       to FILE as a PNG\n"
+         "  --record FILE        write every input, with the frames between, the seed and the\n"
+         "                       settings, to FILE as a script that --script replays (window or\n"
+         "                       headless); in the window Ctrl+Shift+S also writes a screenshot\n"
+         "                       and the recording so far to the user's data folder\n"
          "\n"
          "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"
          "source tree the program was built from).\n";

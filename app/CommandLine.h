@@ -19,7 +19,8 @@ struct CommandLine {
   std::string script;                   // --script FILE ("-" reads standard input)
   std::string demo;                     // --demo NAME: "engine" or "toolkit"; empty: the phone
   std::string game;                     // --game NAME: one game alone (story, shopping, workout)
-  std::string screenshot;               // --screenshot FILE: headless, 1 s, then a PNG
+  std::string screenshot;               // --screenshot FILE: headless, 1 s (or the script), then a PNG
+  std::string record;                   // --record FILE: every input, as a script that replays it
 };
 
 // The outcome of parsing: the options, or a message saying what is wrong (exit status 2).

@@ -1,7 +1,10 @@
 #include "app/Headless.h"
 
-#include <ostream>
+#include <fstream>
+#include <iostream>
+#include <streambuf>
 
+#include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
@@ -10,22 +13,80 @@
 
 namespace app {
 
+namespace {
+
+// Standard input with the lines already read put back in front of what is still to come.
+class ReadAheadInput : public std::streambuf {
+ public:
+  ReadAheadInput(std::string readAhead, std::streambuf* rest) : ahead_(std::move(readAhead)), rest_(rest) {}
+
+ protected:
+  int_type underflow() override {
+    if (!aheadGiven_ && !ahead_.empty()) {
+      aheadGiven_ = true;
+      setg(ahead_.data(), ahead_.data(), ahead_.data() + ahead_.size());
+      return traits_type::to_int_type(*gptr());
+    }
+    // One character at a time, so that a script piped in runs as it is written.
+    int_type c = rest_->sbumpc();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+    last_ = traits_type::to_char_type(c);
+    setg(&last_, &last_, &last_ + 1);
+    return c;
+  }
+
+ private:
+  std::string ahead_;
+  bool aheadGiven_ = false;
+  std::streambuf* rest_;
+  char last_ = 0;
+};
+
+int runScript(engine::ScriptDriver& driver, const CommandLine& cmd, const std::string& stdinReadAhead,
+              std::ostream& out, std::ostream& err) {
+  if (cmd.script == "-") {
+    ReadAheadInput buffer(stdinReadAhead, std::cin.rdbuf());
+    std::istream in(&buffer);
+    return driver.run(in, out, err);
+  }
+  std::ifstream in(cmd.script);
+  if (!in) {
+    err << "cannot read the script \"" << cmd.script << "\": check the file name (or give - to read standard input)\n";
+    return engine::ScriptDriver::kBroken;
+  }
+  return driver.run(in, out, err);
+}
+
+}  // namespace
+
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
+                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
                 std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller) {
   if (root && !root->parent()) engine.stage().addChild(root);
-  if (!cmd.script.empty()) {
-    return engine::runScriptFile(engine, controller ? controller : root, cmd.script, out, err,
-                                 shell::registerAdProbes);
+  engine::ScriptDriver driver(engine, controller ? controller : root);
+  shell::registerAdProbes(driver.probes());
+  if (!cmd.record.empty()) {
+    std::string why;
+    if (!driver.input().startRecording(recordingHeader, cmd.record, &why)) {
+      err << "toyphone: " << why << "\n";
+      return 2;
+    }
   }
-  engine.advance(1000);
+  int status = 0;
+  if (!cmd.script.empty())
+    status = runScript(driver, cmd, stdinReadAhead, out, err);
+  else
+    driver.input().advance(1000);
+  driver.input().finish();
+  // The stage as the script left it, also when it failed: that is the picture to look at.
   if (!cmd.screenshot.empty()) {
     std::string why;
     if (!engine::writeStagePng(engine.renderer(), engine.stage(), cmd.screenshot, &why)) {
       err << "toyphone: " << why << "\n";
-      return 1;
+      if (status == 0) status = 1;
     }
   }
-  return 0;
+  return status;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -11,11 +13,14 @@ class DisplayObject;
 
 namespace app {
 
-// Runs without a window, sound or SDL, on the virtual clock: root on the stage, then a --script
-// through the script driver (its exit status is returned), else one second, then the
-// --screenshot if asked for. Script paths start at controller when given, else at root.
-// Returns the process exit status.
+// Runs without a window, sound or SDL, on the virtual clock: a --script through the script
+// driver (its exit status is returned), else one second of the root; then the --screenshot if
+// asked for. With --record, the run's input goes to that file as a script, after the
+// recordingHeader lines. stdinReadAhead is what was already read of standard input (a script's
+// start-up directives), read again before the rest. Script paths start at controller when
+// given (a hosted game's root controller), else at root. Returns the process exit status.
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
+                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
                 std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr);
 
 }  // namespace app

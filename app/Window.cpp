@@ -4,12 +4,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/BugReport.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
 #include "app/SdlAudioOutput.h"
@@ -19,6 +21,7 @@
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/render/PictureCache.h"
+#include "engine/driver/InputRecorder.h"
 
 namespace app {
 
@@ -57,13 +60,23 @@ struct DebugHooks {
 
 class Window {
  public:
-  Window(engine::Engine& engine, std::ostream& err) : engine_(engine), err_(err), audio_(engine.mixer()) {}
+  Window(engine::Engine& engine, std::ostream& err)
+      : engine_(engine), err_(err), audio_(engine.mixer()), input_(engine) {}
   ~Window() { shutDown(); }
 
+  bool startRecording(const WindowOptions& options);
   bool open(const WindowOptions& options);
   void run();
 
  private:
+  // Input that has arrived and waits for the end of the next display frame.
+  struct Pending {
+    enum class Kind { Down, Up, Move, KeyDown, KeyUp, Deactivate, Activate, View, Report } kind;
+    engine::Point at{};
+    unsigned code = 0;
+    double scale = 1;
+  };
+
   void shutDown();
   void handle(const SDL_Event& e);
   void handleKey(const SDL_KeyboardEvent& key, bool down);
@@ -74,6 +87,14 @@ class Window {
   void pointerMove(double px, double py);
   // Window coordinates (what the mouse reports) to drawable pixels.
   engine::Point toPixels(int x, int y) const;
+  void queue(Pending p);
+  void queuePointer(Pending::Kind kind, double px, double py);
+  void queueViewScale(double scale);
+  // Runs the clock's tasks up to and including the next display frame, if it is due by
+  // limitMicros; returns whether it ran.
+  bool runToNextFrame(int64_t limitMicros);
+  void deliverPending();
+  void writeReport();
   bool updateOutputSize();
   void updateCursor();
   void draw();
@@ -83,6 +104,10 @@ class Window {
   engine::Engine& engine_;
   std::ostream& err_;
   SdlAudioOutput audio_;
+  engine::InputRecorder input_;
+  std::vector<Pending> pending_;
+  double viewScale_ = 1;    // the pictures' scale once what is pending has been delivered
+  bool swallowS_ = false;   // the S of a Ctrl+Shift+S is down: its release is not a key for the stage
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -104,6 +129,13 @@ class Window {
   size_t nextTap_ = 0;
   bool tapDown_ = false;
 };
+
+bool Window::startRecording(const WindowOptions& options) {
+  std::string why;
+  if (input_.startRecording(options.recordingHeader, options.recordFile, &why)) return true;
+  err_ << "toyphone: " << why << "\n";
+  return false;
+}
 
 bool Window::open(const WindowOptions& options) {
   // Full screen stays up when the focus goes to another window (a parent's notification).
@@ -152,6 +184,9 @@ bool Window::open(const WindowOptions& options) {
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   engine_.device().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   if (!audio_.open()) err_ << "toyphone: " << audio_.lastError() << "\n";
+  // The window's scale is the recording's first line, before any frame.
+  updateOutputSize();
+  deliverPending();
   return true;
 }
 
@@ -189,9 +224,13 @@ void Window::run() {
     last = now;
     runDebugHooks(static_cast<int64_t>((now - started) / ticksPerMicro));
 
-    // The virtual clock follows the wall clock; a frame that ran means a new picture.
+    // The virtual clock follows the wall clock; a frame that ran means a new picture. Input
+    // reaches the engine just after a frame, so that a recording's "frames N" before it puts
+    // it back exactly there.
     int64_t framesBefore = engine_.frameCount();
-    engine_.advance(std::min(step, kMaxStepMicros) / 1000.0);
+    int64_t target = engine_.clock().nowMicros() + std::min(step, kMaxStepMicros);
+    while (!pending_.empty() && runToNextFrame(target)) deliverPending();
+    engine_.scheduler().runUntil(target);
     if (engine_.frameCount() != framesBefore) dirty_ = true;
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
@@ -221,16 +260,16 @@ void Window::handle(const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: engine_.device().deactivate(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: queue({Pending::Kind::Deactivate}); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: engine_.device().activate(); break;
+        case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
         default: break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: engine_.device().deactivate(); break;
-    case SDL_APP_DIDENTERFOREGROUND: engine_.device().activate(); break;
+    case SDL_APP_WILLENTERBACKGROUND: queue({Pending::Kind::Deactivate}); break;
+    case SDL_APP_DIDENTERFOREGROUND: queue({Pending::Kind::Activate}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events; SDL's mouse copies of them would press twice.
@@ -279,12 +318,22 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
     if (down && !key.repeat) toggleFullscreen();
     return;
   }
+  // Ctrl+Shift+S: a parent's bug report. Its Ctrl and Shift have reached the stage as keys.
+  bool report = sym == SDLK_s && (key.keysym.mod & KMOD_CTRL) && (key.keysym.mod & KMOD_SHIFT);
+  if (down && report) {
+    if (!key.repeat) queue({Pending::Kind::Report});
+    swallowS_ = true;
+    return;
+  }
+  if (!down && sym == SDLK_s && swallowS_) {
+    swallowS_ = false;
+    return;
+  }
   unsigned code = classicKeyCode(sym);
   if (code == 0) return;
-  if (down)
-    engine_.stage().keyDown(code);
-  else
-    engine_.stage().keyUp(code);
+  Pending p{down ? Pending::Kind::KeyDown : Pending::Kind::KeyUp};
+  p.code = code;
+  queue(p);
 }
 
 void Window::toggleFullscreen() {
@@ -295,22 +344,75 @@ void Window::toggleFullscreen() {
 
 void Window::pointerDown(double px, double py) {
   if (!box_.isOnStage(px, py)) return;
-  engine::Point p = box_.windowToStage(px, py);
   pressed_ = true;
-  engine_.stage().pointerDown(p.x, p.y);
+  queuePointer(Pending::Kind::Down, px, py);
 }
 
 void Window::pointerUp(double px, double py) {
-  engine::Point p = box_.windowToStage(px, py);
   pressed_ = false;
-  engine_.stage().pointerUp(p.x, p.y);
+  queuePointer(Pending::Kind::Up, px, py);
 }
 
 void Window::pointerMove(double px, double py) {
   // Over the border the stage hears nothing, unless a press that began on it is being dragged.
   if (!pressed_ && !box_.isOnStage(px, py)) return;
+  queuePointer(Pending::Kind::Move, px, py);
+}
+
+void Window::queuePointer(Pending::Kind kind, double px, double py) {
+  // A hundredth of a stage pixel is finer than any finger, and keeps a recording readable.
   engine::Point p = box_.windowToStage(px, py);
-  engine_.stage().pointerMove(p.x, p.y);
+  queue({kind, {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100}});
+}
+
+void Window::queue(Pending p) {
+  // Of the moves within one frame, with nothing between them, the stage hears the last.
+  if (p.kind == Pending::Kind::Move && !pending_.empty() && pending_.back().kind == Pending::Kind::Move)
+    pending_.back() = p;
+  else
+    pending_.push_back(p);
+}
+
+void Window::queueViewScale(double scale) {
+  if (scale == viewScale_) return;
+  viewScale_ = scale;
+  Pending p{Pending::Kind::View};
+  p.scale = scale;
+  queue(p);
+}
+
+bool Window::runToNextFrame(int64_t limitMicros) {
+  int64_t frame = engine_.frameCount();
+  while (engine_.frameCount() == frame)
+    if (!engine_.scheduler().runNext(limitMicros)) return false;
+  return true;
+}
+
+void Window::deliverPending() {
+  std::vector<Pending> batch;
+  batch.swap(pending_);
+  for (const Pending& p : batch) {
+    switch (p.kind) {
+      case Pending::Kind::Down: input_.pointerDown(p.at); break;
+      case Pending::Kind::Up: input_.pointerUp(p.at); break;
+      case Pending::Kind::Move: input_.pointerMove(p.at); break;
+      case Pending::Kind::KeyDown: input_.keyDown(p.code); break;
+      case Pending::Kind::KeyUp: input_.keyUp(p.code); break;
+      case Pending::Kind::Deactivate: input_.deactivate(); break;
+      case Pending::Kind::Activate: input_.activate(); break;
+      case Pending::Kind::View: input_.setViewScale(p.scale); break;
+      case Pending::Kind::Report: writeReport(); break;
+    }
+  }
+}
+
+void Window::writeReport() {
+  BugReport report;
+  std::string why;
+  if (writeBugReport(engine_, input_.scriptSoFar(), report, &why))
+    err_ << "toyphone: bug report: " << report.screenshot.string() << " and " << report.script.string() << "\n";
+  else
+    err_ << "toyphone: the bug report failed: " << why << "\n";
 }
 
 engine::Point Window::toPixels(int x, int y) const {
@@ -336,7 +438,7 @@ bool Window::updateOutputSize() {
   if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
   engine::Stage& stage = engine_.stage();
   box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h, stage.viewTurn());
-  engine_.pictures().setBaseScale(box_.scale());
+  queueViewScale(box_.scale());
   return true;
 }
 
@@ -358,7 +460,7 @@ void Window::draw() {
   if (stage.viewTurn() != box_.turn()) {
     // A game lying turned on the stage asks for the view to turn with it.
     box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), pixelW_, pixelH_, stage.viewTurn());
-    engine_.pictures().setBaseScale(box_.scale());
+    queueViewScale(box_.scale());
   }
   cairo_t* cr = cairo_create(surface_);
   drawStage(engine_, cr, box_);
@@ -403,6 +505,7 @@ int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> roo
               std::ostream& err) {
   if (root && !root->parent()) engine.stage().addChild(root);
   Window window(engine, err);
+  if (!window.startRecording(options)) return 2;
   if (!window.open(options)) return 1;
   window.run();
   return 0;

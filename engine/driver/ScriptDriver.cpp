@@ -9,6 +9,11 @@
 #include "engine/driver/EngineProbes.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/driver/ScriptHeader.h"
+#include "engine/driver/ScriptNumbers.h"
+#include "engine/driver/ScriptPath.h"
+#include "engine/render/PixelOps.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/StagePng.h"
 #include "engine/sound/SoundMixer.h"
 
@@ -17,12 +22,26 @@ namespace engine {
 namespace {
 
 constexpr const char* kCommands =
-    "frames, wait, down, up, move, click, keydown, keyup, key, deactivate, activate, screenshot, print, expect";
+    "frames, wait, down, up, move, click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
+    "screenshot, print, expect, until, repeat, end";
 
 std::string joined(const std::vector<std::string>& words) {
   std::string s;
   for (const auto& w : words) s += (s.empty() ? "" : " ") + w;
   return s;
+}
+
+bool skipped(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r");
+  return first == std::string::npos || text[first] == '#';
+}
+
+// The first word of a line.
+std::string commandOf(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  size_t blank = text.find_first_of(" \t\r", first);
+  return text.substr(first, blank == std::string::npos ? std::string::npos : blank - first);
 }
 
 // Splits a line at blanks; a token that starts with a double quote runs to the closing quote
@@ -53,29 +72,22 @@ std::optional<std::vector<std::string>> tokenize(const std::string& line, std::s
   }
 }
 
-std::optional<double> parseNumber(const std::string& text) {
-  auto v = Value::parseLiteral(text);
-  if (!v || v->kind() != Value::Kind::Number) return std::nullopt;
-  return v->asNumber();
-}
-
-// A whole number from 0 up to max.
-std::optional<long long> count(const std::string& text, long long max) {
-  auto n = parseNumber(text);
-  if (!n || *n < 0 || *n > static_cast<double>(max) || std::floor(*n) != *n) return std::nullopt;
-  return static_cast<long long>(*n);
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(Engine& engine, std::shared_ptr<DisplayObject> root)
-    : engine_(engine), root_(std::move(root)) {
+    : engine_(engine), root_(std::move(root)), input_(engine) {
   Engine* e = &engine_;
   probes_.setProbe("sound.playing", [e] { return Value(joined(e->mixer().playingNames())); });
   probes_.setProbe("sound.started", [e] { return Value(joined(e->mixer().startedNames())); });
   probes_.setProbe("sound.volume", [e] { return Value(e->mixer().volume()); });
   probes_.setProbe("opened", [e] { return Value(joined(e->device().openedUrls())); });
   probes_.setProbe("pointer.visible", [e] { return Value(e->stage().isPointerVisible()); });
+  probes_.setProbe("pointer.over", [e, start = root_.get()] {
+    Stage& stage = e->stage();
+    DisplayObject* over = stage.hitTarget(stage.pointer().x, stage.pointer().y);
+    auto path = ScriptPath::pathTo(*over, start);
+    return path ? Value(*path) : Value();
+  });
   probes_.setProbe("ads.fullscreen", [] { return Value(0); });
   probes_.setProbe("ads.video", [] { return Value(0); });
   addEngineProbes(engine_, probes_);
@@ -84,18 +96,75 @@ ScriptDriver::ScriptDriver(Engine& engine, std::shared_ptr<DisplayObject> root)
 int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
   std::string text;
   int number = 0;
-  // Lines are read as they run, so a script piped in can be written as it goes.
+  // Lines are read as they run, so a script piped in can be written as it goes; a repeat is
+  // read to its end before it runs.
   while (std::getline(script, text)) {
     number++;
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos || text[first] == '#') continue;
+    if (skipped(text)) continue;
+    std::vector<SourceLine> block{{number, text}};
+    if (commandOf(text) == "repeat") {
+      int depth = 1;
+      while (depth > 0 && std::getline(script, text)) {
+        number++;
+        if (skipped(text)) continue;
+        std::string command = commandOf(text);
+        depth += command == "repeat" ? 1 : command == "end" ? -1 : 0;
+        block.push_back({number, text});
+      }
+      if (depth > 0) {
+        err << "line " << block[0].number << ": this repeat has no end: close its lines with a line \"end\"\n";
+        return kBroken;
+      }
+    }
+    int status = runBlock(block, 0, block.size(), out, err);
+    if (status != kPassed) return status;
+  }
+  return kPassed;
+}
+
+int ScriptDriver::runBlock(const std::vector<SourceLine>& lines, size_t begin, size_t end, std::ostream& out,
+                           std::ostream& err) {
+  for (size_t i = begin; i < end; i++) {
+    if (commandOf(lines[i].text) == "repeat") {
+      // The end that closes it: blocks are read whole, so there is one.
+      size_t close = i;
+      for (int depth = 0; close < end; close++) {
+        std::string command = commandOf(lines[close].text);
+        depth += command == "repeat" ? 1 : command == "end" ? -1 : 0;
+        if (depth == 0) break;
+      }
+      int status = repeat(lines, i, close, out, err);
+      if (status != kPassed) return status;
+      i = close;
+      continue;
+    }
     int status;
     try {
-      status = runLine(text, number, out, err);
+      status = runLine(lines[i], out, err);
     } catch (const std::exception& ex) {
-      err << "line " << number << ": \"" << text.substr(first) << "\" stopped with an error: " << ex.what() << "\n";
+      std::string text = lines[i].text.substr(lines[i].text.find_first_not_of(" \t"));
+      err << "line " << lines[i].number << ": \"" << text << "\" stopped with an error: " << ex.what() << "\n";
       status = kBroken;
     }
+    if (status != kPassed) return status;
+  }
+  return kPassed;
+}
+
+int ScriptDriver::repeat(const std::vector<SourceLine>& lines, size_t at, size_t end, std::ostream& out,
+                         std::ostream& err) {
+  headerOpen_ = false;
+  std::string error;
+  auto tokens = tokenize(lines[at].text, &error);
+  auto times = tokens && tokens->size() == 2 ? parseScriptCount((*tokens)[1], 1000000000) : std::nullopt;
+  if (!times) {
+    err << "line " << lines[at].number << ": repeat needs a whole number of rounds, as in \"repeat 8\"\n";
+    return kBroken;
+  }
+  for (long long round = 1; round <= *times; round++) {
+    int status = runBlock(lines, at + 1, end, out, err);
+    if (status != kPassed)
+      err << "  in round " << round << " of " << *times << " of the repeat on line " << lines[at].number << "\n";
     if (status != kPassed) return status;
   }
   return kPassed;
@@ -106,97 +175,53 @@ int ScriptDriver::broken(const Line& line, const std::string& message) {
   return kBroken;
 }
 
-int ScriptDriver::runLine(const std::string& text, int number, std::ostream& out, std::ostream& err) {
+int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto tokens = tokenize(text, &error);
-  Line line{number, {}, out, err};
+  auto tokens = tokenize(source.text, &error);
+  Line line{source.number, {}, out, err};
   if (!tokens) return broken(line, error);
   std::string command = (*tokens)[0];
   line.args.assign(tokens->begin() + 1, tokens->end());
   const auto& args = line.args;
 
+  if (ScriptHeader::isDirective(command)) {
+    if (headerOpen_) return kPassed;
+    return broken(line, command + " belongs at the top of the script, before the first command: the app reads it "
+                                  "before it starts");
+  }
+  headerOpen_ = false;
   if (command == "frames") {
-    auto n = args.size() == 1 ? count(args[0], 1000000000) : std::nullopt;
+    auto n = args.size() == 1 ? parseScriptCount(args[0], 1000000000) : std::nullopt;
     if (!n) return broken(line, "frames needs a whole number of frames, as in \"frames 30\"");
     engine_.runFrames(static_cast<int>(*n));
     return kPassed;
   }
   if (command == "wait") {
-    auto ms = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
+    auto ms = args.size() == 1 ? parseScriptNumber(args[0]) : std::nullopt;
     if (!ms || *ms < 0) return broken(line, "wait needs a number of milliseconds, 0 or more, as in \"wait 500\"");
-    engine_.advance(*ms);
+    input_.advance(*ms);
     return kPassed;
   }
   if (command == "down" || command == "up" || command == "move" || command == "click") return pointer(line, command);
+  if (command == "drag") return drag(line);
+  if (command == "rub") return rub(line);
+  if (command == "hold") return hold(line);
   if (command == "keydown" || command == "keyup" || command == "key") return key(line, command);
   if (command == "deactivate" || command == "activate") {
     if (!args.empty()) return broken(line, command + " takes nothing after it");
     if (command == "deactivate")
-      engine_.device().deactivate();
+      input_.deactivate();
     else
-      engine_.device().activate();
+      input_.activate();
     return kPassed;
   }
+  if (command == "view") return view(line);
   if (command == "screenshot") return screenshot(line);
   if (command == "print") return print(line);
   if (command == "expect") return expect(line);
+  if (command == "until") return until(line);
+  if (command == "end") return broken(line, "this end closes no repeat: remove it, or open the block with \"repeat N\"");
   return broken(line, "unknown command \"" + command + "\" (commands: " + kCommands + ")");
-}
-
-int ScriptDriver::pointer(const Line& line, const std::string& command) {
-  const auto& args = line.args;
-  Point at;
-  if (args.size() == 2) {
-    auto x = parseNumber(args[0]), y = parseNumber(args[1]);
-    if (!x || !y) return broken(line, command + " at a point needs two numbers, as in \"" + command + " 240 400\"");
-    at = {*x, *y};
-  } else if (args.size() == 1) {
-    if (args[0].find(':') != std::string::npos)
-      return broken(line, command + " goes to an object: write its PATH without a property, as in \"" + command +
-                              " w1.d\"");
-    std::string error;
-    auto path = ScriptPath::parse(args[0], &error);
-    if (!path) return broken(line, error);
-    auto target = resolvePath(*path, context());
-    if (!target) return broken(line, "no object at \"" + args[0] + "\" to " + command + " on");
-    at = pointFor(*target);
-  } else {
-    return broken(line, command + " needs a point \"X Y\" or a PATH, as in \"" + command + " 240 400\" or \"" +
-                            command + " w1.d\"");
-  }
-  Stage& stage = engine_.stage();
-  if (command == "down" || command == "click") stage.pointerDown(at.x, at.y);
-  if (command == "up" || command == "click") stage.pointerUp(at.x, at.y);
-  if (command == "move") stage.pointerMove(at.x, at.y);
-  return kPassed;
-}
-
-Point ScriptDriver::pointFor(DisplayObject& target) {
-  Stage& stage = engine_.stage();
-  Rectangle b = target.getBounds(&stage);
-  auto reaches = [&](Point p) {
-    for (DisplayObject* o = stage.hitTarget(p.x, p.y); o; o = o->parent())
-      if (o == &target) return true;
-    return false;
-  };
-  Point centre{b.x + b.width / 2, b.y + b.height / 2};
-  if (reaches(centre)) return centre;
-  // Only points on the stage can be touched; each raster point is the middle of a 2x2 cell.
-  Rectangle area = b.intersection({0, 0, stage.stageWidth(), stage.stageHeight()});
-  double dx = std::min(1.0, area.width / 2), dy = std::min(1.0, area.height / 2);
-  for (double y = area.y + dy; y < area.bottom(); y += 2)
-    for (double x = area.x + dx; x < area.right(); x += 2)
-      if (reaches({x, y})) return {x, y};
-  return centre;
-}
-
-int ScriptDriver::key(const Line& line, const std::string& command) {
-  auto code = line.args.size() == 1 ? count(line.args[0], 0xFFFFFFFFLL) : std::nullopt;
-  if (!code) return broken(line, command + " needs a key code, as in \"" + command + " 37\" (left arrow)");
-  Stage& stage = engine_.stage();
-  if (command == "keydown" || command == "key") stage.keyDown(static_cast<unsigned>(*code));
-  if (command == "keyup" || command == "key") stage.keyUp(static_cast<unsigned>(*code));
-  return kPassed;
 }
 
 int ScriptDriver::screenshot(const Line& line) {
@@ -231,35 +256,80 @@ int ScriptDriver::print(const Line& line) {
   return kPassed;
 }
 
-int ScriptDriver::expect(const Line& line) {
+std::optional<ScriptDriver::Comparison> ScriptDriver::comparison(const Line& line, int* status) {
   const auto& args = line.args;
-  if (args.size() != 3)
+  auto e = expression(line, args[0], status);
+  if (!e) return std::nullopt;
+  auto op = parseCompareOp(args[1]);
+  if (!op) {
+    *status = broken(line, "unknown comparison \"" + args[1] + "\" (comparisons: " + compareOpList() + ")");
+    return std::nullopt;
+  }
+  auto expected = Value::parseLiteral(args[2]);
+  if (!expected) {
+    *status = broken(line, "the value " + args[2] + " is not a number, true, false, null or a \"quoted text\"");
+    return std::nullopt;
+  }
+  return Comparison{*e, *op, *expected, args[2]};
+}
+
+int ScriptDriver::expect(const Line& line) {
+  if (line.args.size() != 3)
     return broken(line, std::string("expect needs EXPR OP VALUE, as in \"expect w1.d:x == 10\" (OP: ") +
                             compareOpList() + "; write texts in double quotes)");
   int status = kPassed;
-  auto e = expression(line, args[0], &status);
-  if (!e) return status;
-  auto op = parseCompareOp(args[1]);
-  if (!op) return broken(line, "unknown comparison \"" + args[1] + "\" (comparisons: " + compareOpList() + ")");
-  auto expected = Value::parseLiteral(args[2]);
-  if (!expected)
-    return broken(line, "the value " + args[2] + " is not a number, true, false, null or a \"quoted text\"");
+  auto c = comparison(line, &status);
+  if (!c) return status;
 
-  auto r = e->evaluate(context());
+  auto r = c->expr.evaluate(context());
   using S = ScriptExpr::Result::Status;
   if (r.status == S::Invalid) return broken(line, r.message);
   // The expected value as written: printing it back could round away what was meant.
-  std::string wanted = std::string("expected ") + compareOpText(*op) + " " + args[2];
+  std::string wanted = std::string("expected ") + compareOpText(c->op) + " " + c->expectedText;
   if (r.status == S::Unavailable) {
-    line.err << "FAIL line " << line.number << ": " << e->text() << ": " << r.message << ", " << wanted << "\n";
+    line.err << "FAIL line " << line.number << ": " << c->expr.text() << ": " << r.message << ", " << wanted << "\n";
     return kFailed;
   }
   std::string problem;
-  auto holds = compareValues(r.value, *op, *expected, &problem);
+  auto holds = compareValues(r.value, c->op, c->expected, &problem);
   if (holds && *holds) return kPassed;
-  line.err << "FAIL line " << line.number << ": " << e->text() << " = " << r.value.format() << ", " << wanted
+  line.err << "FAIL line " << line.number << ": " << c->expr.text() << " = " << r.value.format() << ", " << wanted
            << (holds ? "" : " (" + problem + ")") << "\n";
   return kFailed;
+}
+
+int ScriptDriver::until(const Line& line) {
+  const auto& args = line.args;
+  std::optional<long long> limit;
+  if (args.size() == 3) limit = kUntilFrames;
+  if (args.size() == 4) limit = parseScriptCount(args[3], 1000000000);
+  if (!limit)
+    return broken(line, std::string("until needs EXPR OP VALUE and at most how many frames to wait, as in "
+                                    "\"until :label == \\\"s1\\\" 300\" (OP: ") +
+                            compareOpList() + "; without the frames it waits up to " + std::to_string(kUntilFrames) +
+                            ")");
+  int status = kPassed;
+  auto c = comparison(line, &status);
+  if (!c) return status;
+
+  using S = ScriptExpr::Result::Status;
+  for (long long frame = 0;; frame++) {
+    auto r = c->expr.evaluate(context());
+    if (r.status == S::Invalid) return broken(line, r.message);
+    std::string problem;
+    std::optional<bool> holds;
+    if (r.status == S::Ok) holds = compareValues(r.value, c->op, c->expected, &problem);
+    if (holds && *holds) return kPassed;
+    if (frame == *limit) {
+      std::string wanted = std::string("expected ") + compareOpText(c->op) + " " + c->expectedText + " within " +
+                           std::to_string(*limit) + " frames";
+      line.err << "FAIL line " << line.number << ": " << c->expr.text()
+               << (r.status == S::Ok ? " = " + r.value.format() : ": " + r.message) << ", " << wanted
+               << (r.status == S::Ok && !holds ? " (" + problem + ")" : "") << "\n";
+      return kFailed;
+    }
+    engine_.runFrames(1);
+  }
 }
 
 int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash,

@@ -13,8 +13,9 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kProperties[] = {"frame",  "label",  "totalFrames", "visible", "x",        "y",     "rotation",
-                                       "scaleX", "scaleY", "alpha",       "text",    "children", "exists"};
+constexpr const char* kProperties[] = {"frame",  "label",  "totalFrames", "visible", "x",      "y",     "rotation",
+                                       "scaleX", "scaleY", "alpha",       "text",    "stageX", "stageY", "width",
+                                       "height", "children", "exists"};
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -43,7 +44,8 @@ DisplayObjectPtr resolvePath(const ScriptPath& path, const ScriptContext& contex
 }
 
 const char* ScriptExpr::propertyList() {
-  return "frame, label, totalFrames, visible, x, y, rotation, scaleX, scaleY, alpha, text, children, exists";
+  return "frame, label, totalFrames, visible, x, y, rotation, scaleX, scaleY, alpha, text, stageX, stageY, width, "
+         "height, children, exists";
 }
 
 std::optional<ScriptExpr> ScriptExpr::parse(const std::string& text, std::string* error) {
@@ -132,6 +134,16 @@ ScriptExpr::Result ScriptExpr::property(const ScriptContext& context) const {
   if (p == "scaleX") return ok(obj->scaleX());
   if (p == "scaleY") return ok(obj->scaleY());
   if (p == "alpha") return ok(obj->alpha());
+  if (p == "stageX" || p == "stageY" || p == "width" || p == "height") {
+    Stage* stage = obj->stage();
+    if (!stage) return unavailable("\"" + path_->text() + "\" is not on the stage");
+    if (p == "stageX" || p == "stageY") {
+      Point origin = obj->localToGlobal({0, 0});
+      return ok(p == "stageX" ? origin.x : origin.y);
+    }
+    Rectangle b = obj->getBounds(stage);
+    return ok(p == "width" ? b.width : b.height);
+  }
   if (p == "children") {
     auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get());
     return ok(c ? c->numChildren() : 0);

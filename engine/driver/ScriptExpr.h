@@ -25,7 +25,8 @@ DisplayObjectPtr resolvePath(const ScriptPath& path, const ScriptContext& contex
 
 // One expression of a print or expect line:
 //   PATH:PROP          frame, label, totalFrames, visible, x, y, rotation, scaleX, scaleY, alpha,
-//                      text, children, exists
+//                      text, children, exists; stageX and stageY (the object's origin on the
+//                      stage), width and height (its bounds on the stage)
 //   $NAME, $NAME[I]    a state field of the root controller (an Inspectable), an element of a list
 //   @store.NAME.FIELD  a field of local-store record NAME at path "/" (null when it has none)
 //   @NAME              a registered probe (sound.playing, opened, ads.video, ...)

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 
 namespace engine {
 
@@ -51,6 +52,35 @@ std::optional<ScriptPath> ScriptPath::parse(const std::string& text, std::string
       return fail("** must be followed by a name or #N, as in **.close_btn");
   }
   return p;
+}
+
+namespace {
+// Whether a name reads back as itself in a path, on a script line.
+bool writableName(const std::string& name) {
+  if (name.empty() || name[0] == '#' || name[0] == '"' || name == "+") return false;
+  for (char c : name)
+    if (c == '.' || c == '*' || c == ':' || c == '/' || std::isspace(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+}  // namespace
+
+std::optional<std::string> ScriptPath::pathTo(const DisplayObject& obj, const DisplayObject* root) {
+  std::vector<std::string> segments;
+  const DisplayObject* o = &obj;
+  for (; o && o != root && o->parent(); o = o->parent()) {
+    const auto& kids = o->parent()->children();
+    int index = 0;
+    bool firstOfName = true;
+    for (size_t k = 0; k < kids.size() && kids[k].get() != o; k++, index++)
+      if (kids[k]->name() == o->name()) firstOfName = false;
+    segments.push_back(firstOfName && writableName(o->name()) ? o->name() : "#" + std::to_string(index));
+  }
+  bool fromStage = o != root;
+  if (fromStage && !dynamic_cast<const Stage*>(o)) return std::nullopt;
+  std::string text = fromStage ? "/" : "";
+  for (auto it = segments.rbegin(); it != segments.rend(); ++it)
+    text += (it == segments.rbegin() ? "" : ".") + *it;
+  return text;
 }
 
 DisplayObjectPtr ScriptPath::resolve(DisplayObject& start) const { return match(start, 0); }

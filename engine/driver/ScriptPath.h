@@ -17,6 +17,11 @@ class ScriptPath {
  public:
   // Reads a path; nothing, with *error saying what is wrong, for a malformed one.
   static std::optional<ScriptPath> parse(const std::string& text, std::string* error);
+  // The path a script would write for obj: from root when obj is root or inside it, else from
+  // the stage ("/..."). A child goes by its name when it is the first child of that name and
+  // the name can stand in a path, else by its index (#2). Nothing when obj is neither inside
+  // root nor on the stage.
+  static std::optional<std::string> pathTo(const DisplayObject& obj, const DisplayObject* root);
 
   // Whether the path starts at the stage ("/...").
   bool fromStage() const { return fromStage_; }

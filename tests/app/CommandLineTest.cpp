@@ -17,7 +17,7 @@ TEST(CommandLine, DefaultsWhenEmpty) {
 
 TEST(CommandLine, ReadsEveryOption) {
   ParseResult r = parseCommandLine({"--fullscreen", "--mute", "--config", "a.conf", "--config=b.conf", "--set",
-                                    "x.y=1", "--set=z= spaced ", "--seed", "42", "--demo", "toolkit"});
+                                    "x.y=1", "--set=z= spaced ", "--seed", "42", "--demo", "toolkit", "--record", "r.script"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_EQ(o.fullscreen, true);
@@ -26,7 +26,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.overrides, (std::vector<std::string>{"x.y=1", "z= spaced "}));
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.demo, "toolkit");
-  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.record, "r.script");
+  EXPECT_FALSE(o.headless) << "a window records too";
 }
 
 TEST(CommandLine, LastOfWindowedAndFullscreenWins) {
@@ -63,6 +64,7 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
            {{"--game", "chess"}, "\"story\", \"shopping\" or \"workout\""},
            {{"--mute=yes"}, "takes no value"},
            {{"--script", ""}, "--script"},
+           {{"--record"}, "--record needs a value"},
        }) {
     ParseResult r = parseCommandLine(c.args);
     EXPECT_FALSE(r.ok()) << c.args[0];
@@ -75,7 +77,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
   EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
   std::string text = usage("toyphone");
   for (const char* option : {"--help", "--windowed", "--fullscreen", "--mute", "--config", "--set", "--seed",
-                             "--headless", "--script", "--demo", "--game", "--screenshot"})
+                             "--headless", "--script", "--demo", "--game", "--screenshot", "--record"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

@@ -148,8 +148,8 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
   };
   const std::vector<Case> cases = {
       {"clik btn",
-       "line 2: unknown command \"clik\" (commands: frames, wait, down, up, move, click, keydown, keyup, key, "
-       "deactivate, activate, screenshot, print, expect)\n"},
+       "line 2: unknown command \"clik\" (commands: frames, wait, down, up, move, click, drag, rub, hold, keydown, "
+       "keyup, key, deactivate, activate, view, screenshot, print, expect, until, repeat, end)\n"},
       {"frames 1.5", "line 2: frames needs a whole number of frames, as in \"frames 30\"\n"},
       {"wait", "line 2: wait needs a number of milliseconds, 0 or more, as in \"wait 500\"\n"},
       {"click 10", "line 2: no object at \"10\" to click on\n"},
@@ -167,7 +167,7 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
       {"expect clip:label == \"middle", "line 2: a text is not closed: end it with a double quote\n"},
       {"print clip:colour",
        "line 2: bad expression \"clip:colour\": unknown property \"colour\" (properties: frame, label, totalFrames, "
-       "visible, x, y, rotation, scaleX, scaleY, alpha, text, children, exists)\n"},
+       "visible, x, y, rotation, scaleX, scaleY, alpha, text, stageX, stageY, width, height, children, exists)\n"},
       {"print clip", "line 2: bad expression \"clip\": an expression is PATH:PROPERTY (w1.d:x, :frame), $NAME, "
                      "$NAME[I] or @NAME\n"},
       {"expect $score == 1", "line 2: the root controller has no field $score\n"},

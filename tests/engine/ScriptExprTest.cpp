@@ -17,6 +17,7 @@
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/events/MouseEvent.h"
+#include "tests/support/Shapes.h"
 
 using namespace engine;
 
@@ -153,6 +154,47 @@ TEST_F(ScriptExprTest, ReadsTheDisplayPropertiesOfObjects) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ScriptExprTest, BoundsOnTheStageAndThePathOfWhatIsUnderThePointer) {
+  // w (at 100, 50, twice the size) holds b (30 x 40 at 10, 20), a second b and an unnamed box;
+  // r is turned a quarter and holds a 30 x 10 box; overlay lies on the stage beside the root.
+  auto w = std::make_shared<Sprite>();
+  w->setName("w");
+  w->setX(100);
+  w->setY(50);
+  w->setScaleX(2);
+  w->setScaleY(2);
+  w->addChild(testshapes::box(10, 20, 30, 40, 0xFF0000, "b"));
+  w->addChild(testshapes::box(60, 20, 10, 10, 0x00FF00, "b"));
+  w->addChild(testshapes::box(80, 20, 10, 10, 0x0000FF));
+  auto r = std::make_shared<Sprite>();
+  r->setName("r");
+  r->setX(300);
+  r->setY(300);
+  r->setRotation(90);
+  r->addChild(testshapes::box(0, 0, 30, 10));
+  root->addChild(w);
+  root->addChild(r);
+  engine.stage().addChild(root);
+  engine.stage().addChild(testshapes::box(400, 700, 50, 50, 0, "overlay"));
+
+  auto result = run(
+      "print w.b:stageX\nprint w.b:stageY\nprint w.b:width\nprint w.b:height\nprint w:stageX\nprint w:width\n"
+      "print w:height\nprint r:stageX\nprint r:width\nprint r:height\n"
+      "move w.b\nprint @pointer.over\nmove w.#1\nprint @pointer.over\nmove w.#2\nprint @pointer.over\n"
+      "move 425 725\nprint @pointer.over\nmove 5 5\nprint @pointer.over\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "w.b:stageX = 120\nw.b:stageY = 90\nw.b:width = 60\nw.b:height = 80\nw:stageX = 100\nw:width = 160\n"
+            "w:height = 80\nr:stageX = 300\nr:width = 10\nr:height = 30\n"
+            "@pointer.over = \"w.b\"\n@pointer.over = \"w.#1\"\n@pointer.over = \"w.#2\"\n"
+            "@pointer.over = \"/overlay\"\n@pointer.over = \"/\"\n");
+
+  engine.stage().removeChild(root);
+  result = run("print w.b:stageX\nexpect w.b:width == 60\n");
+  EXPECT_EQ(result.out, "w.b:stageX = (\"w.b\" is not on the stage)\n");
+  EXPECT_EQ(result.err, "FAIL line 2: w.b:width: \"w.b\" is not on the stage, expected == 60\n");
+}
+
 TEST_F(ScriptExprTest, StateFieldsOfTheRootController) {
   auto r = run("print $score\nprint $items\nprint $items[1]\nexpect $items[0] == 10\nexpect $nothing == null\n"
                "expect $items contains \"b\"\n");
@@ -218,6 +260,7 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   EXPECT_EQ(r.err,
             "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @engine.channels, "
             "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.timers, @engine.tweens, @opened, "
+            "@pointer.over, "
             "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);
   EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");

@@ -84,6 +84,30 @@ TEST_F(ScriptPathTest, NamesIndicesAnyDepthAndTheStage) {
   EXPECT_EQ(find("", nullptr).get(), &engine.stage());
 }
 
+TEST_F(ScriptPathTest, PathToWritesAPathThatResolvesBack) {
+  auto dotted = node(*a, "with.dot");
+  auto unnamed = node(*a, "");
+  struct Case {
+    DisplayObject* object;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {axq.get(), "a.x.q"},  {x.get(), "x"},          {dupK.get(), "#3.k"},  // the second dup goes by its index
+      {root.get(), ""},      {&engine.stage(), "/"},  {closeBtn.get(), "/overlay.close_btn"},
+      {dotted.get(), "a.#1"}, {unnamed.get(), "a.#2"},
+  };
+  for (const auto& c : cases) {
+    auto path = ScriptPath::pathTo(*c.object, root.get());
+    ASSERT_TRUE(path) << c.path;
+    EXPECT_EQ(*path, c.path);
+    EXPECT_EQ(find(*path, root).get(), c.object) << *path;
+  }
+  EXPECT_EQ(ScriptPath::pathTo(*closeBtn, nullptr), "/overlay.close_btn");
+  EXPECT_EQ(ScriptPath::pathTo(*axq, nullptr), "/root.a.x.q");
+  auto loose = std::make_shared<Sprite>();
+  EXPECT_EQ(ScriptPath::pathTo(*node(*loose, "child"), root.get()), std::nullopt) << "neither in root nor on stage";
+}
+
 TEST(ScriptPath, AMalformedPathSaysHowToWriteIt) {
   struct Case {
     std::string path, error;

@@ -1,0 +1,110 @@
+#include "engine/driver/InputRecorder.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
+
+namespace engine {
+
+InputRecorder::InputRecorder(Engine& engine) : engine_(engine) {}
+
+InputRecorder::~InputRecorder() { finish(); }
+
+bool InputRecorder::startRecording(const std::vector<std::string>& header, const std::filesystem::path& file,
+                                   std::string* error) {
+  if (!file.empty()) {
+    file_.open(file, std::ios::out | std::ios::trunc);
+    if (!file_) {
+      if (error) *error = "cannot write the recording to \"" + file.string() + "\": check that its folder exists";
+      return false;
+    }
+  }
+  recording_ = true;
+  script_.clear();
+  framesWritten_ = engine_.frameCount();
+  for (const auto& line : header) write(line);
+  return true;
+}
+
+std::string InputRecorder::formatNumber(double n) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+  std::string s(buf, ec == std::errc() ? end : buf);
+  return s == "-0" ? "0" : s;
+}
+
+void InputRecorder::write(const std::string& line) {
+  script_ += line + "\n";
+  if (file_.is_open()) file_ << line << "\n" << std::flush;
+}
+
+void InputRecorder::writeFrames() {
+  int64_t frames = engine_.frameCount() - framesWritten_;
+  if (frames > 0) write("frames " + std::to_string(frames));
+  framesWritten_ = engine_.frameCount();
+}
+
+void InputRecorder::pointerDown(Point p) {
+  if (recording_) writeFrames(), write("down " + formatNumber(p.x) + " " + formatNumber(p.y));
+  engine_.stage().pointerDown(p.x, p.y);
+}
+
+void InputRecorder::pointerUp(Point p) {
+  if (recording_) writeFrames(), write("up " + formatNumber(p.x) + " " + formatNumber(p.y));
+  engine_.stage().pointerUp(p.x, p.y);
+}
+
+void InputRecorder::pointerMove(Point p) {
+  if (recording_) writeFrames(), write("move " + formatNumber(p.x) + " " + formatNumber(p.y));
+  engine_.stage().pointerMove(p.x, p.y);
+}
+
+void InputRecorder::keyDown(unsigned code) {
+  if (recording_) writeFrames(), write("keydown " + std::to_string(code));
+  engine_.stage().keyDown(code);
+}
+
+void InputRecorder::keyUp(unsigned code) {
+  if (recording_) writeFrames(), write("keyup " + std::to_string(code));
+  engine_.stage().keyUp(code);
+}
+
+void InputRecorder::deactivate() {
+  if (recording_) writeFrames(), write("deactivate");
+  engine_.device().deactivate();
+}
+
+void InputRecorder::activate() {
+  if (recording_) writeFrames(), write("activate");
+  engine_.device().activate();
+}
+
+void InputRecorder::setViewScale(double scale) {
+  if (recording_) writeFrames(), write("view " + formatNumber(scale));
+  engine_.pictures().setBaseScale(scale);
+}
+
+void InputRecorder::advance(double ms) {
+  int64_t micros = msToMicros(ms);
+  if (recording_) writeFrames(), write("wait " + formatNumber(static_cast<double>(micros) / 1000.0));
+  engine_.scheduler().runUntil(engine_.clock().nowMicros() + micros);
+  // The frames the wait ran are in its line.
+  framesWritten_ = engine_.frameCount();
+}
+
+const std::string& InputRecorder::scriptSoFar() {
+  if (recording_) writeFrames();
+  return script_;
+}
+
+void InputRecorder::finish() {
+  if (!recording_) return;
+  writeFrames();
+  if (file_.is_open()) file_.close();
+  recording_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/App.h"
+#include "tests/app/PngCompare.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The window on SDL's dummy video driver, driven by SDL events pushed from a second thread as a
+// user's would arrive, at wall-clock moments; what it recorded is replayed headless.
+class WindowRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::unsetenv("TOYPHONE_DATA");
+    dir_ = fs::temp_directory_path() / ("toyphone-window-record-" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "xdg");
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME"})
+      if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME"}) ::unsetenv(name);
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  std::string read(const fs::path& f) {
+    std::ifstream in(f);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The report files in the user's data folder.
+  std::vector<fs::path> reports() {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir_ / "xdg" / "toyphone", ec))
+      if (e.path().filename().string().rfind("report-", 0) == 0) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  fs::path dir_;
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+// A tap of one finger at a stage point; the window shows the whole stage (3:5 like it), so
+// a finger's share of the window is the point's share of the stage.
+void tap(double x, double y) {
+  SDL_Event e{};
+  e.tfinger.fingerId = 1;
+  e.tfinger.x = static_cast<float>(x / 480);
+  e.tfinger.y = static_cast<float>(y / 800);
+  e.type = SDL_FINGERDOWN;
+  SDL_PushEvent(&e);
+  std::this_thread::sleep_for(60ms);
+  e.type = SDL_FINGERUP;
+  SDL_PushEvent(&e);
+}
+
+void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  e.type = SDL_KEYDOWN;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowRecordTest, ASessionInTheWindowReplaysHeadlessToTheBugReportsScreenshot) {
+  std::thread user([this] {
+    for (int i = 0; i < 500 && !SDL_WasInit(SDL_INIT_VIDEO); i++) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
+    tap(240, 688);  // start
+    std::this_thread::sleep_for(200ms);
+    tap(240, 180);  // the first friend, locked: the dial
+    std::this_thread::sleep_for(200ms);
+    tap(122, 402);  // a hole of the dial
+    std::this_thread::sleep_for(150ms);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 200, move.motion.y = 300;
+    SDL_PushEvent(&move);
+    key(SDLK_m);  // mute
+    std::this_thread::sleep_for(250ms);
+    key(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
+    for (int i = 0; i < 500 && reports().size() < 2; i++) std::this_thread::sleep_for(10ms);
+    tap(404, 12);  // after the report: in the recording, not in the report
+    std::this_thread::sleep_for(200ms);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  std::ostringstream out, err;
+  fs::path record = dir_ / "session.script";
+  int status = runApp({"--record", record.string(), "--set", "ads.enabled=false"}, out, err);
+  user.join();
+  ASSERT_EQ(status, 0) << err.str();
+
+  auto files = reports();
+  ASSERT_EQ(files.size(), 2u) << err.str();
+  fs::path png = files[0], script = files[1];
+  EXPECT_EQ(png.extension(), ".png");
+  EXPECT_EQ(script.extension(), ".script");
+  EXPECT_EQ(png.stem(), script.stem());
+  EXPECT_NE(err.str().find("toyphone: bug report: " + png.string() + " and " + script.string() + "\n"),
+            std::string::npos)
+      << err.str();
+
+  // The report's recording replays headless to its screenshot, pixel for pixel.
+  std::string report = read(script);
+  for (const char* line : {"\nview ", "\ndown ", "\nkeydown 77\n", "\nmove "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << " in\n" << report;
+  EXPECT_EQ(report.find("keydown 83"), std::string::npos) << "the report's own S is not a key for the stage";
+  fs::path replayed = dir_ / "replayed.png";
+  std::ostringstream rout, rerr;
+  ASSERT_EQ(runApp({"--script", script.string(), "--screenshot", replayed.string()}, rout, rerr), 0) << rerr.str();
+  EXPECT_TRUE(samePixels(png.string(), replayed.string()));
+
+  // The whole recording goes on from where the report's ends, and replays too.
+  std::string whole = read(record);
+  std::string reportLines = report.substr(0, report.rfind("# "));
+  EXPECT_EQ(whole.rfind(reportLines, 0), 0u) << whole;
+  EXPECT_GT(whole.size(), reportLines.size());
+  ASSERT_EQ(runApp({"--script", record.string()}, rout, rerr), 0) << rerr.str();
+}
+
+}  // namespace
+}  // namespace app
