@@ -115,6 +115,8 @@ class DisplayObject : public EventDispatcher {
   // Frame listeners of an object that belongs to no engine yet start hearing frames when it
   // comes to belong to one.
   Context* context() const { return context_.lock().get(); }
+  // Whether the object belongs to a running engine (cheaper than context() on per-frame paths).
+  bool belongsToEngine() const { return !context_.expired(); }
   // Makes this object, and each of its descendants that belongs to none, belong to context. An
   // object keeps the first context it is given.
   void adoptContext(Context* context);

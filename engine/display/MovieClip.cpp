@@ -153,7 +153,7 @@ void MovieClip::contextAdopted() { updateTimelineChildren(); }
 void MovieClip::updateTimelineChildren() {
   // Children are made through the engine's class lookup: a clip that belongs to no engine yet
   // places them when it comes to belong to one.
-  if (!context()) return;
+  if (!belongsToEngine()) return;
   const auto& ps = timeline_->placements;
   // Leaving ranges first, so that a child replaced at the same depth goes before the new one comes.
   for (size_t i = 0; i < ps.size(); ++i) {
