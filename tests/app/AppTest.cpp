@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "tests/app/AppRunFixture.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -14,26 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The whole program, headless, as the command line runs it.
-class AppTest : public ::testing::Test {
+class AppTest : public AppRunTest {
  protected:
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-app-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  int run(std::vector<std::string> args) {
-    out_.str(""), err_.str("");
-    return runApp(args, out_, err_);
-  }
-  std::string script(const std::string& text) {
-    fs::path file = dir_ / "test.script";
-    std::ofstream(file) << text;
-    return file.string();
-  }
-
-  fs::path dir_;
-  std::ostringstream out_, err_;
+  std::string script(const std::string& text) { return file("test.script", text); }
 };
 
 TEST_F(AppTest, HelpAndBadOptions) {

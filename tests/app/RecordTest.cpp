@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "tests/app/AppRunFixture.h"
 #include "tests/app/PngCompare.h"
 
 namespace app {
@@ -16,34 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Headless runs that record, and their replays.
-class RecordTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-record-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  int run(std::vector<std::string> args) {
-    out_.str(""), err_.str("");
-    return runApp(args, out_, err_);
-  }
-  std::string file(const std::string& name, const std::string& text) {
-    fs::path f = dir_ / name;
-    std::ofstream(f) << text;
-    return f.string();
-  }
-  std::string read(const fs::path& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string path(const std::string& name) { return (dir_ / name).string(); }
-
-  fs::path dir_;
-  std::ostringstream out_, err_;
-};
+using RecordTest = AppRunTest;
 
 TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameScreen) {
   std::string script = file("play.script",

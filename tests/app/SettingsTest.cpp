@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "tests/app/AppRunFixture.h"
 #include "engine/device/Config.h"
 
 namespace app {
@@ -60,27 +61,7 @@ TEST(Settings, TheConfigFileDocumentsEveryKeyOfTheTableWithItsDefault) {
 }
 
 // The whole program, headless, started with settings.
-class SettingsAppTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-settings-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  int run(std::vector<std::string> args) {
-    out_.str(""), err_.str("");
-    return runApp(args, out_, err_);
-  }
-  std::string file(const std::string& name, const std::string& text) {
-    fs::path p = dir_ / name;
-    std::ofstream(p) << text;
-    return p.string();
-  }
-
-  fs::path dir_;
-  std::ostringstream out_, err_;
-};
+using SettingsAppTest = AppRunTest;
 
 TEST_F(SettingsAppTest, AWrongSettingStopsTheStartWithAMessageThatSaysWhatItTakes) {
   std::string conf = file("extra.conf", "# mine\nsocial.page = https://example.org\nads.video.suported = false\n");
