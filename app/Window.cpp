@@ -169,12 +169,10 @@ bool Window::startRecording() {
 bool Window::open() {
   // Full screen stays up when the focus goes to another window (a parent's notification).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (ignoresQuits()) {
-    // Closing the window then sends only its close event, which is ignored; SDL_QUIT still
-    // comes from a signal or the session's end, and is obeyed.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "1");
-  }
+  // Ignoring quits, closing the window sends only its close event, which is ignored; SDL_QUIT
+  // still comes from a signal or the session's end, and is obeyed. (Hints outlive SDL_Quit.)
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, ignoresQuits() ? "0" : "1");
+  SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, ignoresQuits() ? "1" : "0");
   // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
   // GL driver costs some 90 MB of memory for that. Software presentation unless asked for.
   bool accelerated = engine_.config().getBool("view.accelerated");
