@@ -41,6 +41,7 @@ class DesktopLockTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "cfg").c_str(), 1);
   }
   void TearDown() override {
     for (const char* name : kVariables) ::unsetenv(name);
@@ -87,7 +88,8 @@ class DesktopLockTest : public ::testing::Test {
   }
 
   static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME",
-                                               "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS"};
+                                               "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS",
+                                               "XDG_CONFIG_HOME"};
   fs::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
   std::atomic<bool> done_ = false;
@@ -133,22 +135,44 @@ TEST_F(DesktopLockTest, KioskAndNoquitIgnoreQuitsUntilAParentHoldsEscape) {
   }
 }
 
-TEST_F(DesktopLockTest, TheKioskFillsTheScreen) {
-  fs::path shot = dir_ / "kiosk.png";
-  ::setenv("TOYPHONE_DEBUG_CAPTURE", shot.c_str(), 1);
-  ::setenv("TOYPHONE_DEBUG_CAPTURE_MS", "300", 1);
-  std::ostringstream out, err;
-  ASSERT_EQ(runApp({"--kiosk", "--set", "ads.enabled=false"}, out, err), 0) << err.str();
+// The size of the picture the window showed, through the debug capture hook, which also ends
+// the run after 300 ms.
+std::pair<int, int> shownSize(const fs::path& shot) {
   std::ifstream png(shot, std::ios::binary);
   unsigned char header[24] = {};
   png.read(reinterpret_cast<char*>(header), sizeof header);
   auto be = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {be(16), be(20)};
+}
+
+std::pair<int, int> screenSize() {
   SDL_Init(SDL_INIT_VIDEO);
-  SDL_DisplayMode mode;
-  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(0, &mode);
   SDL_Quit();
-  EXPECT_EQ(be(16), mode.w);
-  EXPECT_EQ(be(20), mode.h);
+  return {mode.w, mode.h};
+}
+
+// The kiosk from the command line and from the user's own settings file; a headless run reads
+// no household file, so a broken one stops only the window.
+TEST_F(DesktopLockTest, TheKioskFillsTheScreenAndTheHouseholdsFilesSetUpOnlyTheWindow) {
+  fs::path shot = dir_ / "kiosk.png", userFile = dir_ / "cfg" / "toyphone" / "toyphone.conf";
+  fs::create_directories(userFile.parent_path());
+  ::setenv("TOYPHONE_DEBUG_CAPTURE", shot.c_str(), 1);
+  ::setenv("TOYPHONE_DEBUG_CAPTURE_MS", "300", 1);
+  std::ostringstream out, err;
+  ASSERT_EQ(runApp({"--kiosk", "--set", "ads.enabled=false"}, out, err), 0) << err.str();
+  EXPECT_EQ(shownSize(shot), screenSize());
+
+  fs::remove(shot);
+  std::ofstream(userFile) << "kiosk = true\nads.enabled = false\n";
+  ASSERT_EQ(runApp({}, out, err), 0) << err.str();
+  EXPECT_EQ(shownSize(shot), screenSize());
+
+  std::ofstream(userFile) << "kiosk = sometimes\n";
+  EXPECT_EQ(runApp({"--headless", "--screenshot", (dir_ / "headless.png").string()}, out, err), 0) << err.str();
+  EXPECT_EQ(runApp({}, out, err), 2);
+  EXPECT_NE(err.str().find(userFile.string()), std::string::npos) << err.str();
 }
 
 TEST_F(DesktopLockTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
