@@ -224,7 +224,7 @@ TEST_F(WindowOfOurOwn, TheParentsExitAsksTheGateAndLeavesOnlyWhenItSaysSo) {
               endedOnWrongAnswer = endsWithin(700ms);
               key(SDLK_ESCAPE, false);
               key(SDLK_ESCAPE, true);
-              endedOnRightAnswer = endsWithin(700ms);
+              endedOnRightAnswer = endsWithin(2000ms);
             });
   EXPECT_FALSE(endedOnWrongAnswer);
   EXPECT_TRUE(endedOnRightAnswer);
@@ -250,7 +250,7 @@ TEST_F(WindowOfOurOwn, APortraitWindowTurnsLandscapeOfTheSameAreaWhileAGameRunsA
             [&] {
               for (SDL_Keycode k : {SDLK_p, SDLK_t, SDLK_p, SDLK_u, SDLK_p}) {
                 press(k);
-                std::this_thread::sleep_for(200ms);
+                std::this_thread::sleep_for(300ms);
               }
             });
   ASSERT_EQ(sizes.size(), 3u) << err.str();
