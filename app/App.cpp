@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/ClassList.h"
@@ -11,13 +12,19 @@
 #include "app/Headless.h"
 #include "app/ScriptStartup.h"
 #include "app/Settings.h"
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
+#include "engine/device/LocalStore.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdSettings.h"
+
+#ifndef TOYPHONE_VERSION
+#define TOYPHONE_VERSION "0"
+#endif
 
 namespace app {
 
@@ -31,6 +38,10 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << usage("toyphone");
     return 0;
   }
+  if (parsed.options.version) {
+    out << "toyphone " TOYPHONE_VERSION "\n";
+    return 0;
+  }
   // A script's start-up directives count as options given before the command line's own.
   ScriptStart start;
   std::string why;
@@ -40,14 +51,27 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   const CommandLine& cmd = start.options;
 
+  // A household's own files set up the phone in the window; headless runs keep to the defaults
+  // so that scripts replay exactly on any machine.
+  bool window = !cmd.headless;
   std::filesystem::path data = dataRoot();
   engine::Config config = defaultSettings();
-  if (!loadConfiguration(cmd, data, config, &why)) {
+  if (!loadConfiguration(cmd, data, config, &why, window ? householdConfigFiles() : std::vector<std::filesystem::path>{})) {
     err << "toyphone: " << why << "\n";
     return 2;
   }
+  std::optional<SingleInstance> lock;
+  if (window && config.getBool("lockfile")) {
+    lock.emplace(engine::LocalStore::defaultDirectory() / "toyphone.lock");
+    switch (lock->acquire(&why)) {
+      case SingleInstance::Outcome::AlreadyRunning:
+        out << "toyphone: the phone is running already; it has been brought to the front\n";
+        return 0;
+      case SingleInstance::Outcome::Failed: err << "toyphone: " << why << " (running without it)\n"; break;
+      case SingleInstance::Outcome::First: break;
+    }
+  }
 
-  bool window = !cmd.headless;
   std::unique_ptr<engine::Engine> engine;
   try {
     engine = std::make_unique<engine::Engine>(engineOptions(cmd, std::move(config), data, window));
@@ -81,8 +105,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   std::vector<std::string> header = recordingHeader(*engine, cmd);
   if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller);
+  const engine::Config& settings = engine->config();
   WindowOptions options;
-  options.fullscreen = cmd.fullscreen.value_or(false);
+  options.kiosk = settings.getBool("kiosk");
+  options.noquit = settings.getBool("noquit");
+  options.fullscreen = cmd.fullscreen.value_or(false) || options.kiosk;
+  options.exitHoldMs = settings.getInt("kiosk.exit_hold_seconds") * 1000;
+  options.turnWindow = settings.getBool("view.turn_window");
+  if (lock) options.frontRequested = &SingleInstance::takeFrontRequest;
   options.recordFile = cmd.record;
   options.recordingHeader = header;
   return runWindow(*engine, root, options, err);

@@ -54,6 +54,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (name == "--help" || name == "-h") {
       if (!noValue()) return r;
       o.help = true;
+    } else if (name == "--version") {
+      if (!noValue()) return r;
+      o.version = true;
+    } else if (name == "--kiosk") {
+      if (!noValue()) return r;
+      o.kiosk = true;
+    } else if (name == "--noquit") {
+      if (!noValue()) return r;
+      o.noquit = true;
+    } else if (name == "--lockfile" || name == "--nolockfile") {
+      if (!noValue()) return r;
+      o.lockfile = name == "--lockfile";
     } else if (name == "--windowed") {
       if (!noValue()) return r;
       o.fullscreen = false;
@@ -118,10 +130,19 @@ std::string usage(const std::string& program) {
          "\n"
          "Options:\n"
          "  --help               show this help and exit\n"
+         "  --version            print the version and exit\n"
          "  --windowed           start in a window (the default)\n"
          "  --fullscreen         start full screen (F11 or Alt+Enter toggles it)\n"
          "  --mute               start with the sound volume at 0 (as --set sound.muted=true)\n"
-         "  --config FILE        read settings from FILE after config/toyphone.conf (repeatable)\n"
+         "  --kiosk              lock the desktop for a toddler: full screen, keyboard grabbed,\n"
+         "                       close button, Alt+F4 and shortcuts ignored; a parent leaves by\n"
+         "                       holding Escape for 3 seconds (as --set kiosk=true)\n"
+         "  --noquit             keep a window but ignore its close button and Alt+F4; Escape\n"
+         "                       held for 3 seconds leaves (as --set noquit=true)\n"
+         "  --lockfile           let one copy run: a second start brings the first to the front\n"
+         "                       (the default in the window; --nolockfile allows more)\n"
+         "  --config FILE        read settings from FILE after the system's and the user's\n"
+         "                       toyphone.conf (repeatable)\n"
          "  --set KEY=VALUE      override one setting, after every file (repeatable)\n"
          "  --seed N             seed the random source (headless runs default to 1)\n"
          "  --headless           run without a window, sound or SDL, on the virtual clock\n"
@@ -139,8 +160,12 @@ std::string usage(const std::string& program) {
          "                       headless); in the window Ctrl+Shift+S also writes a screenshot\n"
          "                       and the recording so far to the user's data folder\n"
          "\n"
+         "Settings are read from the data folder's config/toyphone.conf, then (in the window)\n"
+         "/etc/toyphone/toyphone.conf and $XDG_CONFIG_HOME/toyphone/toyphone.conf (default\n"
+         "~/.config/toyphone/toyphone.conf), then each --config, then each --set.\n"
+         "\n"
          "Environment: TOYPHONE_DATA names the folder holding config/ and art/ (default: the\n"
-         "source tree the program was built from).\n";
+         "installed share/toyphone beside the program, else the source tree it was built from).\n";
 }
 
 }  // namespace app

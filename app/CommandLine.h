@@ -10,8 +10,12 @@ namespace app {
 // start-up code can tell "not given" from "given as the default" where that matters.
 struct CommandLine {
   bool help = false;
+  bool version = false;                 // --version: print the version and exit
   std::optional<bool> fullscreen;       // --fullscreen / --windowed, the last one wins
   bool mute = false;                    // --mute: global volume 0, as sound.muted=true
+  bool kiosk = false;                   // --kiosk: as kiosk=true
+  bool noquit = false;                  // --noquit: as noquit=true
+  std::optional<bool> lockfile;         // --lockfile / --nolockfile, the last one wins
   std::vector<std::string> configFiles; // --config FILE, loaded in order after the default file
   std::vector<std::string> overrides;   // --set KEY=VALUE, applied last, in order
   std::optional<uint64_t> seed;         // --seed N

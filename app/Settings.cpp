@@ -18,12 +18,22 @@ std::vector<Setting> table() {
   return {
       Setting::text("device.maker", "", "the device maker's name the app reports; empty: what the system reports"),
       Setting::boolean("view.turn_games", true, "turn the window's view while a game is shown, so it stands upright"),
+      Setting::boolean("view.turn_window", true,
+                       "turn a portrait window to landscape of the same area while a game is shown"),
       Setting::boolean("view.accelerated", false, "present the window's frames through the graphics card"),
       Setting::integer("view.height", 750, 400, 4000,
                        "the window's height in pixels when it opens, if the screen has room"),
       Setting::boolean("sound.muted", false, "start with all sound switched off, as --mute does"),
       Setting::text("store.directory", "",
                     "the folder saved progress goes to; empty: the user's data folder, or memory headless"),
+
+      Setting::boolean("kiosk", false,
+                       "lock the desktop for a toddler: full screen, keyboard grabbed, quits ignored, as --kiosk"),
+      Setting::integer("kiosk.exit_hold_seconds", 3, 1, 30,
+                       "how long a parent holds Escape to leave when quits are ignored"),
+      Setting::boolean("noquit", false, "ignore the window's close button and Alt+F4, as --noquit"),
+      Setting::boolean("lockfile", true,
+                       "in the window, let one copy run: a second start brings the first to the front"),
 
       Setting::boolean("ads.enabled", true, "whether adverts are shown at all"),
       Setting::choice("ads.display", "", {"overlay", "none", ""},

@@ -14,18 +14,53 @@
 #ifndef TOYPHONE_SOUND_DIR
 #define TOYPHONE_SOUND_DIR "sounds"
 #endif
+#ifndef TOYPHONE_DATA_FROM_BIN
+#define TOYPHONE_DATA_FROM_BIN "../share/toyphone"
+#endif
 
 namespace app {
 
+namespace {
+
+// The installed data beside the running program: <prefix>/bin/toyphone finds <prefix>/share/toyphone,
+// wherever the prefix was moved to.
+std::filesystem::path installedDataRoot() {
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::filesystem::path data = (program.parent_path() / TOYPHONE_DATA_FROM_BIN).lexically_normal();
+  if (!std::filesystem::is_regular_file(engine::Config::defaultFile(data), ec)) return {};
+  return data;
+}
+
+}  // namespace
+
 std::filesystem::path dataRoot() {
   if (const char* env = std::getenv("TOYPHONE_DATA"); env && *env) return env;
+  if (auto installed = installedDataRoot(); !installed.empty()) return installed;
   return TOYPHONE_SOURCE_DIR;
 }
 
-std::filesystem::path soundRoot() { return TOYPHONE_SOUND_DIR; }
+std::filesystem::path soundRoot(const std::filesystem::path& data) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(data / "sounds", ec)) return data / "sounds";
+  return TOYPHONE_SOUND_DIR;
+}
+
+std::vector<std::filesystem::path> householdConfigFiles() {
+  std::vector<std::filesystem::path> files{"/etc/toyphone/toyphone.conf"};
+  // XDG says a relative XDG_CONFIG_HOME is invalid and must be ignored.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    files.push_back(std::filesystem::path(xdg) / "toyphone" / "toyphone.conf");
+  else if (home && *home)
+    files.push_back(std::filesystem::path(home) / ".config" / "toyphone" / "toyphone.conf");
+  return files;
+}
 
 bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data, engine::Config& config,
-                       std::string* error) {
+                       std::string* error, const std::vector<std::filesystem::path>& household) {
   std::string why;
   auto file = engine::Config::defaultFile(data);
   if (!config.loadFile(file, &why)) {
@@ -33,6 +68,14 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
     if (!std::filesystem::exists(file, ec)) why += " (set TOYPHONE_DATA to the folder that holds config/ and art/)";
     if (error) *error = why;
     return false;
+  }
+  for (const auto& file : household) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    if (!config.loadFile(file, &why)) {
+      if (error) *error = why;
+      return false;
+    }
   }
   for (const auto& extra : cmd.configFiles) {
     if (!config.loadFile(extra, &why)) {
@@ -47,6 +90,9 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
     }
   }
   if (cmd.mute) config.set("sound.muted", "true");
+  if (cmd.kiosk) config.set("kiosk", "true");
+  if (cmd.noquit) config.set("noquit", "true");
+  if (cmd.lockfile) config.set("lockfile", *cmd.lockfile ? "true" : "false");
   return true;
 }
 
@@ -56,7 +102,7 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
   // A data folder without art (a bare configuration) runs with the scene drawn in code.
   std::error_code ec;
   if (std::filesystem::is_directory(data / "art", ec)) o.artRoot = data / "art";
-  o.soundRoot = soundRoot();
+  o.soundRoot = soundRoot(data);
   if (cmd.seed)
     o.seed = *cmd.seed;
   else if (window)

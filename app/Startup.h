@@ -1,23 +1,32 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 
 namespace app {
 
-// The folder holding config/ and art/: $TOYPHONE_DATA when set, else the source tree the
-// program was built from.
+// The folder holding config/ and art/: $TOYPHONE_DATA when set, else the installed
+// share/toyphone beside the program (when it holds config/toyphone.conf), else the source tree
+// the program was built from.
 std::filesystem::path dataRoot();
-// The folder of the built sound assets (the build tree's sounds/).
-std::filesystem::path soundRoot();
+// The folder of the sound assets: data's sounds/ when it has one (an install), else the build
+// tree's.
+std::filesystem::path soundRoot(const std::filesystem::path& data);
 
-// Fills config (held to the settings table) in order: dataRoot/config/toyphone.conf, each
-// --config file, each --set, then --mute as sound.muted=true. Returns false with *error naming
-// the file or setting at fault, what it takes and, for an unknown key, the nearest known one.
+// The files a household sets its phone up with, in the order they are read: the system's
+// (/etc/toyphone/toyphone.conf), then the user's ($XDG_CONFIG_HOME/toyphone/toyphone.conf, else
+// ~/.config/toyphone/toyphone.conf). Either may be missing.
+std::vector<std::filesystem::path> householdConfigFiles();
+
+// Fills config (held to the settings table) in order: dataRoot/config/toyphone.conf, each of
+// household that exists, each --config file, each --set, then the switches (--mute as
+// sound.muted=true, --kiosk, --noquit, --lockfile). Returns false with *error naming the file or
+// setting at fault, what it takes and, for an unknown key, the nearest known one.
 bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data, engine::Config& config,
-                       std::string* error);
+                       std::string* error, const std::vector<std::filesystem::path>& household = {});
 
 // Engine options for this run: the settings themselves, the art below data (when there is an
 // art folder), the built sounds, the seed (--seed; else 1 headless, a fresh one in the window),

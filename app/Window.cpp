@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/BugReport.h"
+#include "app/HoldToLeave.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
 #include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
+#include "app/WindowShape.h"
 #include "engine/Engine.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -29,6 +32,12 @@ namespace {
 
 // After a stall (a dragged window, a debugger) the game resumes rather than racing to catch up.
 constexpr int64_t kMaxStepMicros = 100'000;
+
+// The phone's back button is 64 stage pixels wide: at three quarters of a logical pixel per
+// stage pixel it stays 48 logical pixels, about 9 mm, a child's fingertip.
+constexpr double kFingertipScale = 0.75;
+// Room kept free on the screen for the window's title bar and a panel.
+constexpr int kDecorationRoom = 60;
 
 // Debug hooks for looking at the real window under Xvfb, read from the environment:
 // TOYPHONE_DEBUG_CAPTURE=FILE.png writes what the window shows after TOYPHONE_DEBUG_CAPTURE_MS
@@ -60,12 +69,17 @@ struct DebugHooks {
 
 class Window {
  public:
-  Window(engine::Engine& engine, std::ostream& err)
-      : engine_(engine), err_(err), audio_(engine.mixer()), input_(engine) {}
+  Window(engine::Engine& engine, const WindowOptions& options, std::ostream& err)
+      : engine_(engine),
+        options_(options),
+        err_(err),
+        audio_(engine.mixer()),
+        input_(engine),
+        leaveHold_(options.exitHoldMs) {}
   ~Window() { shutDown(); }
 
-  bool startRecording(const WindowOptions& options);
-  bool open(const WindowOptions& options);
+  bool startRecording();
+  bool open();
   void run();
 
  private:
@@ -81,6 +95,16 @@ class Window {
   void handle(const SDL_Event& e);
   void handleKey(const SDL_KeyboardEvent& key, bool down);
   void toggleFullscreen();
+  // Closing, Alt+F4 and the window's shortcuts are ignored: a kiosk or --noquit.
+  bool ignoresQuits() const { return options_.kiosk || options_.noquit; }
+  // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
+  void leaveByParent();
+  void bringToFront();
+  // Turns the window with a game's view, and keeps its smallest size a fingertip's.
+  void followViewTurn();
+  SDL_Rect usableBounds() const;
+  WindowSize room() const;
+  WindowSize fingertipMinimum(bool sideways) const;
   // Pointer input in drawable pixels; presses on the border are dropped.
   void pointerDown(double px, double py);
   void pointerUp(double px, double py);
@@ -102,6 +126,7 @@ class Window {
   bool capture(const std::string& file);
 
   engine::Engine& engine_;
+  WindowOptions options_;
   std::ostream& err_;
   SdlAudioOutput audio_;
   engine::InputRecorder input_;
@@ -125,21 +150,29 @@ class Window {
   bool pressedByFinger_ = false;
   SDL_FingerID finger_ = 0;
   int cursorShown_ = -1, cursorHand_ = -1;
+  HoldToLeave leaveHold_;
+  bool sideways_ = false;             // the view lay turned for a game at the last look
+  WindowSize portrait_;               // the window's size before a game turned it
+  std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
   DebugHooks debug_ = DebugHooks::fromEnvironment();
   size_t nextTap_ = 0;
   bool tapDown_ = false;
 };
 
-bool Window::startRecording(const WindowOptions& options) {
+bool Window::startRecording() {
   std::string why;
-  if (input_.startRecording(options.recordingHeader, options.recordFile, &why)) return true;
+  if (input_.startRecording(options_.recordingHeader, options_.recordFile, &why)) return true;
   err_ << "toyphone: " << why << "\n";
   return false;
 }
 
-bool Window::open(const WindowOptions& options) {
+bool Window::open() {
   // Full screen stays up when the focus goes to another window (a parent's notification).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Ignoring quits, closing the window sends only its close event, which is ignored; SDL_QUIT
+  // still comes from a signal or the session's end, and is obeyed. (Hints outlive SDL_Quit.)
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, ignoresQuits() ? "0" : "1");
+  SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, ignoresQuits() ? "1" : "0");
   // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
   // GL driver costs some 90 MB of memory for that. Software presentation unless asked for.
   bool accelerated = engine_.config().getBool("view.accelerated");
@@ -161,14 +194,18 @@ bool Window::open(const WindowOptions& options) {
   h -= h % 5;  // so that 3:5 comes out in whole pixels and no sliver of border shows
   int w = h * 3 / 5;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options_.fullscreen || options_.kiosk) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("toyphone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
     err_ << "toyphone: cannot open a window: " << SDL_GetError() << "\n";
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 180, 300);
+  // The window manager's shortcuts (Alt+Tab, Alt+F4, the super key) reach the phone instead.
+  if (options_.kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+  WindowSize least = fingertipMinimum(false);
+  SDL_SetWindowMinimumSize(window_, least.w, least.h);
   if (debug_.windowW > 0 && debug_.windowH > 0) SDL_SetWindowSize(window_, debug_.windowW, debug_.windowH);
+  followViewTurn();
   if (accelerated) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -217,6 +254,8 @@ void Window::run() {
       if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
     }
     while (SDL_PollEvent(&e)) handle(e);
+    if (leaveHold_.due(static_cast<int64_t>(SDL_GetTicks64()))) leaveByParent();
+    if (options_.frontRequested && options_.frontRequested()) bringToFront();
     if (!running_) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
@@ -232,6 +271,7 @@ void Window::run() {
     while (!pending_.empty() && runToNextFrame(target)) deliverPending();
     engine_.scheduler().runUntil(target);
     if (engine_.frameCount() != framesBefore) dirty_ = true;
+    followViewTurn();
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
     bool drew = dirty_ && texture_;
@@ -258,9 +298,14 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (!ignoresQuits()) running_ = false;
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: queue({Pending::Kind::Deactivate}); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          leaveHold_.release();
+          queue({Pending::Kind::Deactivate});
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -313,14 +358,21 @@ void Window::handle(const SDL_Event& e) {
 
 void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
   SDL_Keycode sym = key.keysym.sym;
+  if (sym == SDLK_ESCAPE && ignoresQuits()) {
+    if (!down)
+      leaveHold_.release();
+    else if (!key.repeat)
+      leaveHold_.press(static_cast<int64_t>(SDL_GetTicks64()));
+  }
   bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
   if (sym == SDLK_F11 || altEnter) {
-    if (down && !key.repeat) toggleFullscreen();
+    if (down && !key.repeat && !options_.kiosk) toggleFullscreen();
     return;
   }
-  // Ctrl+Shift+S: a parent's bug report. Its Ctrl and Shift have reached the stage as keys.
+  // Ctrl+Shift+S: a parent's bug report. Its Ctrl and Shift have reached the stage as keys. A
+  // kiosk ignores it: a toddler's mashing would fill the disk with reports.
   bool report = sym == SDLK_s && (key.keysym.mod & KMOD_CTRL) && (key.keysym.mod & KMOD_SHIFT);
-  if (down && report) {
+  if (down && report && !options_.kiosk) {
     if (!key.repeat) queue({Pending::Kind::Report});
     swallowS_ = true;
     return;
@@ -339,6 +391,84 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
 void Window::toggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  dirty_ = true;
+}
+
+void Window::leaveByParent() {
+  auto leave = [this] { running_ = false; };
+  if (options_.parentGate)
+    options_.parentGate(leave);
+  else
+    leave();
+}
+
+void Window::bringToFront() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+SDL_Rect Window::usableBounds() const {
+  SDL_Rect usable{0, 0, 0, 0};
+  int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {0, 0, 0, 0};
+  return usable;
+}
+
+WindowSize Window::room() const {
+  SDL_Rect usable = usableBounds();
+  if (usable.w <= 0) return {};
+  return {usable.w, usable.h - kDecorationRoom};
+}
+
+WindowSize Window::fingertipMinimum(bool sideways) const {
+  const engine::Stage& stage = engine_.stage();
+  int w = static_cast<int>(stage.stageWidth()), h = static_cast<int>(stage.stageHeight());
+  if (sideways) std::swap(w, h);
+  return smallestAtScale(w, h, kFingertipScale, room());
+}
+
+void Window::followViewTurn() {
+  int turn = engine_.stage().viewTurn();
+  bool sideways = turn == 90 || turn == 270;
+  if (sideways == sideways_) return;
+  sideways_ = sideways;
+  WindowSize least = fingertipMinimum(sideways);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  WindowSize now{w, h}, to = now;
+  bool fixed = SDL_GetWindowFlags(window_) &
+               (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
+  if (options_.turnWindow && !fixed) {
+    const engine::Stage& stage = engine_.stage();
+    int stageW = static_cast<int>(stage.stageWidth()), stageH = static_cast<int>(stage.stageHeight());
+    if (sideways && now.h > now.w) {
+      portrait_ = now;
+      to = sameAreaShaped(now, stageH, stageW, room());
+      turnedTo_ = to;
+    } else if (!sideways && turnedTo_) {
+      // Back as it was, unless the parent has resized the window meanwhile.
+      to = now == *turnedTo_ ? portrait_ : sameAreaShaped(now, stageW, stageH, room());
+      turnedTo_.reset();
+    }
+  }
+  if (to == now) {
+    SDL_SetWindowMinimumSize(window_, least.w, least.h);
+    return;
+  }
+  // SDL grows a window to its minimum at once: the old minimum must not hold the new shape.
+  SDL_SetWindowMinimumSize(window_, std::min(least.w, least.h), std::min(least.w, least.h));
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_SetWindowSize(window_, to.w, to.h);
+  // Turned about its centre, kept on the screen.
+  SDL_Rect usable = usableBounds();
+  x += (now.w - to.w) / 2, y += (now.h - to.h) / 2;
+  if (usable.w > 0) {
+    x = std::clamp(x, usable.x, std::max(usable.x, usable.x + usable.w - to.w));
+    y = std::clamp(y, usable.y, std::max(usable.y, usable.y + usable.h - to.h));
+  }
+  SDL_SetWindowPosition(window_, x, y);
+  SDL_SetWindowMinimumSize(window_, least.w, least.h);
   dirty_ = true;
 }
 
@@ -504,9 +634,9 @@ bool Window::capture(const std::string& file) {
 int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
               std::ostream& err) {
   if (root && !root->parent()) engine.stage().addChild(root);
-  Window window(engine, err);
-  if (!window.startRecording(options)) return 2;
-  if (!window.open(options)) return 1;
+  Window window(engine, options, err);
+  if (!window.startRecording()) return 2;
+  if (!window.open()) return 1;
   window.run();
   return 0;
 }

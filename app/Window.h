@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,6 +14,17 @@ namespace app {
 
 struct WindowOptions {
   bool fullscreen = false;                   // start full screen (F11 or Alt+Enter toggles it)
+  // A toddler's lock: full screen, the keyboard grabbed while focused, the close button, Alt+F4
+  // and the window's own shortcuts (F11, Alt+Enter, the bug report) ignored.
+  bool kiosk = false;
+  bool noquit = false;                       // the close button and Alt+F4 ignored, a window kept
+  int exitHoldMs = 3000;                     // how long Escape is held to leave a kiosk or noquit window
+  // Asked before a parent's Escape hold ends the run: it calls leave once a grown-up has
+  // confirmed (the grown-ups' gate); without it the run ends at once.
+  std::function<void(std::function<void()> leave)> parentGate;
+  bool turnWindow = true;                    // a portrait window turns landscape while a game runs
+  // Polled every loop: true when another start of the app asks this window to the front.
+  std::function<bool()> frontRequested;
   std::string recordFile;                    // --record: the session also goes to this file
   std::vector<std::string> recordingHeader;  // the lines a recording starts with (seed, settings)
 };
@@ -24,7 +36,9 @@ struct WindowOptions {
 // Input reaches the engine just after the display frame it arrived before, and the window
 // records it all (with the window's scale, which pixel-exact hit tests see), so the session
 // replays headless frame for frame; Ctrl+Shift+S writes a bug report (a screenshot and the
-// recording so far, see BugReport.h) and says where on err. Returns the exit status: 0, 1 when
+// recording so far, see BugReport.h) and says where on err. While the stage's view lies turned
+// for a game, a portrait window turns landscape of the same area, and back when the game ends;
+// the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status: 0, 1 when
 // the window cannot open, 2 when the recording file cannot be written.
 int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
               std::ostream& err);

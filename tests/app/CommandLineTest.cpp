@@ -35,6 +35,18 @@ TEST(CommandLine, LastOfWindowedAndFullscreenWins) {
   EXPECT_EQ(parseCommandLine({"--windowed", "--fullscreen"}).options.fullscreen, true);
 }
 
+TEST(CommandLine, ParentSwitches) {
+  ParseResult r = parseCommandLine({"--kiosk", "--noquit", "--nolockfile", "--version"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.kiosk);
+  EXPECT_TRUE(r.options.noquit);
+  EXPECT_EQ(r.options.lockfile, false);
+  EXPECT_TRUE(r.options.version);
+  EXPECT_EQ(parseCommandLine({"--nolockfile", "--lockfile"}).options.lockfile, true) << "the last one wins";
+  EXPECT_FALSE(parseCommandLine({}).options.lockfile.has_value());
+  EXPECT_FALSE(parseCommandLine({"--kiosk=yes"}).ok());
+}
+
 TEST(CommandLine, ScriptAndScreenshotImplyHeadless) {
   ParseResult s = parseCommandLine({"--script", "-"});
   ASSERT_TRUE(s.ok());
@@ -77,7 +89,8 @@ TEST(CommandLine, HelpNamesEveryOption) {
   EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
   std::string text = usage("toyphone");
   for (const char* option : {"--help", "--windowed", "--fullscreen", "--mute", "--config", "--set", "--seed",
-                             "--headless", "--script", "--demo", "--game", "--screenshot", "--record"})
+                             "--headless", "--script", "--demo", "--game", "--screenshot", "--record", "--version",
+                             "--kiosk", "--noquit", "--lockfile", "--nolockfile"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

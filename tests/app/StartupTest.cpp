@@ -49,6 +49,48 @@ TEST_F(StartupTest, DefaultFileThenConfigFilesThenSets) {
   EXPECT_TRUE(config.getBool("sound.muted"));
 }
 
+TEST_F(StartupTest, HouseholdFilesComeAfterTheDefaultAndBeforeConfigAndSet) {
+  fs::path system = dir_ / "etc.conf", user = dir_ / "user.conf", extra = dir_ / "extra.conf";
+  write(system, "device.maker = system\nsocial.page = system\nstore.ios.id = system\nstore.ios.host = system\n");
+  write(user, "social.page = user\nstore.ios.id = user\nstore.ios.host = user\n");
+  write(extra, "store.ios.id = extra\nstore.ios.host = extra\n");
+  CommandLine cmd;
+  cmd.configFiles = {extra.string()};
+  cmd.overrides = {"store.ios.host=set"};
+  cmd.kiosk = true;
+  cmd.lockfile = false;
+  engine::Config config = defaultSettings();
+  std::string error;
+  ASSERT_TRUE(loadConfiguration(cmd, dir_, config, &error, {system, dir_ / "absent.conf", user})) << error;
+  EXPECT_EQ(config.getString("device.maker"), "system");
+  EXPECT_EQ(config.getString("social.page"), "user");
+  EXPECT_EQ(config.getString("store.ios.id"), "extra");
+  EXPECT_EQ(config.getString("store.ios.host"), "set");
+  EXPECT_TRUE(config.getBool("kiosk"));
+  EXPECT_FALSE(config.getBool("lockfile"));
+  EXPECT_FALSE(config.getBool("noquit"));
+
+  // A household file that is there but wrong stops the start and is named, a missing one never.
+  write(user, "kiosk = sometimes\n");
+  EXPECT_FALSE(loadConfiguration(cmd, dir_, config, &error, {system, user}));
+  EXPECT_NE(error.find(user.string()), std::string::npos) << error;
+}
+
+TEST(HouseholdConfigFiles, SystemThenTheUsersByXdgConfigHome) {
+  const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+  std::string saved = savedXdg ? savedXdg : "";
+  ::setenv("XDG_CONFIG_HOME", "/home/kid/.cfg", 1);
+  EXPECT_EQ(householdConfigFiles(),
+            (std::vector<fs::path>{"/etc/toyphone/toyphone.conf", "/home/kid/.cfg/toyphone/toyphone.conf"}));
+  ::setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+  ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+  EXPECT_EQ(householdConfigFiles().back(), fs::path(std::getenv("HOME")) / ".config" / "toyphone" / "toyphone.conf");
+  if (savedXdg)
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(StartupTest, MissingFilesAreErrorsThatNameThem) {
   engine::Config config = defaultSettings();
   std::string error;

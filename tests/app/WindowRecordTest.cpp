@@ -26,14 +26,15 @@ class WindowRecordTest : public ::testing::Test {
     ::unsetenv("TOYPHONE_DATA");
     dir_ = fs::temp_directory_path() / ("toyphone-window-record-" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "xdg");
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME"})
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
       if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "xdg-config").c_str(), 1);  // no household settings of the machine's
   }
   void TearDown() override {
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME"}) ::unsetenv(name);
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(name);
     for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
     fs::remove_all(dir_);
   }
