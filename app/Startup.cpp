@@ -17,6 +17,10 @@
 
 namespace app {
 
+bool isDesktopSystem(const std::string& systemMaker) {
+  return systemMaker == "Linux" || systemMaker == "Windows" || systemMaker == "Mac OS X";
+}
+
 std::filesystem::path dataRoot() {
   if (const char* env = std::getenv("TOYPHONE_DATA"); env && *env) return env;
   return TOYPHONE_SOURCE_DIR;
@@ -67,6 +71,10 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
     o.storeRoot = dir;
   else if (window)
     o.storeRoot = engine::LocalStore::defaultDirectory();
+  // A window on a desktop reports a desktop, so the rate prompt opens a page the desktop's
+  // browser can show; headless runs report the system as the phone would.
+  if (window && config.getString("device.maker").empty() && isDesktopSystem(engine::Device::systemMaker()))
+    config.set("device.maker", "desktop");
   o.config = std::move(config);
   return o;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/art/ArtLibrary.h"
+#include "engine/device/Config.h"
 #include "engine/display/Sprite.h"
 #include "engine/driver/FieldTable.h"
 #include "engine/events/MouseEvent.h"
@@ -12,7 +13,9 @@
 namespace shell {
 
 PhoneShell::PhoneShell(engine::Context& context)
-    : engine::MovieClip(context, context.art().timeline("PhoneShell")), ctx_(context) {
+    : engine::MovieClip(context, context.art().timeline("PhoneShell")),
+      ctx_(context),
+      heldMute_(context.settings().getBool("sound.muted")) {
   for (int frame = 1; frame <= totalFrames(); ++frame) addFrameScript(frame, [this, frame] { enterScreen(frame); });
 }
 

@@ -105,6 +105,9 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void addListeners();
   void handleDeactivate(engine::Event& e);
   void handleActivate(engine::Event& e);
+  // Starts the phone muted when the parent asked for it (sound.muted): the volume stays at 0
+  // through the background, games and the finale until the child unmutes.
+  void holdStartMute();
 
   // --- screens (PhoneShellScreens.cpp) ---
   void onclickstart_btn(engine::Event& e);
@@ -286,6 +289,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   std::string label() const { return currentLabel().value_or(""); }
 
   engine::Context& ctx_;
+  bool heldMute_ = false;  // sound.muted holds until the child's own unmute
   engine::ConnectionSet wired_;
   engine::ConnectionSet visit_;  // one game visit's listening
   engine::ConnectionSet ads_;    // the listening to this start-up's ad timer and clients

@@ -48,6 +48,7 @@ void PhoneShell::turnViewFor(int frame) {
 void PhoneShell::startUp() {
   stop();
   bgSndObj = ctx_.classes().create<engine::Sound>("bgsnd1");
+  holdStartMute();
   sSound1();
   wirePress(clip("mute_btn"), &PhoneShell::muteSound);
   if (auto* st = stage())

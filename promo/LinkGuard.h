@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Context;
+class Probes;
+}  // namespace engine
+
+namespace promo {
+
+// Decides how addresses leave the app, for every opening there is (banners, the rate prompt's
+// yes, the social page): links.enabled = false drops them all; links.gate asks the grown-ups'
+// gate first (empty: in the window yes, headless no); otherwise they open at once.
+void guardLinks(engine::Context& context, bool window);
+
+// Whether the gate is asked in this run, by links.gate and where the app runs.
+bool gateWanted(const engine::Context& context, bool window);
+
+// The script probes @gate.question ("7 + 5", nothing while no gate is shown), @gate.answer and
+// @gate.shown.
+void registerGateProbes(engine::Probes& probes, engine::Context& context);
+
+}  // namespace promo
