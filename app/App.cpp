@@ -17,6 +17,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "promo/LinkGuard.h"
+#include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdSettings.h"
 
@@ -58,6 +59,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   applySettings(*engine);
   shell::resolveAdDisplay(engine->config(), !window);
+  shell::resolveProgressKeep(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
   promo::guardLinks(engine->context(), window);

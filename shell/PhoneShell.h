@@ -21,6 +21,7 @@ class TextField;
 
 namespace shell {
 
+struct ProgressSnapshot;   // shell/SavedProgress.h
 class VideoAdClient;       // shell/ads/VideoAdClient.h
 class FullscreenAdClient;  // shell/ads/FullscreenAdClient.h
 
@@ -108,6 +109,10 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   // Starts the phone muted when the parent asked for it (sound.muted): the volume stays at 0
   // through the background, games and the finale until the child unmutes.
   void holdStartMute();
+
+  // --- kept progress (PhoneShellProgress.cpp) ---
+  // Saves the child's place when this run keeps progress (progress.keep).
+  void keepProgress();
 
   // --- screens (PhoneShellScreens.cpp) ---
   void onclickstart_btn(engine::Event& e);
@@ -209,7 +214,13 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
 
   // Screen entries, one per frame (PhoneShellScreens.cpp and the files of each concern).
   void enterScreen(int frame);
+  void enterScreenOnly(int frame);
   void startUp();
+  // The start-up's part of kept progress: the saved place on the first start (its mute shown at
+  // once), nothing after the finale, whose restart forgets it.
+  std::optional<ProgressSnapshot> takeSavedProgress();
+  // Whether the child has muted the phone (the button, or its saved frame on a game screen).
+  bool childMuted() const;
   void resetProgress();
   void enterHome();
   void enterCall(int frame);
@@ -290,6 +301,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
 
   engine::Context& ctx_;
   bool heldMute_ = false;  // sound.muted holds until the child's own unmute
+  bool started_ = false;   // the start-up ran once: a later one is the finale's restart
   engine::ConnectionSet wired_;
   engine::ConnectionSet visit_;  // one game visit's listening
   engine::ConnectionSet ads_;    // the listening to this start-up's ad timer and clients

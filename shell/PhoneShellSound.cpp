@@ -61,6 +61,7 @@ void PhoneShell::muteFunction() {
     mute->gotoAndStop(1);
     pauseSound = false;
   }
+  keepProgress();
 }
 
 void PhoneShell::holdStartMute() {
@@ -112,6 +113,7 @@ void PhoneShell::addListeners() {
 }
 
 void PhoneShell::handleDeactivate(engine::Event&) {
+  keepProgress();
   if (_timer) _timer->stop();
   ctx_.mixer().setVolume(0);
 }
