@@ -66,6 +66,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   int m = 0;                                     // 10-degree steps the dial has turned
   int k = 0;                                     // the hole being dialled
   std::vector<int> Arr;                          // [i] the digit hole i dials
+  int dialHint = 0;                              // the number card's digit that glows (1 to 5; 0 none)
 
   // --- sound ---
   std::shared_ptr<engine::Sound> bgSndObj;
@@ -137,6 +138,9 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void onMM1(engine::Event& e);
   void onMM123(engine::Event& e);
   void nvbonMM1234(engine::Event& e);
+  // The friend's number on the picture and the glow on the next digit (PhoneShellDialHint.cpp).
+  void showDialHint();
+  void lightDialHint();
 
   // --- chats (PhoneShellChats.cpp): send, start, message scroll, reply, reply scroll, reply
   //     arrived, exchange done, chat done, back, thumb press, release, drag tick ---
