@@ -8,40 +8,12 @@
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/Probes.h"
+#include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 
 namespace promo {
 
 namespace {
-
-// One gate per run, shown again for each opening, and the question it asked last.
-struct GateKeeper {
-  engine::Context& ctx;
-  std::shared_ptr<LinkGate> gate;
-  GateQuestion last;
-
-  int pick(int low, int high) const { return low + static_cast<int>(ctx.random() * (high - low + 1)); }
-
-  // Sums of 2..9 and 2..9, products of 2..5 and 2..9: easy for a grown-up, hard to guess, and
-  // never the same question twice running, so nothing is learnt by heart.
-  GateQuestion next() {
-    GateQuestion q;
-    do {
-      q.product = ctx.random() < 0.5;
-      q.a = q.product ? pick(2, 5) : pick(2, 9);
-      q.b = pick(2, 9);
-    } while (q == last);
-    last = q;
-    return q;
-  }
-
-  void ask(std::function<void()> open) {
-    if (!gate) gate = std::make_shared<LinkGate>(ctx);
-    // A second opening while the gate is up (nothing below takes presses then) is dropped.
-    if (gate->parent()) return;
-    gate->ask(next(), std::move(open));
-  }
-};
 
 std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
   auto gate = std::dynamic_pointer_cast<LinkGate>(ctx.stage().getChildByName("gate"));
@@ -55,18 +27,16 @@ bool gateWanted(const engine::Context& context, bool window) {
   return gate.empty() ? window : gate == "true";
 }
 
-void guardLinks(engine::Context& context, bool window) {
+std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window) {
+  auto gate = std::make_shared<GrownUpGate>(context);
   auto& device = context.device();
-  if (!context.settings().getBool("links.enabled")) {
+  if (!context.settings().getBool("links.enabled"))
     device.setUrlGate([](const std::string&, std::function<void()>) {});
-    return;
-  }
-  if (!gateWanted(context, window)) {
+  else if (!gateWanted(context, window))
     device.setUrlGate({});
-    return;
-  }
-  auto keeper = std::make_shared<GateKeeper>(GateKeeper{context, nullptr, {}});
-  device.setUrlGate([keeper](const std::string&, std::function<void()> open) { keeper->ask(std::move(open)); });
+  else
+    device.setUrlGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });
+  return gate;
 }
 
 void registerGateProbes(engine::Probes& probes, engine::Context& context) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "promo/GrownUpGate.h"
 
 namespace engine {
 class Context;
@@ -9,8 +12,9 @@ namespace promo {
 
 // Decides how addresses leave the app, for every opening there is (banners, the rate prompt's
 // yes, the social page): links.enabled = false drops them all; links.gate asks the grown-ups'
-// gate first (empty: in the window yes, headless no); otherwise they open at once.
-void guardLinks(engine::Context& context, bool window);
+// gate first (empty: in the window yes, headless no); otherwise they open at once. Returns the
+// run's gate, for whatever else must ask a grown-up (it works with links off too).
+std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window);
 
 // Whether the gate is asked in this run, by links.gate and where the app runs.
 bool gateWanted(const engine::Context& context, bool window);

@@ -16,6 +16,7 @@
 #include "engine/display/Stage.h"
 #include "engine/driver/Probes.h"
 #include "engine/sound/SoundMixer.h"
+#include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 #include "promo/LinkGuard.h"
 #include "promo/PromoClasses.h"
@@ -191,6 +192,19 @@ TEST_F(GateTest, TheRateMenuStillClosesWhenItsOpeningWaitsOrIsOff) {
     EXPECT_EQ(gate() != nullptr, enabled);
     EXPECT_TRUE(opened().empty());
   }
+}
+
+TEST_F(GateTest, TheRunsGateAsksForOtherThingsTooWithLinksOff) {
+  engine.config().set("links.enabled", "false");
+  auto grownUp = guardLinks(engine.context(), true);
+  int done = 0;
+  grownUp->ask([&] { ++done; });
+  grownUp->ask([&] { done += 10; });  // dropped: the gate is up
+  ASSERT_TRUE(grownUp->shown());
+  type(std::to_string(gate()->question().answer()));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(grownUp->shown());
+  EXPECT_TRUE(opened().empty());
 }
 
 TEST_F(GateTest, ProbesReadTheQuestionWhileTheGateIsShown) {
