@@ -35,8 +35,41 @@ void LinkGate::ask(const GateQuestion& question, std::function<void()> open) {
     close->setButtonMode(true);
     own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &LinkGate::pressClose);
   }
-  if (!parent()) ctx_.stage().addChild(shared<engine::DisplayObject>());
+  standUpright();
+  auto& stage = ctx_.stage();
+  if (!parent()) stage.addChild(shared<engine::DisplayObject>());
+  // Nothing below takes a press or a key while a grown-up is asked.
+  stage.setModal(shared<engine::DisplayObject>());
   if (auto chime = ctx_.classes().create<engine::Sound>("Gate_snd")) chime->play(0, 0);
+}
+
+void LinkGate::standUpright() {
+  const auto& stage = ctx_.stage();
+  auto shade = getChildByName("shade");
+  if (stage.viewTurn() == 270) {
+    // The window shows the stage turned back by 90° (a game screen): lie turned the other way,
+    // scaled to the stage's width, and let the shade reach over the whole stage again.
+    double scale = stage.stageWidth() / stage.stageHeight();
+    setRotation(90);
+    setScaleX(scale);
+    setScaleY(scale);
+    setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
+    setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
+    if (shade) {
+      shade->setX(-y() / scale);
+      shade->setScaleX(stage.stageHeight() / scale / stage.stageWidth());
+    }
+    return;
+  }
+  setRotation(0);
+  setScaleX(1);
+  setScaleY(1);
+  setX(0);
+  setY(0);
+  if (shade) {
+    shade->setX(0);
+    shade->setScaleX(1);
+  }
 }
 
 void LinkGate::pressKey(engine::Event& e) {
@@ -55,6 +88,8 @@ void LinkGate::finish(bool right) {
   auto open = std::move(open_);
   open_ = nullptr;
   own_.clear();
+  auto& stage = ctx_.stage();
+  if (stage.modal() == this) stage.clearModal();
   if (auto* p = parent()) p->removeChild(this);
   if (right && open) open();
 }

@@ -34,6 +34,8 @@ class LinkGate : public engine::MovieClip {
   const std::string& typed() const { return typed_; }
 
  private:
+  // Lies on the stage so that it stands upright in the window's view of it.
+  void standUpright();
   void pressKey(engine::Event& e);
   void pressClose(engine::Event& e);
   // Takes the gate off the stage and ends its listening; runs the opening when right.

@@ -207,6 +207,37 @@ TEST_F(GateTest, TheRunsGateAsksForOtherThingsTooWithLinksOff) {
   EXPECT_TRUE(opened().empty());
 }
 
+// On a game screen the window shows the stage turned back by 90°: the gate lies turned the other
+// way, so it stands upright for the grown-up, and its shade still covers the whole stage.
+TEST_F(GateTest, OnATurnedViewTheGateStandsUprightAndStillCoversEverything) {
+  guardLinks(engine.context(), true);
+  auto button = place("Symbol109_37");
+  engine.stage().setViewTurn(270);
+  press(*button);
+  ASSERT_TRUE(gate());
+  EXPECT_EQ(gate()->rotation(), 90);
+  engine::Rectangle shade = gate()->getChildByName("shade")->getBounds(&engine.stage());
+  EXPECT_NEAR(shade.x, 0, 0.5);
+  EXPECT_NEAR(shade.y, 0, 0.5);
+  EXPECT_NEAR(shade.width, 480, 0.5);
+  EXPECT_NEAR(shade.height, 800, 0.5);
+  // The view's right is the stage's down and the view's down the stage's left: key 3 stands
+  // right of key 1 and key 7 below it, as they should.
+  engine::Rectangle k1 = gate()->getChildByName("n1")->getBounds(&engine.stage());
+  engine::Rectangle k3 = gate()->getChildByName("n3")->getBounds(&engine.stage());
+  engine::Rectangle k7 = gate()->getChildByName("n7")->getBounds(&engine.stage());
+  EXPECT_GT(k3.y, k1.y);
+  EXPECT_LT(k7.x, k1.x);
+  press(*button);  // the shade takes it
+  type(std::to_string(gate()->question().answer()));
+  EXPECT_EQ(opened().size(), 1u);
+
+  engine.stage().setViewTurn(0);
+  press(*button);
+  EXPECT_EQ(gate()->rotation(), 0);
+  EXPECT_NEAR(gate()->getChildByName("shade")->getBounds(&engine.stage()).width, 480, 0.5);
+}
+
 TEST_F(GateTest, ProbesReadTheQuestionWhileTheGateIsShown) {
   engine::Probes probes;
   registerGateProbes(probes, engine.context());
