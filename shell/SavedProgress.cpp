@@ -3,13 +3,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
-#include "engine/events/ErrorReporter.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {
@@ -141,7 +141,8 @@ std::optional<ProgressSnapshot> SavedProgress::load() {
 void SavedProgress::save(const ProgressSnapshot& snapshot) {
   auto& record = store_.getLocal(kRecord);
   record.data() = write(snapshot);
-  if (!record.flush()) engine::reportError("could not save the progress to " + record.file().string());
+  // The child plays on; the next save tries again.
+  if (!record.flush()) std::cerr << "toyphone: could not save the progress to " << record.file().string() << "\n";
 }
 
 void SavedProgress::clear() { store_.getLocal(kRecord).clear(); }
@@ -159,7 +160,8 @@ void SavedProgress::setAside(const std::string& why) {
   message += "; the phone starts fresh";
   // Whatever the store read of it must not come back on the next save.
   store_.getLocal(kRecord).data() = json::object();
-  engine::reportError(message);
+  // A note for the grown-up who reads the terminal, not an error of the program.
+  std::cerr << "toyphone: " << message << "\n";
 }
 
 bool keepsProgress(const engine::Config& config) { return config.getString("progress.keep") == "true"; }

@@ -124,11 +124,14 @@ TEST_F(SavedProgressTest, ADamagedOrForeignSaveIsSetAsideAndThePhoneStartsFresh)
     errors.clear();
     fs::create_directories(dir);
     std::ofstream(file()) << save;
+    ::testing::internal::CaptureStderr();
     Start start(dir);
+    std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(start.phone->BBArr, std::vector<int>(7, 0)) << "nothing half restored";
     EXPECT_EQ(start.phone->gm1, 0);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("set aside as"), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_NE(message.find("the saved progress could not be used"), std::string::npos) << message;
+    EXPECT_NE(message.find("set aside as " + file().string() + ".damaged"), std::string::npos) << message;
     fs::path aside = file();
     aside += ".damaged";
     EXPECT_TRUE(fs::exists(aside));
