@@ -60,6 +60,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   applySettings(*engine);
   shell::resolveAdDisplay(engine->config(), !window);
   shell::resolveProgressKeep(engine->config(), window);
+  promo::resolveLinkGate(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
   promo::guardLinks(engine->context(), window);

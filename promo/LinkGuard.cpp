@@ -22,6 +22,10 @@ std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
 
 }  // namespace
 
+void resolveLinkGate(engine::Config& config, bool window) {
+  if (config.getString("links.gate").empty()) config.set("links.gate", window ? "true" : "false");
+}
+
 bool gateWanted(const engine::Context& context, bool window) {
   std::string gate = context.settings().getString("links.gate");
   return gate.empty() ? window : gate == "true";

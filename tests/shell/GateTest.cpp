@@ -171,6 +171,9 @@ TEST_F(GateTest, TheSettingsChooseGateNoGateOrNoLinksAtAll) {
     engine.stage().removeChildren();
     engine.config().set("links.gate", c.gate);
     engine.config().set("links.enabled", c.enabled ? "true" : "false");
+    // As the app does: the run's default is written into the settings, for recordings.
+    resolveLinkGate(engine.config(), c.window);
+    EXPECT_NE(engine.config().getString("links.gate"), "");
     guardLinks(engine.context(), c.window);
     size_t before = opened().size();
     press(*place("Symbol109_37"));
