@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Context.h"
-#include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
@@ -15,9 +14,9 @@ namespace promo {
 
 namespace {
 
+// The gate standing on the stage, if one is asking now.
 std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
-  auto gate = std::dynamic_pointer_cast<LinkGate>(ctx.stage().getChildByName("gate"));
-  return gate;
+  return std::dynamic_pointer_cast<LinkGate>(ctx.stage().getChildByName("gate"));
 }
 
 }  // namespace
