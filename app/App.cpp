@@ -19,6 +19,8 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
+#include "promo/LinkGuard.h"
+#include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdSettings.h"
 
@@ -81,8 +83,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   applySettings(*engine);
   shell::resolveAdDisplay(engine->config(), !window);
+  shell::resolveProgressKeep(engine->config(), window);
+  promo::resolveLinkGate(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
+  promo::guardLinks(engine->context(), window);
   if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
     err << "toyphone: the art names classes that do not exist:\n";
     for (const auto& p : problems) err << "  " << p << "\n";

@@ -9,6 +9,7 @@
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/render/StagePng.h"
+#include "promo/LinkGuard.h"
 #include "shell/ads/AdCounts.h"
 
 namespace app {
@@ -65,6 +66,7 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
   if (root && !root->parent()) engine.stage().addChild(root);
   engine::ScriptDriver driver(engine, controller ? controller : root);
   shell::registerAdProbes(driver.probes());
+  promo::registerGateProbes(driver.probes(), engine.context());
   if (!cmd.record.empty()) {
     std::string why;
     if (!driver.input().startRecording(recordingHeader, cmd.record, &why)) {

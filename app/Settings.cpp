@@ -16,7 +16,9 @@ Setting banner(const std::string& className, const std::string& address, const s
 
 std::vector<Setting> table() {
   return {
-      Setting::text("device.maker", "", "the device maker's name the app reports; empty: what the system reports"),
+      Setting::text("device.maker", "",
+                    "the device maker's name the app reports; empty: \"desktop\" in a window on a desktop, else "
+                    "what the system reports"),
       Setting::boolean("view.turn_games", true, "turn the window's view while a game is shown, so it stands upright"),
       Setting::boolean("view.turn_window", true,
                        "turn a portrait window to landscape of the same area while a game is shown"),
@@ -50,7 +52,16 @@ std::vector<Setting> table() {
 
       Setting::text("store.ios.id", "0000000000", "the app's numeric id in the iOS App Store (10 digits)"),
       Setting::text("store.ios.host", "itunes.apple.com", "the host of the iOS store's review page"),
+      Setting::text("store.desktop.page", "https://example.com/toyphone/reviews",
+                    "the app's review page the rate prompt opens on a desktop"),
       Setting::text("social.page", "https://example.com/toyphone", "the address of the app's social media page"),
+      Setting::boolean("links.enabled", true, "whether the app opens any address at all (banners, rate, social page)"),
+      Setting::choice("links.gate", "", {"true", "false", ""},
+                      "ask a grown-up's sum before an address opens; empty: in the window yes, headless no"),
+
+      Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
+      Setting::choice("progress.keep", "", {"true", "false", ""},
+                      "keep the child's progress from one start to the next; empty: in the window yes, headless no"),
 
       banner("banner_1_btncopy9_511", "https://play.google.com/store/apps/details?id=com.example.balletdressup",
              "Ballet Dress-Up"),

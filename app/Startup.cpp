@@ -35,6 +35,10 @@ std::filesystem::path installedDataRoot() {
 
 }  // namespace
 
+bool isDesktopSystem(const std::string& systemMaker) {
+  return systemMaker == "Linux" || systemMaker == "Windows" || systemMaker == "Mac OS X";
+}
+
 std::filesystem::path dataRoot() {
   if (const char* env = std::getenv("TOYPHONE_DATA"); env && *env) return env;
   if (auto installed = installedDataRoot(); !installed.empty()) return installed;
@@ -113,6 +117,10 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
     o.storeRoot = dir;
   else if (window)
     o.storeRoot = engine::LocalStore::defaultDirectory();
+  // A window on a desktop reports a desktop, so the rate prompt opens a page the desktop's
+  // browser can show; headless runs report the system as the phone would.
+  if (window && config.getString("device.maker").empty() && isDesktopSystem(engine::Device::systemMaker()))
+    config.set("device.maker", "desktop");
   o.config = std::move(config);
   return o;
 }

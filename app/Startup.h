@@ -28,10 +28,13 @@ std::vector<std::filesystem::path> householdConfigFiles();
 bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data, engine::Config& config,
                        std::string* error, const std::vector<std::filesystem::path>& household = {});
 
+// Whether a system of that name (Device::systemMaker) is a desktop rather than a phone.
+bool isDesktopSystem(const std::string& systemMaker);
+
 // Engine options for this run: the settings themselves, the art below data (when there is an
 // art folder), the built sounds, the seed (--seed; else 1 headless, a fresh one in the window),
-// and the store: store.directory when set, else the user's data folder in the window and memory
-// only headless.
+// the store: store.directory when set, else the user's data folder in the window and memory
+// only headless; and, in a window on a desktop with no device.maker set, the maker "desktop".
 engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config config, const std::filesystem::path& data,
                                     bool window);
 

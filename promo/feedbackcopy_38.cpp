@@ -47,10 +47,14 @@ void feedbackcopy_38::noHandler(engine::Event&) { setMenuVisible(false); }
 std::string feedbackcopy_38::ratePageAddress() const {
   std::string address = APP_STORE_BASE_URI + APPLE_APP_ID;
   if (isAndroid()) address = std::string(PLAY_STORE_BASE_URI) + PLAY_APP_ID + PLAY_REVIEW;
+  // No store app on a desktop: its browser opens the configured review page.
+  if (isDesktop()) address = ctx_.settings().getString("store.desktop.page");
   return address;
 }
 
 void feedbackcopy_38::openRatePage() { ctx_.device().openURL(ratePageAddress()); }
+
+bool feedbackcopy_38::isDesktop() const { return ctx_.device().maker() == "desktop"; }
 
 bool feedbackcopy_38::isAndroid() const {
   return ctx_.device().maker().find("Android") != std::string::npos;

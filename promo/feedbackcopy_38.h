@@ -40,6 +40,8 @@ class feedbackcopy_38 : public engine::MovieClip {
   std::string ratePageAddress() const;
   // Whether the device maker's name contains "Android".
   bool isAndroid() const;
+  // Whether the device reports itself as a desktop (device.maker "desktop").
+  bool isDesktop() const;
 
  private:
   void frame1();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/art/ArtLibrary.h"
+#include "engine/device/Config.h"
 #include "engine/display/Sprite.h"
 #include "engine/driver/FieldTable.h"
 #include "engine/events/MouseEvent.h"
@@ -12,7 +13,9 @@
 namespace shell {
 
 PhoneShell::PhoneShell(engine::Context& context)
-    : engine::MovieClip(context, context.art().timeline("PhoneShell")), ctx_(context) {
+    : engine::MovieClip(context, context.art().timeline("PhoneShell")),
+      ctx_(context),
+      heldMute_(context.settings().getBool("sound.muted")) {
   for (int frame = 1; frame <= totalFrames(); ++frame) addFrameScript(frame, [this, frame] { enterScreen(frame); });
 }
 
@@ -119,7 +122,7 @@ const engine::FieldTable<P>& fields() {
       {"bgSndObj", [](const P& p) { return p.bgSndObj ? Value(p.bgSndObj->name()) : Value(); }, {}},
       {"bgChannel", [](const P& p) { return channel(p.bgChannel); }, {}},
       {"subSoundChannel", [](const P& p) { return channel(p.subSoundChannel); }, {}},
-      from1("d", &P::d), plain("m", &P::m), plain("k", &P::k),
+      from1("d", &P::d), plain("m", &P::m), plain("k", &P::k), plain("dialHint", &P::dialHint),
       {"Arr", [](const P& p) { return engine::listOf(p.Arr); }, {}},  // entry 0 is hole 0's digit
       {"_timer", [](const P& p) { return p._timer ? Value(p._timer->running()) : Value(); }, {}},
       present("videoAdClient", &P::videoAdClient), present("fullscreenAdClient", &P::fullscreenAdClient),

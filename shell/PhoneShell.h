@@ -21,6 +21,7 @@ class TextField;
 
 namespace shell {
 
+struct ProgressSnapshot;   // shell/SavedProgress.h
 class VideoAdClient;       // shell/ads/VideoAdClient.h
 class FullscreenAdClient;  // shell/ads/FullscreenAdClient.h
 
@@ -65,6 +66,7 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   int m = 0;                                     // 10-degree steps the dial has turned
   int k = 0;                                     // the hole being dialled
   std::vector<int> Arr;                          // [i] the digit hole i dials
+  int dialHint = 0;                              // the number card's digit that glows (1 to 5; 0 none)
 
   // --- sound ---
   std::shared_ptr<engine::Sound> bgSndObj;
@@ -105,6 +107,13 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void addListeners();
   void handleDeactivate(engine::Event& e);
   void handleActivate(engine::Event& e);
+  // Starts the phone muted when the parent asked for it (sound.muted): the volume stays at 0
+  // through the background, games and the finale until the child unmutes.
+  void holdStartMute();
+
+  // --- kept progress (PhoneShellProgress.cpp) ---
+  // Saves the child's place when this run keeps progress (progress.keep).
+  void keepProgress();
 
   // --- screens (PhoneShellScreens.cpp) ---
   void onclickstart_btn(engine::Event& e);
@@ -129,6 +138,9 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void onMM1(engine::Event& e);
   void onMM123(engine::Event& e);
   void nvbonMM1234(engine::Event& e);
+  // The friend's number on the picture and the glow on the next digit (PhoneShellDialHint.cpp).
+  void showDialHint();
+  void lightDialHint();
 
   // --- chats (PhoneShellChats.cpp): send, start, message scroll, reply, reply scroll, reply
   //     arrived, exchange done, chat done, back, thumb press, release, drag tick ---
@@ -206,7 +218,13 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
 
   // Screen entries, one per frame (PhoneShellScreens.cpp and the files of each concern).
   void enterScreen(int frame);
+  void enterScreenOnly(int frame);
   void startUp();
+  // The start-up's part of kept progress: the saved place on the first start (its mute shown at
+  // once), nothing after the finale, whose restart forgets it.
+  std::optional<ProgressSnapshot> takeSavedProgress();
+  // Whether the child has muted the phone (the button, or its saved frame on a game screen).
+  bool childMuted() const;
   void resetProgress();
   void enterHome();
   void enterCall(int frame);
@@ -286,6 +304,8 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   std::string label() const { return currentLabel().value_or(""); }
 
   engine::Context& ctx_;
+  bool heldMute_ = false;  // sound.muted holds until the child's own unmute
+  bool started_ = false;   // the start-up ran once: a later one is the finale's restart
   engine::ConnectionSet wired_;
   engine::ConnectionSet visit_;  // one game visit's listening
   engine::ConnectionSet ads_;    // the listening to this start-up's ad timer and clients

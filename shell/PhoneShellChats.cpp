@@ -236,6 +236,7 @@ void PhoneShell::chatExchangeDone(int n) {
   (this->*c.vc)[2] = column ? column->y() : 0;
   (this->*c.vc)[3] = (this->*c.DS)[(this->*c.bn)];
   if (thumb) thumb->setY((this->*c.DS)[(this->*c.bn)]);
+  keepProgress();
   showChild("base", false);
   if ((this->*c.bn) == 8) {
     toFrame(balloon, 10);

@@ -29,6 +29,7 @@ void PhoneShell::enterDialer() {
   k = 0;
   Arr.clear();
   gm14();
+  showDialHint();
 }
 
 void PhoneShell::gm14() {
@@ -63,6 +64,7 @@ void PhoneShell::on1(engine::Event&) {
   if (!HitTest::complexHitTestObject(*hole, *stopper, 1)) return;
   dial->stop();
   if (auto field = digitsField(*this)) field->appendText(std::to_string(Arr[k]));
+  lightDialHint();
   stopEveryFrame(&PhoneShell::on1);
   after(500, &PhoneShell::oppp1);
 }
@@ -92,6 +94,7 @@ void PhoneShell::onMM1(engine::Event&) {
     return;
   }
   field->setText("");
+  lightDialHint();
 }
 
 void PhoneShell::onMM123(engine::Event&) {

@@ -14,11 +14,17 @@
 #include "engine/sound/SoundChannel.h"
 #include "engine/sound/SoundMixer.h"
 #include "shell/PhoneShell.h"
+#include "shell/SavedProgress.h"
 
 namespace shell {
 
 void PhoneShell::enterScreen(int frame) {
   turnViewFor(frame);
+  enterScreenOnly(frame);
+  if (frame != 1) keepProgress();
+}
+
+void PhoneShell::enterScreenOnly(int frame) {
   switch (frame) {
     case 1: startUp(); break;
     case 2: enterHome(); break;
@@ -48,12 +54,15 @@ void PhoneShell::turnViewFor(int frame) {
 void PhoneShell::startUp() {
   stop();
   bgSndObj = ctx_.classes().create<engine::Sound>("bgsnd1");
+  auto saved = takeSavedProgress();
+  holdStartMute();
   sSound1();
   wirePress(clip("mute_btn"), &PhoneShell::muteSound);
   if (auto* st = stage())
     listen(*st, engine::KeyboardEvent::KEY_UP, &PhoneShell::listenKey);
   showFeedback(true);
   resetProgress();
+  if (saved) saved->applyTo(*this);
   showChild("base", false);
   wirePress(getChildByName("start_btn"), &PhoneShell::onclickstart_btn);
   setupAdvertising();

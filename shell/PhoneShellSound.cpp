@@ -7,8 +7,6 @@
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/sound/SoundMixer.h"
-#include "engine/device/ClassRegistry.h"
-#include "engine/device/Device.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
@@ -54,10 +52,23 @@ void PhoneShell::muteFunction() {
     if (!pauseSound) stopChannel(bgChannel);
     pauseSound = true;
   } else {
+    // The child's unmute lifts a mute the parent started the phone with.
+    if (heldMute_) {
+      heldMute_ = false;
+      ctx_.mixer().setVolume(1);
+    }
     bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
     mute->gotoAndStop(1);
     pauseSound = false;
   }
+  keepProgress();
+}
+
+void PhoneShell::holdStartMute() {
+  if (!heldMute_) return;
+  ctx_.mixer().setVolume(0);
+  if (auto mute = clip("mute_btn")) mute->gotoAndStop(2);
+  pauseSound = true;
 }
 
 void PhoneShell::listenKey(engine::Event& e) {
@@ -68,6 +79,8 @@ void PhoneShell::listenKey(engine::Event& e) {
 }
 
 void PhoneShell::callF() {
+  // A game may have set the volume of its own: a parent's mute outlasts the visit.
+  if (heldMute_) ctx_.mixer().setVolume(0);
   auto mute = clip("mute_btn");
   std::string l = label();
   if (l == "s28" || l == "s29" || l == "s32") {
@@ -100,6 +113,7 @@ void PhoneShell::addListeners() {
 }
 
 void PhoneShell::handleDeactivate(engine::Event&) {
+  keepProgress();
   if (_timer) _timer->stop();
   ctx_.mixer().setVolume(0);
 }
@@ -107,7 +121,7 @@ void PhoneShell::handleDeactivate(engine::Event&) {
 void PhoneShell::handleActivate(engine::Event&) {
   if (_timer) _timer->start();
   auto& mixer = ctx_.mixer();
-  if (mixer.volume() == 0) mixer.setVolume(1);
+  if (mixer.volume() == 0 && !heldMute_) mixer.setVolume(1);
 }
 
 }  // namespace shell

@@ -9,6 +9,15 @@
 namespace engine {
 
 void Device::openURL(const std::string& url) {
+  if (!gate_) return openNow(url);
+  // Copy first: the gate may install another gate while it runs.
+  auto gate = gate_;
+  guarded([&] { gate(url, [this, url] { openNow(url); }); });
+}
+
+void Device::setUrlGate(UrlGate gate) { gate_ = std::move(gate); }
+
+void Device::openNow(const std::string& url) {
   openedUrls_.push_back(url);
   if (!opener_) return;
   // Copy first: the opener may install another opener while it runs.

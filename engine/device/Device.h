@@ -12,10 +12,15 @@ namespace engine {
 // window layer installs the real opener and calls activate()/deactivate() on focus changes.
 class Device : public EventDispatcher {
  public:
-  // Opens a web address: always recorded in openedUrls(), then handed to the opener if one is
+  // Opens a web address: first through the gate when one is installed, which may hold it back;
+  // an address let through is recorded in openedUrls(), then handed to the opener if one is
   // installed. An opener that fails (returns false or throws) is reported, never rethrown.
   void openURL(const std::string& url);
-  // Every address passed to openURL, in order.
+  // What every opening passes through first (the grown-ups' gate): it gets the address and a
+  // function that opens it, and calls that once, later or never. An empty gate lets all through.
+  using UrlGate = std::function<void(const std::string& url, std::function<void()> open)>;
+  void setUrlGate(UrlGate gate);
+  // Every address opened so far (let through the gate), in order.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   // Installs the function that really opens addresses (the window layer's SDL_OpenURL); an empty
   // function removes it, so addresses are only recorded.
@@ -37,7 +42,10 @@ class Device : public EventDispatcher {
 
  private:
   std::vector<std::string> openedUrls_;
+  void openNow(const std::string& url);
+
   std::function<bool(const std::string&)> opener_;
+  UrlGate gate_;
   std::string maker_;
   bool active_ = true;
 };

@@ -60,5 +60,32 @@ TEST_F(AppTest, SetReachesTheEngine) {
   EXPECT_EQ(run({"--mute", "--script", script("expect @sound.volume == 0\n")}), 0) << err_.str();
 }
 
+// A script answers the grown-ups' gate as a parent would: it reads the question (the seed
+// fixes it) and presses the keys by path; a wrong answer opened nothing before.
+TEST_F(AppTest, AScriptAnswersTheGate) {
+  EXPECT_EQ(run({"--script", script(R"(set links.gate=true
+frames 2
+click feedback.feedbackButton
+click feedback.feedbackMenu.yes
+expect @gate.question == "7 + 9"
+click /gate.n1
+click /gate.n5
+expect @gate.shown == false
+expect @opened == ""
+click feedback.feedbackButton
+click feedback.feedbackMenu.yes
+expect @gate.shown == true
+expect @gate.question != "7 + 9"
+print @gate.answer
+click /gate.close
+expect @opened == ""
+)")}), 0) << err_.str();
+  // Headless, the gate stays out of the way unless asked for.
+  EXPECT_EQ(run({"--script", script("frames 2\nclick feedback.feedbackButton\nclick feedback.feedbackMenu.yes\n"
+                                    "expect @gate.shown == false\nexpect @opened contains \"itms-apps://\"\n")}),
+            0)
+      << err_.str();
+}
+
 }  // namespace
 }  // namespace app

@@ -93,7 +93,9 @@ TEST_F(SettingsAppTest, AWrongSettingStopsTheStartWithAMessageThatSaysWhatItTake
 }
 
 TEST_F(SettingsAppTest, SoundMutedStartsMutedAsMuteDoes) {
-  std::string script = file("volume.script", "frames 2\nexpect @sound.volume == 0\n");
+  // The background and back keep it.
+  std::string script =
+      file("volume.script", "frames 2\nexpect @sound.volume == 0\ndeactivate\nactivate\nexpect @sound.volume == 0\n");
   std::string muted = file("muted.conf", "sound.muted = yes\n");
   for (std::vector<std::string> args : {std::vector<std::string>{"--mute"},
                                         {"--set", "sound.muted=true"},

@@ -146,6 +146,20 @@ TEST_F(StartupTest, TheEngineTakesTheSettingsAndAppliesMakerAndMute) {
   EXPECT_EQ(engine.mixer().volume(), 0);
 }
 
+TEST_F(StartupTest, AWindowOnADesktopReportsADesktopUnlessAMakerIsSet) {
+  auto maker = [this](const std::string& set, bool window) {
+    engine::Config config = defaultSettings();
+    config.set("device.maker", set);
+    return engineOptions(CommandLine{}, config, dir_, window).config.getString("device.maker");
+  };
+  EXPECT_EQ(maker("", true), isDesktopSystem(engine::Device::systemMaker()) ? "desktop" : "");
+  EXPECT_EQ(maker("", false), "") << "headless runs report the system, as the phone would";
+  EXPECT_EQ(maker("Android", true), "Android");
+  EXPECT_TRUE(isDesktopSystem("Linux"));
+  EXPECT_FALSE(isDesktopSystem("Android"));
+  EXPECT_FALSE(isDesktopSystem("iOS"));
+}
+
 TEST(DataRoot, EnvironmentOverridesTheSourceTree) {
   ::unsetenv("TOYPHONE_DATA");
   EXPECT_EQ(dataRoot(), fs::path(TOYPHONE_SOURCE_DIR));

@@ -60,6 +60,7 @@ TEST_F(PromoTest, YesOnTheRatePromptOpensTheStoreOfTheDevicesMaker) {
               "?type=Purple+Software&id=air.0000000000"},
       {"Linux", "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
                 "?type=Purple+Software&id=air.0000000000"},
+      {"desktop", "https://example.com/toyphone/reviews"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maker);

@@ -1,0 +1,58 @@
+#include "promo/LinkGuard.h"
+
+#include <memory>
+
+#include "engine/Context.h"
+#include "engine/device/Config.h"
+#include "engine/device/Device.h"
+#include "engine/display/Stage.h"
+#include "engine/driver/Probes.h"
+#include "promo/GrownUpGate.h"
+#include "promo/LinkGate.h"
+
+namespace promo {
+
+namespace {
+
+// The gate standing on the stage, if one is asking now.
+std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
+  return std::dynamic_pointer_cast<LinkGate>(ctx.stage().getChildByName("gate"));
+}
+
+}  // namespace
+
+void resolveLinkGate(engine::Config& config, bool window) {
+  if (config.getString("links.gate").empty()) config.set("links.gate", window ? "true" : "false");
+}
+
+bool gateWanted(const engine::Context& context, bool window) {
+  std::string gate = context.settings().getString("links.gate");
+  return gate.empty() ? window : gate == "true";
+}
+
+std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window) {
+  auto gate = std::make_shared<GrownUpGate>(context);
+  auto& device = context.device();
+  if (!context.settings().getBool("links.enabled"))
+    device.setUrlGate([](const std::string&, std::function<void()>) {});
+  else if (!gateWanted(context, window))
+    device.setUrlGate({});
+  else
+    device.setUrlGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });
+  return gate;
+}
+
+void registerGateProbes(engine::Probes& probes, engine::Context& context) {
+  engine::Context* ctx = &context;
+  probes.setProbe("gate.question", [ctx] {
+    auto gate = shownGate(*ctx);
+    return gate ? engine::Value(gate->question().text()) : engine::Value();
+  });
+  probes.setProbe("gate.answer", [ctx] {
+    auto gate = shownGate(*ctx);
+    return gate ? engine::Value(gate->question().answer()) : engine::Value();
+  });
+  probes.setProbe("gate.shown", [ctx] { return engine::Value(shownGate(*ctx) != nullptr); });
+}
+
+}  // namespace promo
