@@ -87,7 +87,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   promo::resolveLinkGate(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
-  promo::guardLinks(engine->context(), window);
+  std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context(), window);
   if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
     err << "toyphone: the art names classes that do not exist:\n";
     for (const auto& p : problems) err << "  " << p << "\n";
@@ -118,6 +118,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.exitHoldMs = settings.getInt("kiosk.exit_hold_seconds") * 1000;
   options.turnWindow = settings.getBool("view.turn_window");
   if (lock) options.frontRequested = &SingleInstance::takeFrontRequest;
+  // A parent leaves a locked window by answering the same gate that guards the links out.
+  if (gate && promo::gateWanted(engine->context(), window))
+    options.parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
   options.recordFile = cmd.record;
   options.recordingHeader = header;
   return runWindow(*engine, root, options, err);

@@ -105,7 +105,9 @@ TEST_F(DesktopLockTest, KioskAndNoquitIgnoreQuitsUntilAParentHoldsEscape) {
     SCOPED_TRACE(c.args.empty() ? "a plain window" : c.args.back());
     done_ = false;
     bool endedByClose = false, endedByMashing = false, endedByHold = false;
-    std::vector<std::string> args{"--set", "kiosk.exit_hold_seconds=1", "--set", "ads.enabled=false"};
+    // Without the grown-ups' gate, so that the hold alone ends the run.
+    std::vector<std::string> args{"--set", "kiosk.exit_hold_seconds=1", "--set", "ads.enabled=false", "--set",
+                                  "links.gate=false"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     std::ostringstream out, err;
     int status = -1;
