@@ -3,6 +3,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/Context.h"
 #include "story/Game.h"
+#include "story/orvane/Main.h"
 
 namespace story {
 
@@ -10,6 +11,10 @@ Preloader1::Preloader1(engine::Context& ctx) : engine::MovieClip(ctx, ctx.art().
   setName("preloader");
   stop();
   gotoAndStop(2);
+  own_ += addEventListener(engine::Event::ADDED, [](engine::Event& e) {
+    if (auto* obj = dynamic_cast<engine::DisplayObject*>(e.target())) orvane::Main::keepPicturesAsLayers(*obj);
+  });
+  orvane::Main::keepPicturesAsLayers(*this);
   addChild(std::make_shared<Game>(ctx));
 }
 

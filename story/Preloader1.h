@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/display/MovieClip.h"
+#include "engine/events/Connection.h"
 
 namespace story {
 
@@ -7,6 +8,9 @@ namespace story {
 class Preloader1 : public engine::MovieClip {
  public:
   explicit Preloader1(engine::Context& ctx);
+
+ private:
+  engine::ConnectionSet own_;
 };
 
 }  // namespace story
