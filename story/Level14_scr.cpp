@@ -18,7 +18,8 @@ Level14_scr::Level14_scr(engine::Context& ctx) : Level(ctx, "Background8_bkg") {
   raiseCursor();
   auto again = child("playAgain_btn");
   if (!again) return;
-  // Not stopped here: the press travels on to the host, which ends the visit.
+  // Not stopped here: the press travels on to the host, which ends the visit. The story opens no
+  // rate prompt of its own at its end: the prompt is the phone's, shown where its screens say.
   press_ += again->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
     press_.clear();
     remove(hearts);

@@ -131,3 +131,87 @@ TEST_F(SceneTest, LeavingInTheMiddleOfACarryLeavesNothingActingOnTheNextVisit) {
   EXPECT_EQ(engine.mixer().playingNames(), std::vector<std::string>{"Music1_mus"});
   EXPECT_EQ(engine.enterFrameBroadcast().size(), 1u) << "only the new cursor follows the frames";
 }
+
+TEST_F(SceneTest, SceneThreeTurnsItsMarkAtItsCountsAndTheCupFliesHomeWhenLetGo) {
+  scene(3);
+  cursorTo(60, 390);
+  press();
+  auto rubTo = [&](int count) {
+    for (int i = 0; Level::count < count && i < 400; ++i) cursorTo(250 + (i % 2) * 6, 300 + (i % 2) * 6);
+  };
+  rubTo(40);
+  auto circle = loose("arrowCircle");
+  EXPECT_LT(circle->scaleX(), 0) << "mirrored at 40";
+  rubTo(79);
+  EXPECT_EQ(loose("arrowCircle"), circle);
+  rubTo(80);
+  auto arrow = loose("arrowCircle");
+  ASSERT_NE(arrow, circle) << "the straight arrow replaces the circle at 80";
+  EXPECT_EQ(arrow->rotation(), 0);
+  const std::vector<std::pair<int, double>> turns = {{100, 180}, {120, 90}, {140, -90}};
+  for (auto [count, rotation] : turns) {
+    rubTo(count - 1);
+    EXPECT_NE(arrow->rotation(), rotation);
+    rubTo(count);
+    EXPECT_EQ(arrow->rotation(), rotation) << "at " << count;
+  }
+  release();
+  engine.runFrames(30);
+  auto cup = loose("cup");
+  EXPECT_EQ(cup->x(), 15);
+  EXPECT_EQ(cup->y(), 350);
+  EXPECT_FALSE(arrow->visible()) << "the mark hides once the cup is home";
+  cursorTo(60, 390);
+  press();
+  engine.runFrames(1);
+  EXPECT_TRUE(arrow->visible());
+  EXPECT_EQ(arrow->x(), 280);
+}
+
+TEST_F(SceneTest, SceneThirteenRestsThirtyFiveFramesAfterEachBreath) {
+  scene(13);
+  auto cloud = Level::cloud.lock();
+  int rubs = 0;
+  while (cloud->currentFrame() != 15 && rubs < 100) cursorTo(205 + (rubs++ % 2) * 6, 330);
+  EXPECT_EQ(rubs, 25) << "the push takes 25 counted frames";
+  auto arrow = loose("arrowCircle");
+  EXPECT_EQ(arrow->y(), 270);
+  rubs = 0;
+  while (arrow->visible() && rubs < 100) cursorTo(205 + (rubs++ % 2) * 6, 262);
+  EXPECT_EQ(rubs, 25) << "and so does a breath";
+  EXPECT_FALSE(arrow->visible());
+  EXPECT_FALSE(cloud->visible());
+  engine.runFrames(35);
+  EXPECT_FALSE(arrow->visible());
+  engine.runFrames(1);
+  EXPECT_TRUE(arrow->visible()) << "shown again on the 36th frame";
+  EXPECT_TRUE(cloud->visible());
+}
+
+TEST_F(SceneTest, ScenesFiveAndSixTakeAPressPerPageAndTwoPresses) {
+  // A picture book of one page goes on at the first Next.
+  engine.classes().registerClass("Background3_bkg", [](engine::Context& c) {
+    auto page = std::make_shared<engine::MovieClip>();
+    auto next = std::make_shared<engine::MovieClip>();
+    next->setName("next_btn");
+    next->graphics().beginFill(0x44AA66);
+    next->graphics().drawRect(-60, -36, 120, 72);
+    next->setX(480);
+    next->setY(430);
+    page->addChild(next);
+    return page;
+  });
+  scene(5);
+  pressAt(480, 430);
+  EXPECT_EQ(Game::levelId, 5);
+  auto cloud = Level::cloud.lock();
+  EXPECT_EQ(cloud->currentFrame(), 8);
+  EXPECT_FALSE(onBack("next_btn")->visible());
+  pressAt(320, 100);
+  EXPECT_FALSE(onBack("next_btn")->visible());
+  pressAt(320, 100);
+  EXPECT_EQ(cloud->currentFrame(), 10);
+  EXPECT_TRUE(onBack("next_btn")->visible());
+  pressAt(320, 100);
+  EXPECT_EQ(cloud->currentFrame(), 10) << "the cloud stops listening at its last phrase";
+}
