@@ -1,6 +1,7 @@
 #include "engine/sound/SoundMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/events/ErrorReporter.h"
 
@@ -9,6 +10,18 @@ namespace engine {
 namespace {
 // A stop heard live fades over about 6 ms: cutting a wave mid-swing clicks.
 constexpr int kFadeFrames = 256;
+
+// A channel played above volume 1 bends smoothly into the -1..1 range instead of being cut flat:
+// below the knee nothing changes, above it the curve keeps its slope at the knee and never
+// reaches full scale, so nothing wraps and no corner clicks. Channels at volume 1 or less pass
+// as they are.
+constexpr float kKnee = 0.75f;
+float saturate(float x) {
+  const float m = std::fabs(x);
+  if (m <= kKnee) return x;
+  const float bent = kKnee + (1 - kKnee) * std::tanh((m - kKnee) / (1 - kKnee));
+  return std::copysign(bent, x);
+}
 }  // namespace
 
 SoundMixer::SoundMixer(Scheduler& scheduler)
@@ -168,13 +181,19 @@ void SoundMixer::mixLocked(float* out, int frames, int64_t first, bool live) {
     }
     const float gain = static_cast<float>(v.volume * volume_);
     const float gl = gain * panGain(v.pan, 0), gr = gain * panGain(v.pan, 1);
+    const bool loud = gain > 1.0f;
     const float* s = v.data->samples().data();
     int64_t at = v.offsetFrame + (from - start) % loopLength;
     for (int64_t f = from; f < to; ++f) {
       float fade = 1.0f;
       if (live && v.fadeLeft >= 0) fade = static_cast<float>(v.fadeLeft--) / kFadeFrames;
-      out[2 * (f - first)] += s[2 * at] * gl * fade;
-      out[2 * (f - first) + 1] += s[2 * at + 1] * gr * fade;
+      float l = s[2 * at] * gl * fade, r = s[2 * at + 1] * gr * fade;
+      if (loud) {
+        l = saturate(l);
+        r = saturate(r);
+      }
+      out[2 * (f - first)] += l;
+      out[2 * (f - first) + 1] += r;
       if (++at == v.data->frames()) at = v.offsetFrame;
     }
   }

@@ -41,7 +41,8 @@ class SoundMixer {
   size_t channelCount() const { return playing_.size(); }
 
   // Mixes what plays in the window of `frames` stereo frames beginning at virtual time
-  // startMicros into out (2 × frames floats, overwritten, clamped to -1..1).
+  // startMicros into out (2 × frames floats, overwritten, clamped to -1..1; a channel above volume 1
+  // is first bent smoothly below full scale).
   void renderMix(float* out, int frames, int64_t startMicros);
 
   // For AudioOutput: starts and ends live mixing. While live, a voice is heard from the first

@@ -198,3 +198,34 @@ TEST_F(SoundMixerTest, LiveOutputHearsASoundFromTheNextBufferAndFadesAStop) {
 }
 
 }  // namespace
+
+TEST_F(SoundMixerTest, VolumesAboveOneSaturateSmoothlyWithoutWrappingOrCorners) {
+  // The ramp rises steadily from 0 to 1; at volume 3 it asks for up to 3 times full scale.
+  const int64_t frames = 3000;
+  auto data = ramp(frames);
+  Sound loud(mixer, "loud", data);
+  ASSERT_TRUE(loud.play(0, 0, {3.0, 0}));
+  std::vector<float> out(2 * frames);
+  mixer.renderMix(out.data(), static_cast<int>(frames), 0);
+  const float rampStep = 3.0f / frames;
+  float steepest = 0, sharpestBend = 0, lastStep = rampStep;
+  for (int64_t f = 0; f < frames; ++f) {
+    const float asked = data->samples()[2 * f] * 3;
+    const float left = out[2 * f], right = out[2 * f + 1];
+    EXPECT_LE(left, 1.0f);
+    EXPECT_FLOAT_EQ(right, -left);  // the same curve on both sides
+    if (asked <= 0.75f) EXPECT_FLOAT_EQ(left, asked);  // quiet samples pass untouched
+    if (f > 0) {
+      const float step = left - out[2 * (f - 1)];
+      EXPECT_GE(step, 0.0f) << "the mix wraps or folds back at frame " << f;
+      steepest = std::max(steepest, step);
+      sharpestBend = std::max(sharpestBend, std::fabs(step - lastStep));
+      lastStep = step;
+    }
+  }
+  // No corner: the curve never rises faster than the ramp asked for, and its slope changes
+  // gradually (cutting flat at full scale would drop it from the ramp's to nothing at once).
+  EXPECT_LE(steepest, rampStep + 1e-6f);
+  EXPECT_LT(sharpestBend, 0.1f * rampStep);
+  EXPECT_GT(out[2 * (frames - 1)], 0.99f);  // and it still reaches nearly full scale
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "story/Level.h"
+
+namespace story {
+
+// The procession: the palanquin comes in to a fanfare; Next shows when it has arrived.
+class Level1_scr : public Level {
+ public:
+  explicit Level1_scr(engine::Context& ctx);
+
+ private:
+  void watch();
+  bool fanfare_ = false;
+};
+
+}  // namespace story

@@ -1,0 +1,78 @@
+#include "story/Level4_scr.h"
+
+#include "engine/events/MouseEvent.h"
+#include "story/Game.h"
+#include "story/orvane/Drag.h"
+#include "story/orvane/Snd.h"
+
+namespace story {
+
+using orvane::Snd;
+
+Level4_scr::Level4_scr(engine::Context& ctx) : Level(ctx, "Background2_bkg") {
+  bg_->gotoAndStop(1);
+  if (auto next = child("next_btn")) next->setVisible(false);
+  auto queen = child("ilvana_obj");
+  auto ank = child("ank_obj"), statue = child("statue_obj");
+  if (!queen || !ank || !statue) return;
+  bg_->setChildIndex(ank.get(), bg_->getChildIndex(queen.get()));
+  bg_->setChildIndex(statue.get(), bg_->getChildIndex(queen.get()));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, ank, queen, newFinger()));
+  put_ += ank->addEventListener("PutEvent", [this](engine::Event&) { ankPut(); });
+}
+
+void Level4_scr::ankPut() {
+  Snd::playSound_fnc(ctx_, 1);
+  put_.clear();
+  remove(child("ank_obj"));
+  auto statue = child("statue_obj");
+  setDrag(std::make_shared<orvane::Drag>(ctx_, statue, child("ilvana_obj"), finger_));
+  put_ += statue->addEventListener("PutEvent", [this](engine::Event&) { statuePut(); });
+}
+
+void Level4_scr::statuePut() {
+  Snd::playSound_fnc(ctx_, 1);
+  put_.clear();
+  remove(child("statue_obj"));
+  auto priest = child("priest1_obj");
+  auto c = make("Cloud_obj", "cloud");
+  c->setX(priest->x() - c->width() / 2);
+  c->setY(priest->y() - c->height());
+  bg_->addChild(c);
+  c->gotoAndStop(6);
+  cloud = c;
+  if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { blessed(); });
+}
+
+void Level4_scr::blessed() {
+  press_.clear();
+  if (auto c = cloud.lock()) c->gotoAndStop(7);
+  auto next = child("next_btn");
+  next->setVisible(true);
+  nextBtn = next;
+  next_ += next->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event& e) {
+    e.stopPropagation();
+    leave();
+  });
+}
+
+void Level4_scr::leave() {
+  next_.clear();
+  nextBtn->setVisible(false);
+  palanqAnim = addLoose("Palanquin_anim", "palanqAnim", 0, 0);
+  palanqAnim->setMouseChildren(false);
+  palanqAnim->play();
+  raiseCursor();
+  frame_ += everyFrame([this] { watch(); });
+}
+
+void Level4_scr::watch() {
+  if (palanqAnim->currentFrame() == 49) remove(child("ilvana_obj"));
+  if (palanqAnim->currentFrame() != palanqAnim->totalFrames()) return;
+  frame_.clear();
+  palanqAnim->stop();
+  remove(palanqAnim);
+  goOn();
+}
+
+}  // namespace story

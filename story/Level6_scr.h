@@ -1,0 +1,12 @@
+#pragma once
+#include "story/Level.h"
+
+namespace story {
+
+// The queen speaks: two presses show her two further phrases, then Next.
+class Level6_scr : public Level {
+ public:
+  explicit Level6_scr(engine::Context& ctx);
+};
+
+}  // namespace story

@@ -1,0 +1,12 @@
+#pragma once
+#include "story/Level.h"
+
+namespace story {
+
+// Seven gifts hidden in the hall.
+class Level7_scr : public Level {
+ public:
+  explicit Level7_scr(engine::Context& ctx);
+};
+
+}  // namespace story

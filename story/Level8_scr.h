@@ -1,0 +1,14 @@
+#pragma once
+#include "story/Level.h"
+
+namespace story {
+
+// A gift carried to the queen.
+class Level8_scr : public Level {
+ public:
+  explicit Level8_scr(engine::Context& ctx);
+
+  std::shared_ptr<engine::MovieClip> gift;
+};
+
+}  // namespace story

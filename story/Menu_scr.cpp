@@ -1,0 +1,34 @@
+#include "story/Menu_scr.h"
+
+#include "engine/Context.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/events/MouseEvent.h"
+#include "story/Game.h"
+#include "story/Level.h"
+
+namespace story {
+
+Menu_scr::Menu_scr(engine::Context& ctx) : engine::MovieClip(ctx, ctx.art().timeline("Menu_scr")), ctx_(ctx) {
+  stage_ += addEventListener(engine::Event::ADDED_TO_STAGE, this, &Menu_scr::onStage);
+  stage_ += addEventListener(engine::Event::REMOVED_FROM_STAGE, [this](engine::Event& e) {
+    if (e.target() == this) play_.clear();
+  });
+}
+
+void Menu_scr::onStage(engine::Event& e) {
+  if (e.target() != this) return;
+  if (auto play = getChildByName("play_btn"))
+    play_ += play->addEventListener(engine::MouseEvent::CLICK, this, &Menu_scr::onPlay);
+}
+
+void Menu_scr::onPlay(engine::Event&) {
+  auto keep = self();
+  auto game = Game::gameLink.lock();
+  if (auto* p = parent()) p->removeChild(this);
+  if (!game) return;
+  auto host = std::make_shared<Level>(ctx_);
+  Game::level = host;
+  game->addChild(host);
+}
+
+}  // namespace story
