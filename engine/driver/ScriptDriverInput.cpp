@@ -115,7 +115,7 @@ int ScriptDriver::hold(const Line& line) {
   size_t at = 0;
   auto p = target(line, "hold", usage, at, &status);
   if (!p) return status;
-  auto frames = at + 1 == line.args.size() ? parseScriptCount(line.args[at], 1000000000) : std::nullopt;
+  auto frames = at + 1 == line.args.size() ? parseScriptCount(line.args[at], kMaxFrames) : std::nullopt;
   if (!frames) return broken(line, usage);
   input_.pointerDown(*p);
   engine_.runFrames(static_cast<int>(*frames));
