@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/PlainFile.h"
 #include "engine/device/SettingsSchema.h"
 
 namespace engine {
@@ -72,14 +73,26 @@ Config::Config(std::shared_ptr<const SettingsSchema> schema) : schema_(std::move
 }
 
 bool Config::loadFile(const std::filesystem::path& file, std::string* error) {
+  if (std::string why = whyNotAPlainFile(file); !why.empty()) {
+    if (error) *error = "cannot read config file: " + why;
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read config file " + file.string();
     return false;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A pipe can be endless too: a configuration is a few lines, so a megabyte is plenty.
+  constexpr std::streamsize kMaxBytes = 1 << 20;
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), kMaxBytes + 1);
   if (in.bad()) {
     if (error) *error = "cannot read config file " + file.string();
+    return false;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (static_cast<std::streamsize>(text.size()) > kMaxBytes) {
+    if (error) *error = "cannot read config file " + file.string() + ": it is longer than a megabyte";
     return false;
   }
   return loadText(text, file.string(), error);
