@@ -257,7 +257,8 @@ int ScriptDriver::print(const Line& line) {
   auto r = e->evaluate(context());
   using S = ScriptExpr::Result::Status;
   if (r.status == S::Invalid) return broken(line, r.message);
-  line.out << e->text() << " = " << (r.status == S::Ok ? r.value.format() : "(" + r.message + ")") << "\n";
+  // Flushed at once: a pipe reading along sees it now, and nothing that ends the app later loses it.
+  line.out << e->text() << " = " << (r.status == S::Ok ? r.value.format() : "(" + r.message + ")") << std::endl;
   return kPassed;
 }
 

@@ -37,7 +37,7 @@ class DisplayObject;
 //                                            pixels per stage unit, as in a window of that size
 //                                            (runs start at 1); recordings of a window write it
 //   screenshot FILE                          the stage as shown, as a PNG
-//   print EXPR                               writes "EXPR = VALUE" to out
+//   print EXPR                               writes "EXPR = VALUE" to out, flushed
 //   expect EXPR OP VALUE                     OP: == != < <= > >= contains !contains
 //   until EXPR OP VALUE [MAX_FRAMES]         runs frames, one at a time, until the comparison
 //                                            holds (none if it holds already), at most

@@ -211,6 +211,29 @@ TEST_F(ScriptDriverTest, WaitAndFramesPastADayOfPlayAreRefusedAndMoveNoTime) {
   EXPECT_EQ(run("wait 1000.5\nframes 3\n").status, ScriptDriver::kPassed);
 }
 
+// Counts how often the stream is flushed, and what had arrived by then.
+class FlushCounter : public std::stringbuf {
+ public:
+  std::vector<std::string> flushed;
+
+ protected:
+  int sync() override {
+    flushed.push_back(str());
+    return 0;
+  }
+};
+
+TEST_F(ScriptDriverTest, EveryPrintedLineIsFlushedAsItIsWritten) {
+  // Whatever ends the app after it, a line printed has reached the pipe.
+  FlushCounter counter;
+  std::ostream out(&counter);
+  std::ostringstream err;
+  ScriptDriver driver(engine, root);
+  std::istringstream in("print clip:frame\nframes 1\nprint title:text\n");
+  ASSERT_EQ(driver.run(in, out, err), ScriptDriver::kPassed) << err.str();
+  EXPECT_EQ(counter.flushed, (std::vector<std::string>{"clip:frame = 1\n", "clip:frame = 1\ntitle:text = \"Hello\"\n"}));
+}
+
 TEST_F(ScriptDriverTest, APointerAtAPathFindsTheUncoveredPartOrFallsBackToTheCentre) {
   auto r = run("click btn\nclick btn2\n");
   EXPECT_EQ(r.status, 0) << r.err;
