@@ -101,5 +101,18 @@ TEST_F(AppTest, FoldersAndDevicesAreRefusedByName) {
       << err_.str();
 }
 
+TEST_F(AppTest, ArtWithoutThePhoneStopsNamingWhatIsMissing) {
+  fs::copy(TOYPHONE_SOURCE_DIR "/config", dir_ / "config", fs::copy_options::recursive);
+  fs::create_directories(dir_ / "art");
+  fs::copy(TOYPHONE_SOURCE_DIR "/art/demo", dir_ / "art" / "demo", fs::copy_options::recursive);
+  std::ofstream(dir_ / "art" / "symbols.json") << R"({"include": ["demo/demo.json"], "symbols": {}})";
+  ::setenv("TOYPHONE_DATA", dir_.c_str(), 1);
+  EXPECT_EQ(run({"--headless"}), 2);
+  EXPECT_NE(err_.str().find("PhoneShell"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find((dir_ / "art").string()), std::string::npos) << err_.str();
+  // The demos need none of it.
+  EXPECT_EQ(run({"--demo", "toolkit", "--script", script("frames 2\n")}), 0) << err_.str();
+}
+
 }  // namespace
 }  // namespace app
