@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/PlainFile.h"
@@ -101,7 +102,9 @@ bool Config::loadFile(const std::filesystem::path& file, std::string* error) {
 bool Config::loadText(const std::string& text, const std::string& origin, std::string* error) {
   // Parse everything first so a bad line leaves the configuration untouched.
   std::vector<std::pair<std::string, std::string>> parsed;
-  std::istringstream lines(text);
+  // A byte-order mark some editors put first is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
