@@ -190,7 +190,7 @@ LocalStore::LocalStore(std::filesystem::path directory) : directory_(std::move(d
 void LocalStore::cannotWrite(const std::string& why) {
   if (warned_) return;
   warned_ = true;
-  *warnings_ << "cannot save in " << directory_.string() << " (" << why
+  *warnings_ << "toyphone: cannot save in " << directory_.string() << " (" << why
              << "): what changes now lasts until the app ends\n";
 }
 
