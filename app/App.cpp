@@ -103,6 +103,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     root = host;
     controller = host->controller();
   } else if (cmd.demo.empty()) {
+    // Without its art the phone would be a blank white stage: say what is missing instead.
+    if (!engine->art().hasSymbol("PhoneShell")) {
+      std::filesystem::path art = engine->options().artRoot;
+      err << "toyphone: the art " << (art.empty() ? "folder " + (data / "art").string() + " is missing"
+                                                  : "in " + art.string() + " has no symbol PhoneShell")
+          << ", which the phone needs (set TOYPHONE_DATA to a folder whose art/ holds the phone)\n";
+      return 2;
+    }
     root = shell::createPhoneShell(engine->context());
   } else {
     root = makeDemo(*engine, cmd.demo, err);

@@ -5,6 +5,7 @@
 
 #include "app/Settings.h"
 #include "engine/Engine.h"
+#include "engine/core/PlainFile.h"
 #include "engine/device/Config.h"
 #include "engine/driver/ScriptHeader.h"
 
@@ -28,6 +29,10 @@ bool readScriptStart(const CommandLine& cmd, ScriptStart& start, std::string* er
   if (cmd.script == "-") {
     header = engine::ScriptHeader::read(std::cin, &start.readAhead);
   } else {
+    if (std::string why = engine::whyNotAPlainFile(cmd.script); !why.empty()) {
+      if (error) *error = "cannot read the script: " + why;
+      return false;
+    }
     std::ifstream in(cmd.script);
     if (!in) return true;
     header = engine::ScriptHeader::read(in);

@@ -16,6 +16,7 @@
 #include "app/HoldToLeave.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
+#include "app/QuietStderr.h"
 #include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
 #include "app/WindowShape.h"
@@ -80,6 +81,8 @@ class Window {
 
   bool startRecording();
   bool open();
+  // open() failed for want of a display (not some other fault of the window).
+  bool noDisplay() const { return noDisplay_; }
   void run();
 
  private:
@@ -140,6 +143,7 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool sdlStarted_ = false;
+  bool noDisplay_ = false;
   bool vsync_ = false;
   bool running_ = true;
   bool dirty_ = true;
@@ -180,11 +184,28 @@ bool Window::open() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    err_ << "toyphone: cannot start SDL video: " << SDL_GetError() << "\n";
+  int started;
+  {
+    QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
+    err_ << "toyphone: no display to open a window on (" << SDL_GetError()
+         << "); use --headless for scripts and screenshots\n";
+    noDisplay_ = true;
     return false;
   }
   sdlStarted_ = true;
+  // When nothing else starts SDL falls back to a window in memory that nobody sees: that is no
+  // display, unless asked for by name (SDL_VIDEODRIVER=dummy, as the tests do).
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    err_ << "toyphone: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set, or nothing "
+            "answers there); use --headless for scripts and screenshots\n";
+    noDisplay_ = true;
+    return false;
+  }
 
   // Portrait like the stage, view.height tall (750) when the screen has room, smaller when not.
   int h = engine_.config().getInt("view.height");
@@ -220,7 +241,12 @@ bool Window::open() {
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   engine_.device().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  if (!audio_.open()) err_ << "toyphone: " << audio_.lastError() << "\n";
+  bool audio;
+  {
+    QuietStderr quiet;
+    audio = audio_.open();
+  }
+  if (!audio) err_ << "toyphone: " << audio_.lastError() << "\n";
   // The window's scale is the recording's first line, before any frame.
   updateOutputSize();
   deliverPending();
@@ -636,7 +662,7 @@ int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> roo
   if (root && !root->parent()) engine.stage().addChild(root);
   Window window(engine, options, err);
   if (!window.startRecording()) return 2;
-  if (!window.open()) return 1;
+  if (!window.open()) return window.noDisplay() ? 2 : 1;
   window.run();
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PlainFile.h"
+
 namespace engine {
 
 namespace {
@@ -367,6 +369,10 @@ void ManifestReader::read(const std::string& file) {
   }
   if (!visited_.insert(normalName(file)).second) {
     s.error("is included more than once");
+    return;
+  }
+  if (std::string why = whyNotAPlainFile(root_ / file); !why.empty()) {
+    s.error("cannot be read: " + why);
     return;
   }
   std::ifstream in(root_ / file, std::ios::binary);

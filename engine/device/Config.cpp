@@ -6,8 +6,10 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/PlainFile.h"
 #include "engine/device/SettingsSchema.h"
 
 namespace engine {
@@ -72,14 +74,26 @@ Config::Config(std::shared_ptr<const SettingsSchema> schema) : schema_(std::move
 }
 
 bool Config::loadFile(const std::filesystem::path& file, std::string* error) {
+  if (std::string why = whyNotAPlainFile(file); !why.empty()) {
+    if (error) *error = "cannot read config file: " + why;
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read config file " + file.string();
     return false;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A pipe can be endless too: a configuration is a few lines, so a megabyte is plenty.
+  constexpr std::streamsize kMaxBytes = 1 << 20;
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), kMaxBytes + 1);
   if (in.bad()) {
     if (error) *error = "cannot read config file " + file.string();
+    return false;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (static_cast<std::streamsize>(text.size()) > kMaxBytes) {
+    if (error) *error = "cannot read config file " + file.string() + ": it is longer than a megabyte";
     return false;
   }
   return loadText(text, file.string(), error);
@@ -88,7 +102,9 @@ bool Config::loadFile(const std::filesystem::path& file, std::string* error) {
 bool Config::loadText(const std::string& text, const std::string& origin, std::string* error) {
   // Parse everything first so a bad line leaves the configuration untouched.
   std::vector<std::pair<std::string, std::string>> parsed;
-  std::istringstream lines(text);
+  // A byte-order mark some editors put first is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {

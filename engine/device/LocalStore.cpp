@@ -1,7 +1,10 @@
 #include "engine/device/LocalStore.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <system_error>
 
@@ -74,7 +77,9 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& bytes
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(tmpName.c_str(), file.c_str()) != 0) ok = false;
   if (!ok) {
+    int why = errno;  // what the caller reports, not the clean-up's
     ::unlink(tmpName.c_str());
+    errno = why;
     return false;
   }
   // Make the rename itself durable; a failure here does not undo the write.
@@ -87,10 +92,31 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& bytes
 }
 #endif
 
+// How deep arrays and objects nest in JSON text, counted without parsing (brackets inside texts
+// do not count), so that a file nested too deep is never built into a value.
+int nestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\') i++;
+      else if (c == '"') inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      depth--;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
-LocalRecord::LocalRecord(std::string name, std::string path, std::filesystem::path file)
-    : name_(std::move(name)), path_(std::move(path)), file_(std::move(file)) {}
+LocalRecord::LocalRecord(LocalStore& store, std::string name, std::string path, std::filesystem::path file)
+    : store_(store), name_(std::move(name)), path_(std::move(path)), file_(std::move(file)) {}
 
 nlohmann::json& LocalRecord::data() {
   if (!data_.is_object()) data_ = nlohmann::json::object();
@@ -106,19 +132,49 @@ void LocalRecord::load() {
   if (!in) return;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return;
+  damaged_ = true;
+  if (nestingDepth(text) > LocalStore::kMaxDepth) return;
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) data_ = std::move(parsed);
+  if (!parsed.is_object()) return;
+  data_ = std::move(parsed);
+  damaged_ = false;
 }
 
 bool LocalRecord::flush() {
+  if (file_.empty()) {
+    data();
+    return true;
+  }
+  std::string why;
+  if (write(&why)) return true;
+  store_.cannotWrite(why);
+  return false;
+}
+
+bool LocalRecord::write(std::string* why) {
   nlohmann::json& d = data();
-  if (file_.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  if (ec) return false;
+  if (ec) {
+    *why = ec.message();
+    return false;
+  }
+  if (damaged_) {
+    // What could not be read may still be mended by hand: it goes aside, not away.
+    std::filesystem::path kept = file_;
+    kept += ".damaged";
+    std::filesystem::rename(file_, kept, ec);
+    if (ec && std::filesystem::exists(file_)) {
+      *why = "cannot keep the damaged " + file_.filename().string() + ": " + ec.message();
+      return false;
+    }
+    damaged_ = false;
+  }
   // Replace bad UTF-8 rather than throw: a flush must never take the app down.
   std::string bytes = d.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  return writeAtomically(file_, bytes);
+  if (writeAtomically(file_, bytes)) return true;
+  *why = std::strerror(errno);
+  return false;
 }
 
 bool LocalRecord::clear() {
@@ -129,7 +185,14 @@ bool LocalRecord::clear() {
   return !ec;
 }
 
-LocalStore::LocalStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+LocalStore::LocalStore(std::filesystem::path directory) : directory_(std::move(directory)), warnings_(&std::cerr) {}
+
+void LocalStore::cannotWrite(const std::string& why) {
+  if (warned_) return;
+  warned_ = true;
+  *warnings_ << "toyphone: cannot save in " << directory_.string() << " (" << why
+             << "): what changes now lasts until the app ends\n";
+}
 
 LocalStore::~LocalStore() = default;
 
@@ -144,7 +207,7 @@ LocalRecord& LocalStore::getLocal(const std::string& name, const std::string& pa
   if (it != records_.end()) return *it->second;
   std::filesystem::path file;
   if (!directory_.empty()) file = directory_ / fileNameFor(name, path);
-  std::unique_ptr<LocalRecord> record(new LocalRecord(name, path, file));
+  std::unique_ptr<LocalRecord> record(new LocalRecord(*this, name, path, file));
   record->load();
   return *records_.emplace(std::move(key), std::move(record)).first->second;
 }

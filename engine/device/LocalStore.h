@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+
+class LocalStore;
 
 // One named record of a LocalStore (the classic "shared object"). The store owns it; the
 // reference getLocal() hands out stays valid for the store's lifetime.
@@ -21,8 +24,9 @@ class LocalRecord {
   // next data() or flush() turns it back into an empty object.
   nlohmann::json& data();
   // Writes the record to its file atomically (temporary file, fsync, rename over the old one).
-  // Returns false when the write failed; the old file is then left as it was. A memory-only
-  // record has nothing to write and returns true.
+  // Returns false when the write failed; the old file is then left as it was, and the store
+  // says so once. A memory-only record has nothing to write and returns true. A file that was
+  // damaged when read is first kept beside as NAME.json.damaged.
   bool flush();
   // Empties the record and removes its file. Returns false if the file could not be removed.
   bool clear();
@@ -34,23 +38,30 @@ class LocalRecord {
 
  private:
   friend class LocalStore;
-  LocalRecord(std::string name, std::string path, std::filesystem::path file);
+  LocalRecord(LocalStore& store, std::string name, std::string path, std::filesystem::path file);
   void load();
+  bool write(std::string* why);
+
+  LocalStore& store_;
 
   std::string name_;
   std::string path_;
   std::filesystem::path file_;
   nlohmann::json data_ = nlohmann::json::object();
+  bool damaged_ = false;  // the file held no readable record: keep it before the first write
 };
 
 // A local key-value store of named records, one JSON file per (name, path) in one directory.
-// Nothing here throws on bad files: a missing, unreadable or corrupt file reads as an empty
-// record, so a damaged save never stops the app.
+// Nothing here throws on bad files: a missing, unreadable or corrupt file (also one nested
+// deeper than kMaxDepth, which writing back would overflow the stack on) reads as an empty
+// record, so a damaged save never stops the app; the damaged file is kept at the next save.
 class LocalStore {
  public:
   // Records live in directory (created when first needed); an empty path keeps everything in
   // memory, as tests and headless runs do unless given a directory.
   explicit LocalStore(std::filesystem::path directory = {});
+  // How deep arrays and objects may nest in a record's file; a save holds a few levels.
+  static constexpr int kMaxDepth = 64;
   LocalStore(const LocalStore&) = delete;
   LocalStore& operator=(const LocalStore&) = delete;
   ~LocalStore();
@@ -64,6 +75,9 @@ class LocalStore {
   // Flushes every record read so far; returns false if any write failed.
   bool flushAll();
 
+  // Where the one line goes that says saving failed (standard error unless set).
+  void setWarnings(std::ostream& out) { warnings_ = &out; }
+
   const std::filesystem::path& directory() const { return directory_; }
   bool isMemoryOnly() const { return directory_.empty(); }
 
@@ -75,7 +89,13 @@ class LocalStore {
   static std::filesystem::path defaultDirectory();
 
  private:
+  friend class LocalRecord;
+  // Says once, for the whole store, that a record could not be written and why.
+  void cannotWrite(const std::string& why);
+
   std::filesystem::path directory_;
+  std::ostream* warnings_;
+  bool warned_ = false;
   std::map<std::pair<std::string, std::string>, std::unique_ptr<LocalRecord>> records_;
 };
 

@@ -64,6 +64,13 @@ DisplayObject* Stage::hitTarget(double x, double y) {
   return this;
 }
 
+DisplayObject* Stage::takerWithin(DisplayObject& branch, double x, double y) {
+  Point p{x, y};
+  for (DisplayObjectContainer* a = branch.parent(); a && a != this; a = a->parent())
+    if (!a->visible() || a->isMask() || !a->mouseChildren() || !maskAllows(*a, p)) return nullptr;
+  return resolve(branch, p).target;
+}
+
 bool Stage::wantsHandCursor() const {
   auto over = over_.lock();
   for (DisplayObject* p = over.get(); p; p = p->parent()) {

@@ -35,6 +35,10 @@ class Stage : public DisplayObjectContainer {
   // The object a press at this stage point goes to (the deepest one that takes pointer
   // events), or the stage itself when nothing is there.
   DisplayObject* hitTarget(double x, double y);
+  // The object in branch (an object on this stage) that a press at this point would go to if
+  // nothing above branch took it first; null when branch would not take it, or when one of its
+  // ancestors keeps presses from its children. Tests branch alone, not the whole stage.
+  DisplayObject* takerWithin(DisplayObject& branch, double x, double y);
   // Whether the pointer over the current target should show a hand.
   bool wantsHandCursor() const;
 

@@ -191,14 +191,19 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
   }
   headerOpen_ = false;
   if (command == "frames") {
-    auto n = args.size() == 1 ? parseScriptCount(args[0], 1000000000) : std::nullopt;
-    if (!n) return broken(line, "frames needs a whole number of frames, as in \"frames 30\"");
+    auto n = args.size() == 1 ? parseScriptCount(args[0], kMaxFrames) : std::nullopt;
+    if (!n)
+      return broken(line, "frames needs a whole number of frames from 0 up to " + std::to_string(kMaxFrames) +
+                              " (a day), as in \"frames 30\"");
     engine_.runFrames(static_cast<int>(*n));
     return kPassed;
   }
   if (command == "wait") {
     auto ms = args.size() == 1 ? parseScriptNumber(args[0]) : std::nullopt;
-    if (!ms || *ms < 0) return broken(line, "wait needs a number of milliseconds, 0 or more, as in \"wait 500\"");
+    // Written so that a NaN fails too.
+    if (!ms || !(*ms >= 0 && *ms <= static_cast<double>(kMaxWaitMs)))
+      return broken(line, "wait needs a number of milliseconds from 0 up to " + std::to_string(kMaxWaitMs) +
+                              " (a day), as in \"wait 500\"");
     input_.advance(*ms);
     return kPassed;
   }
@@ -252,7 +257,8 @@ int ScriptDriver::print(const Line& line) {
   auto r = e->evaluate(context());
   using S = ScriptExpr::Result::Status;
   if (r.status == S::Invalid) return broken(line, r.message);
-  line.out << e->text() << " = " << (r.status == S::Ok ? r.value.format() : "(" + r.message + ")") << "\n";
+  // Flushed at once: a pipe reading along sees it now, and nothing that ends the app later loses it.
+  line.out << e->text() << " = " << (r.status == S::Ok ? r.value.format() : "(" + r.message + ")") << std::endl;
   return kPassed;
 }
 
@@ -302,7 +308,7 @@ int ScriptDriver::until(const Line& line) {
   const auto& args = line.args;
   std::optional<long long> limit;
   if (args.size() == 3) limit = kUntilFrames;
-  if (args.size() == 4) limit = parseScriptCount(args[3], 1000000000);
+  if (args.size() == 4) limit = parseScriptCount(args[3], kMaxFrames);
   if (!limit)
     return broken(line, std::string("until needs EXPR OP VALUE and at most how many frames to wait, as in "
                                     "\"until :label == \\\"s1\\\" 300\" (OP: ") +

@@ -19,7 +19,8 @@ class DisplayObject;
 // Runs a QA script against a headless engine, one line at a time, on the virtual clock.
 //
 // Lines (blank ones and those starting with # are skipped):
-//   frames N | wait MS                       run N display frames | advance the clock MS ms
+//   frames N | wait MS                       run N display frames | advance the clock MS ms; each
+//                                            at most a day (kMaxFrames, kMaxWaitMs)
 //   down T | up T | move T | click T         pointer input at T (see below); click is down then
 //                                            up there
 //   drag FROM TO [FRAMES]                    down at FROM, then FRAMES times (10 unless given)
@@ -36,7 +37,7 @@ class DisplayObject;
 //                                            pixels per stage unit, as in a window of that size
 //                                            (runs start at 1); recordings of a window write it
 //   screenshot FILE                          the stage as shown, as a PNG
-//   print EXPR                               writes "EXPR = VALUE" to out
+//   print EXPR                               writes "EXPR = VALUE" to out, flushed
 //   expect EXPR OP VALUE                     OP: == != < <= > >= contains !contains
 //   until EXPR OP VALUE [MAX_FRAMES]         runs frames, one at a time, until the comparison
 //                                            holds (none if it holds already), at most
@@ -66,6 +67,10 @@ class ScriptDriver {
  public:
   // The exit statuses of a run.
   static constexpr int kPassed = 0, kFailed = 1, kBroken = 2;
+  // The most a line runs: a day of play, for frames (also a hold's and an until's) and for wait.
+  // A longer run is a slip of the keyboard, and past it the clock's microseconds would overflow.
+  static constexpr long long kMaxFrames = 2592000;
+  static constexpr long long kMaxWaitMs = 86400000;
   // How many frames an until waits at most when its line gives no limit: 30 seconds.
   static constexpr int kUntilFrames = 900;
   // A gesture's defaults: frames of a drag, frames and radius of a rub, steps of a rub's turn.

@@ -1,6 +1,7 @@
 // The script driver's input lines: pointer commands and gestures, keys, the view's scale.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
@@ -115,7 +116,7 @@ int ScriptDriver::hold(const Line& line) {
   size_t at = 0;
   auto p = target(line, "hold", usage, at, &status);
   if (!p) return status;
-  auto frames = at + 1 == line.args.size() ? parseScriptCount(line.args[at], 1000000000) : std::nullopt;
+  auto frames = at + 1 == line.args.size() ? parseScriptCount(line.args[at], kMaxFrames) : std::nullopt;
   if (!frames) return broken(line, usage);
   input_.pointerDown(*p);
   engine_.runFrames(static_cast<int>(*frames));
@@ -123,22 +124,67 @@ int ScriptDriver::hold(const Line& line) {
   return kPassed;
 }
 
+namespace {
+
+// Whether a press could ever reach target: it is on stage, shown, no mask, and no ancestor
+// keeps presses from its children.
+bool pressable(const DisplayObject& target, const Stage& stage) {
+  if (target.stage() != &stage || !target.visible() || target.isMask()) return false;
+  for (DisplayObjectContainer* a = target.parent(); a && a != &stage; a = a->parent())
+    if (!a->visible() || a->isMask() || !a->mouseChildren()) return false;
+  return true;
+}
+
+// The object and its ancestors up to the stage, the stage's child first.
+std::vector<const DisplayObject*> chainFromStage(const DisplayObject& o) {
+  std::vector<const DisplayObject*> chain;
+  for (const DisplayObject* p = &o; p && p->parent(); p = p->parent()) chain.insert(chain.begin(), p);
+  return chain;
+}
+
+// Whether a lies wholly above b in the order presses look (topmost first): neither holds the
+// other, and a's branch comes after b's where they part.
+bool liesAbove(const DisplayObject& a, const DisplayObject& b) {
+  auto ca = chainFromStage(a), cb = chainFromStage(b);
+  size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) i++;
+  if (i == ca.size() || i == cb.size()) return false;
+  const DisplayObjectContainer* parent = ca[i]->parent();
+  return parent->getChildIndex(ca[i]) > parent->getChildIndex(cb[i]);
+}
+
+}  // namespace
+
 Point ScriptDriver::pointFor(DisplayObject& target) {
   Stage& stage = engine_.stage();
   Rectangle b = target.getBounds(&stage);
-  auto reaches = [&](Point p) {
-    for (DisplayObject* o = stage.hitTarget(p.x, p.y); o; o = o->parent())
+  auto inTarget = [&](DisplayObject* o) {
+    for (; o; o = o->parent())
       if (o == &target) return true;
     return false;
   };
   Point centre{b.x + b.width / 2, b.y + b.height / 2};
-  if (reaches(centre)) return centre;
+  if (!pressable(target, stage)) return centre;
+  if (inTarget(stage.hitTarget(centre.x, centre.y))) return centre;
+  // A point reaches target only where target itself would take a press, and not where
+  // something above it that took one elsewhere takes it too: both are tests of one branch, so
+  // the whole stage is asked only at the points left.
+  std::vector<DisplayObject*> above;
+  auto coveredAt = [&](Point p) {
+    for (DisplayObject* o : above)
+      if (stage.takerWithin(*o, p.x, p.y)) return true;
+    return false;
+  };
   // Only points on the stage can be touched; each raster point is the middle of a 2x2 cell.
   Rectangle area = b.intersection({0, 0, stage.stageWidth(), stage.stageHeight()});
   double dx = std::min(1.0, area.width / 2), dy = std::min(1.0, area.height / 2);
   for (double y = area.y + dy; y < area.bottom(); y += 2)
-    for (double x = area.x + dx; x < area.right(); x += 2)
-      if (reaches({x, y})) return {x, y};
+    for (double x = area.x + dx; x < area.right(); x += 2) {
+      if (!stage.takerWithin(target, x, y) || coveredAt({x, y})) continue;
+      DisplayObject* hit = stage.hitTarget(x, y);
+      if (inTarget(hit)) return {x, y};
+      if (hit != &stage && liesAbove(*hit, target) && above.size() < 16) above.push_back(hit);
+    }
   return centre;
 }
 

@@ -39,6 +39,11 @@ Rectangle pixelBox(const Rectangle& r) {
   return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
 }
 
+// Whether the bounds, in the device space of a hit test, miss its one pixel.
+bool missesPixel(const Rectangle& device) {
+  return !(device.x <= 1 && device.right() >= 0 && device.y <= 1 && device.bottom() >= 0);
+}
+
 // Draws obj in hit-test mode into cr (toDevice maps obj's coordinates so that the tested point
 // is device pixel 0,0). Returns early once that pixel is covered.
 bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool includeChildren, bool isRoot) {
@@ -51,8 +56,8 @@ bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool
       return false;
   }
   // Skip whole subtrees whose bounds miss the point.
-  Rectangle b = toDevice.transformRect(includeChildren ? obj.getBounds(&obj) : obj.contentBounds(true));
-  if (!(b.x <= 1 && b.right() >= 0 && b.y <= 1 && b.bottom() >= 0)) return false;
+  if (missesPixel(toDevice.transformRect(includeChildren ? obj.getBounds(&obj) : obj.contentBounds(true))))
+    return false;
   cairo_save(cr);
   setMatrix(cr, toDevice);
   RenderContext ctx;
@@ -73,10 +78,12 @@ bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool
 }
 
 bool hitTest(const DisplayObject& obj, const Matrix& objToStage, Point p, bool children) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cr = cairo_create(s);
   // The tested point becomes the centre of device pixel (0, 0).
   Matrix toDevice = objToStage.concat(Matrix::translation(0.5 - p.x, 0.5 - p.y));
+  // Most tests miss: the same bounds check hitDraw starts with, before any surface is made.
+  if (missesPixel(toDevice.transformRect(children ? obj.getBounds(&obj) : obj.contentBounds(true)))) return false;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(s);
   bool hit = hitDraw(obj, cr, toDevice, children, true);
   cairo_destroy(cr);
   cairo_surface_destroy(s);

@@ -87,5 +87,43 @@ expect @opened == ""
       << err_.str();
 }
 
+TEST_F(AppTest, FoldersAndDevicesAreRefusedByName) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--config", dir_.string()}, dir_.string() + " is a folder, not a file"},
+      {{"--headless", "--config", "/dev/zero"}, "/dev/zero is a device, not a file"},
+      {{"--script", dir_.string()}, dir_.string() + " is a folder, not a file"},
+      {{"--script", "/dev/zero"}, "/dev/zero is a device, not a file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 2) << c.named;
+    EXPECT_NE(err_.str().find(c.named), std::string::npos) << err_.str();
+  }
+
+  // Art whose manifest is a folder names the manifest.
+  fs::copy(TOYPHONE_SOURCE_DIR "/config", dir_ / "config", fs::copy_options::recursive);
+  fs::create_directories(dir_ / "art" / "symbols.json");
+  ::setenv("TOYPHONE_DATA", dir_.c_str(), 1);
+  EXPECT_NE(run({"--headless"}), 0);
+  EXPECT_NE(err_.str().find((dir_ / "art" / "symbols.json").string() + " is a folder, not a file"), std::string::npos)
+      << err_.str();
+}
+
+TEST_F(AppTest, ArtWithoutThePhoneStopsNamingWhatIsMissing) {
+  fs::copy(TOYPHONE_SOURCE_DIR "/config", dir_ / "config", fs::copy_options::recursive);
+  fs::create_directories(dir_ / "art");
+  fs::copy(TOYPHONE_SOURCE_DIR "/art/demo", dir_ / "art" / "demo", fs::copy_options::recursive);
+  std::ofstream(dir_ / "art" / "symbols.json") << R"({"include": ["demo/demo.json"], "symbols": {}})";
+  ::setenv("TOYPHONE_DATA", dir_.c_str(), 1);
+  EXPECT_EQ(run({"--headless"}), 2);
+  EXPECT_NE(err_.str().find("PhoneShell"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find((dir_ / "art").string()), std::string::npos) << err_.str();
+  // The demos need none of it.
+  EXPECT_EQ(run({"--demo", "toolkit", "--script", script("frames 2\n")}), 0) << err_.str();
+}
+
 }  // namespace
 }  // namespace app

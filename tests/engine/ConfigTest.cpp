@@ -95,6 +95,18 @@ TEST_F(CheckedConfig, LaterFilesAndOverridesWin) {
   EXPECT_EQ(config.getInt("x"), 1);
 }
 
+TEST_F(CheckedConfig, AFileThatStartsWithAByteOrderMarkIsRead) {
+  // Editors on some systems put one in front; it is not part of the first key.
+  std::string error;
+  ASSERT_TRUE(config.loadFile(writeTemp("bom.conf", "\xEF\xBB\xBFname = Bo\nx = 3\n"), &error)) << error;
+  EXPECT_EQ(config.getString("name"), "Bo");
+  EXPECT_EQ(config.getInt("x"), 3);
+  ASSERT_TRUE(config.loadFile(writeTemp("bom-comment.conf", "\xEF\xBB\xBF# settings\nx = 4\n"), &error)) << error;
+  EXPECT_EQ(config.getInt("x"), 4);
+  // Only at the very start: elsewhere it stays the invisible character it is.
+  EXPECT_FALSE(config.loadText("x = 1\n\xEF\xBB\xBFname = Bo\n", "t", &error));
+}
+
 TEST_F(CheckedConfig, ErrorsSayWhereAndWhatAndApplyNothing) {
   config.set("x", "7");
   struct Case {

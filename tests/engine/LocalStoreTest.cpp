@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +79,55 @@ TEST_F(LocalStoreTest, BadFilesReadAsEmptyAndAreReplacedOnFlush) {
   EXPECT_EQ(store.getLocal("dir").data(), nlohmann::json::object());
   EXPECT_FALSE(store.getLocal("dir").flush());
   for (const std::string& f : filesIn(dir_)) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
+}
+
+TEST_F(LocalStoreTest, ADamagedFileIsKeptBesideTheNewOne) {
+  const std::string deep = "{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::vector<std::pair<std::string, std::string>> damaged = {
+      {"utf8", "{\"volume\": 0.4, \"who\": \"\xff\"}"},  // one bad byte in a text
+      {"deep", deep},                                  // nested far past what any save holds
+      {"cut", "{\"level\": 3"},
+  };
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    writeRaw(name, bytes);
+    fs::path file = dir_ / LocalStore::fileNameFor(name, "/");
+    fs::path kept = file.string() + ".damaged";
+    LocalStore store(dir_);
+    LocalRecord& rec = store.getLocal(name);
+    EXPECT_EQ(rec.data(), nlohmann::json::object());
+    EXPECT_FALSE(fs::exists(kept)) << "reading alone moves nothing";
+    rec.data()["volume"] = 0.5;
+    ASSERT_TRUE(rec.flush());
+    ASSERT_TRUE(fs::exists(kept));
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    rec.data()["volume"] = 0.6;
+    ASSERT_TRUE(rec.flush());
+    std::ifstream again(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), bytes) << "a later save keeps the copy";
+    EXPECT_EQ(LocalStore(dir_).getLocal(name).data()["volume"], 0.6);
+  }
+  // A record nested as deep as the limit still reads.
+  std::string nested = "{\"v\": " + std::string(LocalStore::kMaxDepth - 1, '[') +
+                       std::string(LocalStore::kMaxDepth - 1, ']') + "}";
+  writeRaw("nested", nested);
+  EXPECT_EQ(LocalStore(dir_).getLocal("nested").data().dump(), nlohmann::json::parse(nested).dump());
+}
+
+TEST_F(LocalStoreTest, AStoreThatCannotWriteSaysSoOnce) {
+  std::ofstream(root_ / "plain") << "a file where the store's folder should be";
+  std::ostringstream warnings;
+  LocalStore store(root_ / "plain" / "store");
+  store.setWarnings(warnings);
+  store.getLocal("a").data()["v"] = 1;
+  store.getLocal("b").data()["v"] = 2;
+  EXPECT_FALSE(store.flushAll());
+  EXPECT_FALSE(store.getLocal("a").flush());
+  std::string said = warnings.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find((root_ / "plain" / "store").string()), std::string::npos) << said;
+  EXPECT_EQ(store.getLocal("a").data()["v"], 1) << "what could not be saved is still there";
 }
 
 TEST_F(LocalStoreTest, NamesAndPathsCannotLeaveTheDirectoryOrCollide) {

@@ -150,8 +150,9 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
       {"clik btn",
        "line 2: unknown command \"clik\" (commands: frames, wait, down, up, move, click, drag, rub, hold, keydown, "
        "keyup, key, deactivate, activate, view, screenshot, print, expect, until, repeat, end)\n"},
-      {"frames 1.5", "line 2: frames needs a whole number of frames, as in \"frames 30\"\n"},
-      {"wait", "line 2: wait needs a number of milliseconds, 0 or more, as in \"wait 500\"\n"},
+      {"frames 1.5",
+       "line 2: frames needs a whole number of frames from 0 up to 2592000 (a day), as in \"frames 30\"\n"},
+      {"wait", "line 2: wait needs a number of milliseconds from 0 up to 86400000 (a day), as in \"wait 500\"\n"},
       {"click 10", "line 2: no object at \"10\" to click on\n"},
       {"click nothing.here", "line 2: no object at \"nothing.here\" to click on\n"},
       {"down 10 y", "line 2: down at a point needs two numbers, as in \"down 240 400\"\n"},
@@ -182,6 +183,55 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
   std::ostringstream out, err;
   EXPECT_EQ(runScriptFile(engine, root, "/nonexistent/script.txt", out, err), ScriptDriver::kBroken);
   EXPECT_NE(err.str().find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST_F(ScriptDriverTest, WaitAndFramesPastADayOfPlayAreRefusedAndMoveNoTime) {
+  const std::string waitCap = "line 1: wait needs a number of milliseconds from 0 up to 86400000 (a day), as in "
+                              "\"wait 500\"\n";
+  const std::string framesCap = "line 1: frames needs a whole number of frames from 0 up to 2592000 (a day), as in "
+                                "\"frames 30\"\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wait 9223372036854770", waitCap}, {"wait 9223372036854776", waitCap}, {"wait 1e300", waitCap},
+      {"wait 1e400", waitCap},            {"wait 1000000000000", waitCap},    {"wait 86400001", waitCap},
+      {"wait -1", waitCap},               {"frames 2592001", framesCap},      {"frames 1e12", framesCap},
+      {"hold btn 2592001", "line 1: hold needs a TARGET (a point \"X Y\" or a PATH, either may end in \"+ DX DY\") "
+                           "and how many frames to hold it, as in \"hold btn 30\"\n"},
+      {"until clip:frame == 99 2592001",
+       "line 1: until needs EXPR OP VALUE and at most how many frames to wait, as in \"until :label "
+       "== \\\"s1\\\" 300\" (OP: ==, !=, <, <=, >, >=, contains, !contains; without the frames it waits up to "
+       "900)\n"},
+  };
+  for (const auto& [line, message] : cases) {
+    auto r = run(line + "\n");
+    EXPECT_EQ(r.status, ScriptDriver::kBroken) << line;
+    EXPECT_EQ(r.err, message) << line;
+  }
+  EXPECT_EQ(engine.clock().nowMicros(), 0);
+  EXPECT_EQ(engine.frameCount(), 0);
+  EXPECT_EQ(run("wait 1000.5\nframes 3\n").status, ScriptDriver::kPassed);
+}
+
+// Counts how often the stream is flushed, and what had arrived by then.
+class FlushCounter : public std::stringbuf {
+ public:
+  std::vector<std::string> flushed;
+
+ protected:
+  int sync() override {
+    flushed.push_back(str());
+    return 0;
+  }
+};
+
+TEST_F(ScriptDriverTest, EveryPrintedLineIsFlushedAsItIsWritten) {
+  // Whatever ends the app after it, a line printed has reached the pipe.
+  FlushCounter counter;
+  std::ostream out(&counter);
+  std::ostringstream err;
+  ScriptDriver driver(engine, root);
+  std::istringstream in("print clip:frame\nframes 1\nprint title:text\n");
+  ASSERT_EQ(driver.run(in, out, err), ScriptDriver::kPassed) << err.str();
+  EXPECT_EQ(counter.flushed, (std::vector<std::string>{"clip:frame = 1\n", "clip:frame = 1\ntitle:text = \"Hello\"\n"}));
 }
 
 TEST_F(ScriptDriverTest, APointerAtAPathFindsTheUncoveredPartOrFallsBackToTheCentre) {

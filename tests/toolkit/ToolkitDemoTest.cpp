@@ -53,4 +53,20 @@ TEST_F(ToolkitDemoTest, ShowsItsControlsAndAnswersThePointer) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ToolkitDemoTest, NothingOutlivesItsEngineWhileBurstsAndBlinksRun) {
+  size_t before = engine::DisplayObject::liveObjects();
+  for (int frames : {1, 20, 75}) {
+    SCOPED_TRACE(frames);
+    {
+      engine::Engine own(options());
+      own.stage().addChild(toolkit::makeToolkitDemo(own.context()));
+      // The first frame starts a burst's timer and a blink; later ones end it mid-run.
+      own.runFrames(frames);
+      own.stage().pointerMove(56, 128);
+      own.runFrames(2);
+    }
+    EXPECT_EQ(engine::DisplayObject::liveObjects(), before);
+  }
+}
+
 }  // namespace
