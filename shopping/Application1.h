@@ -77,6 +77,7 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
   void _locationFunc();
   void _onMouseDownObjectFunc(engine::Event& e);
   void _onMouseUpObjectFunc(engine::Event& e);
+  void _holdByTheMiddleFunc(engine::MovieClip& copy);
   void _onMouseOverObjectFunc(engine::Event& e);
   void _onMouseOutObjectFunc(engine::Event& e);
   void _onClickCategoryFunc(engine::Event& e);

@@ -98,12 +98,7 @@ void Application1::_onMouseDownObjectFunc(engine::Event& e) {
 
   auto copy = ctx_.classes().create<engine::MovieClip>(copyClassOf(name));
   if (copy->totalFrames() == 2) copy->gotoAndStop(2);
-  // The whole box of the held look catches the release, gaps in it too (a pair of earrings,
-  // the bridge of glasses): a small hand that lets go anywhere on the item drops it.
-  const engine::Rectangle box = copy->getRect(copy.get());
-  copy->graphics().beginFill(0xFFFFFF, 0);
-  copy->graphics().drawRect(box.x, box.y, box.width, box.height);
-  copy->graphics().endFill();
+  _holdByTheMiddleFunc(*copy);
   copy->setName(name);
   copy->setMouseChildren(false);
   copy->setButtonMode(true);
@@ -115,6 +110,23 @@ void Application1::_onMouseDownObjectFunc(engine::Event& e) {
   _dragOwn += copy->addEventListener(engine::MouseEvent::MOUSE_UP, this, &Application1::_onMouseUpObjectFunc);
   copy->startDrag(true, engine::Rectangle{0, 0, _CWIDTH, _CHEIGHT});
   copy->setFilters({_shadow});
+}
+
+void Application1::_holdByTheMiddleFunc(engine::MovieClip& copy) {
+  // The finger holds the middle of what it carries, whatever the art's origin.
+  engine::Rectangle box = copy.getRect(&copy);
+  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  for (const auto& child : copy.children()) {
+    child->setX(child->x() - cx);
+    child->setY(child->y() - cy);
+  }
+  box.x -= cx;
+  box.y -= cy;
+  // The whole box catches the release, its gaps too (between two shoes, two earrings, the
+  // lenses of glasses): a small hand that lets go anywhere on the item drops it.
+  copy.graphics().beginFill(0xFFFFFF, 0);
+  copy.graphics().drawRect(box.x, box.y, box.width, box.height);
+  copy.graphics().endFill();
 }
 
 void Application1::_onMouseUpObjectFunc(engine::Event& e) {

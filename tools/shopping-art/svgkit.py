@@ -1,6 +1,8 @@
 """Small SVG writing helpers shared by the shopping art generator: the house outline, two-tone
 gradient fills, and a document that gathers its gradients into <defs>."""
 
+import math
+
 PLUM = "#3B2A4A"
 ROSE, LILAC, PEARL, BERRY = "#FF8FAB", "#C3A6FF", "#FFFFFF", "#D81B60"
 SKY, MINT, LEMON = "#8FD3F4", "#9BE3C3", "#FFE066"
@@ -103,8 +105,16 @@ def rect(x, y, w, h, r, fill, sw=3, **kw):
 
 
 def line(x1, y1, x2, y2, color=PLUM, sw=3):
-    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'
-            % (num(x1), num(y1), num(x2), num(y2), color, num(sw)))
+    # A filled capsule, not a stroked segment: librsvg 2.54 measures a stroked straight segment
+    # as reaching the origin of its coordinates (hundreds of pixels away for a hat or glasses),
+    # and the code finds a held look's middle from its measured box.
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1
+    r = sw / 2
+    nx, ny = -dy / length * r, dx / length * r
+    d = "M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % tuple(num(v) for v in (
+        x1 + nx, y1 + ny, x2 + nx, y2 + ny, r, r, x2 - nx, y2 - ny, x1 - nx, y1 - ny, r, r, x1 + nx, y1 + ny))
+    return '<path d="%s" fill="%s"/>' % (d, color)
 
 
 def group(content, gid=None, transform=None, clip=None):
