@@ -115,8 +115,7 @@ void Application1::_endFunc() {
       if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(copy)) sprite->stopDrag();
   _dragOwn.clear();
   _screenOwn.clear();
-  for (auto& b : _blinks) b.end();
-  _blinks.clear();
+  _endBlinksFunc();
   for (auto& weak : _sparkles)
     if (auto sparkle = weak.lock()) sparkle->cancel();
   _sparkles.clear();
@@ -129,6 +128,15 @@ void Application1::_endFunc() {
     ctx_.tweens().killTweensOf(_mySoundManager->volumeControlCont().get());
     ctx_.tweens().killTweensOf(_mySoundManager->volumeControl().get());
   }
+}
+
+void Application1::_endBlinksFunc() {
+  for (auto& b : _blinks) {
+    b.end();
+    // Its way back to rest is a tween of its own.
+    if (auto target = b.displayObject()) ctx_.tweens().killTweensOf(target.get());
+  }
+  _blinks.clear();
 }
 
 void Application1::_animationTransitionBetweenScenesFunc(Step next, int delay) {
@@ -155,8 +163,7 @@ void Application1::_placeSoundManagerFunc() {
 std::shared_ptr<engine::MovieClip> Application1::_showScreenFunc(const std::string& className) {
   _screenOwn.clear();
   _dragOwn.clear();
-  for (auto& b : _blinks) b.end();
-  _blinks.clear();
+  _endBlinksFunc();
   _objectConteiner.reset();
   _clearContFunc(*_main);
   _clearContFunc(*_before);

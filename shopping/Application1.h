@@ -51,6 +51,7 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
   // The frame.
   void _startFunc();
   void _endFunc();
+  void _endBlinksFunc();
   void _animationTransitionBetweenScenesFunc(Step next, int delay = 0);
   void _clearContFunc(engine::DisplayObjectContainer& container);
   void _placeSoundManagerFunc();
