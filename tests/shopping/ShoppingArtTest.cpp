@@ -1,8 +1,17 @@
 #include "tests/shopping/ShoppingFixture.h"
 
 // The art the game's code stands on: every item of the table has a copy class of two frames
-// whose held look is measured as about the item's size (a measure that reached far off the
-// item would make drops land from anywhere).
+// whose card and held look are measured as their own size (a measure that reached far off the
+// item would make drops land from anywhere and the held look sit off the finger).
+
+namespace {
+std::pair<double, double> cardSize(const std::string& category) {
+  if (category == "dress" || category == "top" || category == "bottom") return {62, 96};
+  if (category == "shoes") return {74, 74};
+  if (category == "hair") return {76, 110};
+  return {62, 60};
+}
+}  // namespace
 
 TEST_F(ShoppingTest, EveryItemHasACopyWithAHeldLookOfItsOwnSize) {
   int items = 0;
@@ -13,6 +22,10 @@ TEST_F(ShoppingTest, EveryItemHasACopyWithAHeldLookOfItsOwnSize) {
         auto copy = engine.classes().create<engine::MovieClip>(shopping::copyClassOf(item));
         ASSERT_TRUE(copy) << item;
         ASSERT_EQ(copy->totalFrames(), 2) << item;
+        engine::Rectangle card = copy->getBounds(copy.get());
+        // (a clipped drawing is measured unclipped: a few pixels over the card's edge)
+        EXPECT_NEAR(card.width, cardSize(category).first + 2.5, 6) << item;
+        EXPECT_NEAR(card.height, cardSize(category).second + 2.5, 6) << item;
         copy->gotoAndStop(2);
         engine::Rectangle r = copy->getRect(copy.get());
         EXPECT_GT(r.width, 20) << item;
@@ -40,4 +53,11 @@ TEST_F(ShoppingTest, EveryScreenHoldsTheControlsTheCodeNames) {
   }
   auto location3 = engine.classes().create<engine::MovieClip>("LocationScreen_3");
   EXPECT_FALSE(location3->getChildByName("bag_3"));
+  // The heroine before the mirror, where drops land, in her own look.
+  auto hero = location3->getChildByName("hero");
+  engine::Rectangle box = hero->getBounds(location3.get());
+  EXPECT_GE(box.x, 90);
+  EXPECT_LE(box.right(), 235);
+  EXPECT_GE(box.y, 119);
+  EXPECT_NEAR(box.bottom(), 470, 4);
 }

@@ -2,6 +2,7 @@
 gradient fills, and a document that gathers its gradients into <defs>."""
 
 import math
+import re
 
 PLUM = "#3B2A4A"
 ROSE, LILAC, PEARL, BERRY = "#FF8FAB", "#C3A6FF", "#FFFFFF", "#D81B60"
@@ -82,8 +83,23 @@ def style(fill, sw=3, stroke=PLUM, extra=""):
     return s + extra
 
 
+_STRAIGHT_START = re.compile(r"^M\s*(-?[\d.]+)[ ,](-?[\d.]+)\s*L\s*(-?[\d.]+)[ ,](-?[\d.]+)(.*)$", re.S)
+
+
+def measurable(d):
+    """The same outline with its first straight segment written as a straight cubic: librsvg 2.54
+    measures a path of straight segments alone as reaching the origin of its coordinates
+    (hundreds of pixels away for a hat or glasses drawn in the heroine's coordinates), and the
+    code finds a held look's middle and a drop's overlap from the measured box."""
+    m = _STRAIGHT_START.match(d.strip())
+    if not m or re.search(r"[CcQqSsTtAa]", m.group(5)):
+        return d
+    x0, y0, x1, y1, rest = m.groups()
+    return "M%s,%s C%s,%s %s,%s %s,%s%s" % (x0, y0, x0, y0, x1, y1, x1, y1, rest)
+
+
 def path(d, fill, sw=3, **kw):
-    return '<path d="%s" %s/>' % (d, style(fill, sw, **kw))
+    return '<path d="%s" %s/>' % (measurable(d), style(fill, sw, **kw))
 
 
 def poly(points, fill, sw=3, **kw):
