@@ -81,6 +81,7 @@ void Application1::_startFunc() {
   auto skin = ctx_.classes().create<engine::MovieClip>("SoundBtn");
   _mySoundManager = std::make_shared<ru::tolvanek::MySoundManager>(ctx_, skin, 46, 0xFFFFFF, 0x990033, 46);
   _mySoundManager->setOrientationSlider("left");
+  _mySoundManager->setCacheAsBitmap(true);  // redrawn only when it changes, not as it slides
   _container->addChild(_mySoundManager);
   _mySoundManager->addSound("BackgroundSound", 0, 2147483647, 0.2, 0);
 
@@ -170,8 +171,24 @@ std::shared_ptr<engine::MovieClip> Application1::_showScreenFunc(const std::stri
   _sparkles.clear();
   auto screen = ctx_.classes().create<engine::MovieClip>(className);
   screen->setName(className);
+  _cacheStillPartsFunc(*screen);
   _main->addChildAt(screen, 0);
   return screen;
+}
+
+void Application1::_cacheStillPartsFunc(engine::DisplayObjectContainer& container) {
+  // The game stands turned in the phone, where every picture drawn anew is resampled: each part
+  // of a screen keeps its turned picture until it changes. The heroine is kept part by part, so
+  // that one part fading in after a drop leaves the others' pictures alone.
+  for (const auto& child : container.children()) {
+    auto inner = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(child);
+    if (inner && child->name() == "hero")
+      for (const auto& part : inner->children()) part->setCacheAsBitmap(true);
+    else if (inner && (child->name() == "reflection" || child->name() == "photoContainer"))
+      _cacheStillPartsFunc(*inner);
+    else
+      child->setCacheAsBitmap(true);
+  }
 }
 
 void Application1::_hideOutsideControlsFunc(engine::DisplayObjectContainer& screen, std::initializer_list<const char*> names) {

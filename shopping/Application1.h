@@ -57,6 +57,7 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
   void _placeSoundManagerFunc();
   // Empties _main and _before and shows a new screen of that art class.
   std::shared_ptr<engine::MovieClip> _showScreenFunc(const std::string& className);
+  void _cacheStillPartsFunc(engine::DisplayObjectContainer& container);
   // Hides the controls of a screen that lead outside the game.
   static void _hideOutsideControlsFunc(engine::DisplayObjectContainer& screen, std::initializer_list<const char*> names);
   // An effect sound, panned from where the pointer stands.
