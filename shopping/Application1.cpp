@@ -117,18 +117,21 @@ void Application1::_endFunc() {
   _dragOwn.clear();
   _screenOwn.clear();
   _endBlinksFunc();
-  for (auto& weak : _sparkles)
-    if (auto sparkle = weak.lock()) sparkle->cancel();
-  _sparkles.clear();
+  _endSparklesFunc();
   if (_finale) _finale->stop();
   _finale.reset();
-  // The fades and the sound control's slides: the game's own set keeps only its listening on itself.
-  _gameOwn.clear();
+  _gameOwn.clear();  // the fades and the sound control's slides
   if (_mySoundManager) {
     ctx_.tweens().killTweensOf(_mySoundManager.get());
     ctx_.tweens().killTweensOf(_mySoundManager->volumeControlCont().get());
     ctx_.tweens().killTweensOf(_mySoundManager->volumeControl().get());
   }
+}
+
+void Application1::_endSparklesFunc() {
+  for (auto& weak : _sparkles)
+    if (auto sparkle = weak.lock()) sparkle->cancel();
+  _sparkles.clear();
 }
 
 void Application1::_endBlinksFunc() {
@@ -166,9 +169,9 @@ std::shared_ptr<engine::MovieClip> Application1::_showScreenFunc(const std::stri
   _dragOwn.clear();
   _endBlinksFunc();
   _objectConteiner.reset();
+  _endSparklesFunc();
   _clearContFunc(*_main);
   _clearContFunc(*_before);
-  _sparkles.clear();
   auto screen = ctx_.classes().create<engine::MovieClip>(className);
   screen->setName(className);
   _cacheStillPartsFunc(*screen);

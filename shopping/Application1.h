@@ -52,6 +52,7 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
   void _startFunc();
   void _endFunc();
   void _endBlinksFunc();
+  void _endSparklesFunc();
   void _animationTransitionBetweenScenesFunc(Step next, int delay = 0);
   void _clearContFunc(engine::DisplayObjectContainer& container);
   void _placeSoundManagerFunc();
