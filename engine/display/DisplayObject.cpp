@@ -160,6 +160,8 @@ void DisplayObject::setCacheAsBitmap(bool v) {
 Matrix DisplayObject::matrix() const {
   double r = rotation_ * kPi / 180.0;
   double cs = std::cos(r), sn = std::sin(r);
+  // A quarter turn is exact, so that pictures in a turned container are copied, not resampled.
+  if (std::fmod(rotation_, 90.0) == 0) cs = std::round(cs), sn = std::round(sn);
   return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
 }
 

@@ -140,6 +140,27 @@ void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, doub
   addCmd({Op::Cubic, c1x, c1y, c2x, c2y, ax, ay});
 }
 
+std::optional<Rectangle> Graphics::soleRectangle() const {
+  const Group* only = nullptr;
+  for (const auto& group : groups_) {
+    if (!group.hasFill && group.strokes.empty()) continue;  // what endFill leaves open
+    if (only) return std::nullopt;
+    only = &group;
+  }
+  if (!only) return std::nullopt;
+  const Group& g = *only;
+  if (!g.hasFill || !g.strokes.empty()) return std::nullopt;
+  const auto& c = g.fillCmds;
+  if (c.size() != 5 || c[0].op != Op::Move) return std::nullopt;
+  for (size_t i = 1; i < 5; ++i)
+    if (c[i].op != Op::Line) return std::nullopt;
+  // moveTo(x, y), then the four corners round and back, as drawRect writes them.
+  const double x = c[0].x1, y = c[0].y1, r = c[1].x1, b = c[2].y1;
+  if (c[1].y1 != y || c[2].x1 != r || c[3].x1 != x || c[3].y1 != b || c[4].x1 != x || c[4].y1 != y)
+    return std::nullopt;
+  return Rectangle{std::min(x, r), std::min(y, b), std::abs(r - x), std::abs(b - y)};
+}
+
 void Graphics::drawRect(double x, double y, double w, double h) {
   moveTo(x, y);
   lineTo(x + w, y);

@@ -7,6 +7,8 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
 
@@ -25,10 +27,35 @@ const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return dynamic_cast<const DisplayObjectContainer*>(&o);
 }
 
-bool needsLayer(const DisplayObject& o) {
+bool needsLayerBesidesMask(const DisplayObject& o) {
   BlendMode b = o.blendMode();
-  return !o.appliedFilters().empty() || o.mask() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
+  return !o.appliedFilters().empty() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
          (b != BlendMode::Normal && b != BlendMode::Layer);
+}
+
+bool needsLayer(const DisplayObject& o) { return o.mask() || needsLayerBesidesMask(o); }
+
+// The device rectangle of a mask that is one plain rectangle standing square to the device
+// (a game's frame, say): such a mask is a clip, with no layer to composite through.
+std::optional<Rectangle> rectangularMask(const DisplayObject& obj, const Matrix& toDevice) {
+  const auto& m = obj.mask();
+  if (!m || needsLayerBesidesMask(obj) || !m->visible()) return std::nullopt;
+  const Graphics* g = nullptr;
+  if (auto* sprite = dynamic_cast<const Sprite*>(m.get()); sprite && sprite->numChildren() == 0)
+    g = &sprite->graphics();
+  else if (auto* shape = dynamic_cast<const Shape*>(m.get()))
+    g = &shape->graphics();
+  if (!g) return std::nullopt;
+  auto r = g->soleRectangle();
+  if (!r) return std::nullopt;
+  Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
+  auto nil = [](double v) { return std::abs(v) < 1e-9; };
+  const bool square = (nil(maskToDevice.b) && nil(maskToDevice.c)) || (nil(maskToDevice.a) && nil(maskToDevice.d));
+  if (!square) return std::nullopt;
+  // Whole pixels (the nearest edges), so that the clip keeps cairo's fast paths.
+  Rectangle d = maskToDevice.transformRect(*r);
+  double l = std::round(d.x), t = std::round(d.y);
+  return Rectangle{l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
 }
 
 double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
@@ -128,7 +155,21 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
   if (!obj.visible() || (obj.isMask() && !isRoot)) return;
   // Squashed flat (a scale of 0): nothing to draw, and cairo cannot take such a matrix.
   if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
+  if (auto clip = rectangularMask(obj, toDevice)) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+    cairo_clip(cr);
+    renderUnmasked(obj, cr, toDevice);
+    cairo_restore(cr);
+    return;
+  }
   if (needsLayer(obj)) return renderLayer(obj, cr, toDevice);
+  renderUnmasked(obj, cr, toDevice);
+}
+
+void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
+  if (needsLayerBesidesMask(obj)) return renderLayer(obj, cr, toDevice);
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   if (alpha < 1 || obj.blendMode() == BlendMode::Layer) {
@@ -205,11 +246,17 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     cairo_t* mc = cairo_create(maskSurface.get());
     drawTree(*m, mc, maskToDevice.concat(Matrix::translation(-px, -py)));
     cairo_destroy(mc);
-    cairo_push_group(cr);
-    cairo_set_source_surface(cr, surface.get(), px, py);
-    cairo_mask_surface(cr, maskSurface.get(), px, py);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    if (alpha >= 1) {
+      // Opaque: the masked layer goes straight onto the target, without a group as large as it.
+      cairo_set_source_surface(cr, surface.get(), px, py);
+      cairo_mask_surface(cr, maskSurface.get(), px, py);
+    } else {
+      cairo_push_group(cr);
+      cairo_set_source_surface(cr, surface.get(), px, py);
+      cairo_mask_surface(cr, maskSurface.get(), px, py);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, alpha);
+    }
   } else {
     cairo_set_source_surface(cr, surface.get(), px, py);
     if (keep) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);

@@ -48,6 +48,8 @@ class Renderer {
   };
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
   void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  // Draws obj as if it had no mask (the caller has clipped to it).
+  void renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
 

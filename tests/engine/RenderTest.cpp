@@ -102,6 +102,24 @@ TEST_F(EngineTest, AlphaColourTransformAndMaskShowInThePixels) {
   EXPECT_EQ(pixelAt(engine, 75, 50), 0xFF0000FFu);  // outside: the blue beneath shows
 }
 
+TEST_F(EngineTest, ARectangularMaskOnATurnedContainerClipsItsChildren) {
+  // A game's frame: a container turned a quarter, masked by a rectangle, a child reaching out.
+  auto game = std::make_shared<Sprite>();
+  game->setX(200);
+  game->setRotation(90);
+  EXPECT_EQ(game->matrix().a, 0);  // a quarter turn is exact: pictures are copied, not resampled
+  engine.stage().addChild(game);
+  game->addChild(box(0, 0, 150, 100, 0xFF0000));
+  auto frame = box(0, 0, 100, 100);
+  game->addChild(frame);
+  game->setMask(frame);
+  EXPECT_EQ(pixelAt(engine, 150, 50), 0xFFFF0000u);  // game (50, 50): inside
+  EXPECT_EQ(pixelAt(engine, 150, 125) >> 24, 0u);   // game (125, 50): the child, masked off
+  game->setAlpha(0.5);
+  EXPECT_NEAR(int((pixelAt(engine, 150, 50) >> 24) & 0xFF), 128, 2);
+  EXPECT_EQ(pixelAt(engine, 150, 125) >> 24, 0u);
+}
+
 TEST_F(EngineTest, AFilteredLayerIsKeptWhileNothingChanges) {
   auto glowing = box(100, 100, 50, 50);
   glowing->setFilters({GlowFilter{0xFFE066, 1, 10, 10, 2}});

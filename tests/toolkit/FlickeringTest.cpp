@@ -48,6 +48,21 @@ TEST_F(FlickeringTest, BudgetsOfZeroAndOneTryNothingAndLeaveWhenTheCountExceedsT
   }
 }
 
+TEST_F(FlickeringTest, ACancelledBurstLeavesItsContainerAndLetsItselfGo) {
+  auto source = box(0, 0, 400, 400);
+  stage().addChild(source);
+  auto f = std::make_shared<ru::tolvanek::Flickering>(source, 50);
+  layer->addChild(f);
+  engine.advance(200);
+  ASSERT_TRUE(f->running());
+  f->cancel();
+  EXPECT_FALSE(f->running());
+  EXPECT_EQ(f->parent(), nullptr);
+  std::weak_ptr<ru::tolvanek::Flickering> weak = f;
+  f.reset();
+  EXPECT_TRUE(weak.expired());  // its timer no longer holds it
+}
+
 TEST_F(FlickeringTest, NoParticleIsBornInARingsHole) {
   auto source = ring(200, 200, 100, 60);
   stage().addChild(source);

@@ -463,7 +463,7 @@ def hat(doc, v):
         for x, c in ((-18, BERRY), (0, SKY), (18, MINT)):
             out.append(circle(x, -398, 4.5, c, 2))
         for x in (-40, -10, 10, 40):
-            out.append(circle(x, -432 if abs(x) == 40 else -440, 3.5, PEARL, 1.5))
+            out.append(circle(x, -432 if abs(x) == 40 else -440, 3.5, PEARL, 2))  # librsvg mismeasures 1.5 on the card
     elif kind == "bow":
         out.append(path("M-54,-370 C-58,-420 58,-420 54,-370", "none", 7, stroke=PLUM))
         out.append(path("M-54,-370 C-58,-420 58,-420 54,-370", "none", 3.5, stroke=color))

@@ -1,6 +1,9 @@
 """Small SVG writing helpers shared by the shopping art generator: the house outline, two-tone
 gradient fills, and a document that gathers its gradients into <defs>."""
 
+import math
+import re
+
 PLUM = "#3B2A4A"
 ROSE, LILAC, PEARL, BERRY = "#FF8FAB", "#C3A6FF", "#FFFFFF", "#D81B60"
 SKY, MINT, LEMON = "#8FD3F4", "#9BE3C3", "#FFE066"
@@ -80,8 +83,23 @@ def style(fill, sw=3, stroke=PLUM, extra=""):
     return s + extra
 
 
+_STRAIGHT_START = re.compile(r"^M\s*(-?[\d.]+)[ ,](-?[\d.]+)\s*L\s*(-?[\d.]+)[ ,](-?[\d.]+)(.*)$", re.S)
+
+
+def measurable(d):
+    """The same outline with its first straight segment written as a straight cubic: librsvg 2.54
+    measures a path of straight segments alone as reaching the origin of its coordinates
+    (hundreds of pixels away for a hat or glasses drawn in the heroine's coordinates), and the
+    code finds a held look's middle and a drop's overlap from the measured box."""
+    m = _STRAIGHT_START.match(d.strip())
+    if not m or re.search(r"[CcQqSsTtAa]", m.group(5)):
+        return d
+    x0, y0, x1, y1, rest = m.groups()
+    return "M%s,%s C%s,%s %s,%s %s,%s%s" % (x0, y0, x0, y0, x1, y1, x1, y1, rest)
+
+
 def path(d, fill, sw=3, **kw):
-    return '<path d="%s" %s/>' % (d, style(fill, sw, **kw))
+    return '<path d="%s" %s/>' % (measurable(d), style(fill, sw, **kw))
 
 
 def poly(points, fill, sw=3, **kw):
@@ -103,8 +121,16 @@ def rect(x, y, w, h, r, fill, sw=3, **kw):
 
 
 def line(x1, y1, x2, y2, color=PLUM, sw=3):
-    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'
-            % (num(x1), num(y1), num(x2), num(y2), color, num(sw)))
+    # A filled capsule, not a stroked segment: librsvg 2.54 measures a stroked straight segment
+    # as reaching the origin of its coordinates (hundreds of pixels away for a hat or glasses),
+    # and the code finds a held look's middle from its measured box.
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1
+    r = sw / 2
+    nx, ny = -dy / length * r, dx / length * r
+    d = "M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % tuple(num(v) for v in (
+        x1 + nx, y1 + ny, x2 + nx, y2 + ny, r, r, x2 - nx, y2 - ny, x1 - nx, y1 - ny, r, r, x1 + nx, y1 + ny))
+    return '<path d="%s" fill="%s"/>' % (d, color)
 
 
 def group(content, gid=None, transform=None, clip=None):

@@ -22,6 +22,8 @@ class FlickeringCore : public engine::Sprite {
   const std::shared_ptr<engine::DisplayObject>& source() const { return _source; }
   // The source's stage bounds (without strokes) taken when the effect reached the stage.
   const engine::Rectangle& rect() const { return _rect; }
+  // Ends the burst at once and takes the effect off its container (its owner is going).
+  void cancel();
   // Whether the burst is still running.
   bool running() const {
     auto t = _timer.lock();

@@ -1,0 +1,55 @@
+// The end of the game: the finale stepped to its "end", the result photo, and play again.
+#include "shopping/Application1.h"
+
+namespace shopping {
+
+void Application1::_finalAnimationFunc() {
+  auto screen = _showScreenFunc("FinalAnimationScreen");
+  _hideOutsideControlsFunc(*screen, {"logo_btn", "moreGames_btn"});
+  if (auto body = screen->getChild<engine::MovieClip>("body")) {
+    // Kept only so that a game taken away mid-finale can end the run.
+    _finale.emplace(body);
+    _finale->goTo("end", 1, [this](uint32_t frame, const std::optional<std::string>& label) {
+      _onCompleteFinalAnimationFunc(frame, label);
+    });
+  }
+  _placeSoundManagerFunc();
+}
+
+void Application1::_onCompleteFinalAnimationFunc(uint32_t, const std::optional<std::string>& label) {
+  if (label != "end") return;
+  _animationTransitionBetweenScenesFunc(&Application1::_resultFunc);
+}
+
+void Application1::_resultFunc() {
+  if (_finale) _finale->stop();
+  _finale.reset();
+  auto screen = _showScreenFunc("ResultScreen");
+  auto photo = screen->getChild<engine::MovieClip>("photoContainer");
+  _hideOutsideControlsFunc(*screen, {"logo_btn", "moreGames_btn", "banner_1_mc", "banner_2_mc", "freeGames_mc",
+                                     "photo_btn", "facebook_btn"});
+  if (photo) {
+    _hideOutsideControlsFunc(*photo, {"logo_btn"});
+    if (auto hero = photo->getChild<engine::MovieClip>("hero")) _updateHeroFunc(*hero);
+    if (auto reflection = photo->getChild<engine::MovieClip>("reflection"))
+      if (auto hero = reflection->getChild<engine::MovieClip>("hero")) _updateHeroFunc(*hero);
+  }
+  auto again = screen->getChildByName("playAgain_btn");
+  _fadeInFunc(again, _DELAY, _DELAY);
+  _wireFirstClickFunc(again, &Application1::_playBtnClickFunc1);
+  _placeSoundManagerFunc();
+}
+
+void Application1::_playBtnClickFunc1(engine::Event& e) {
+  if (auto* btn = e.currentTarget()) btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_playBtnClickFunc1);
+  auto keep = self();
+  _screenOwn.clear();
+  _clearContFunc(*_main);
+  _clearContFunc(*_before);
+  auto* parent = this->parent();
+  if (!parent) return;
+  parent->removeChild(this);
+  if (auto* clip = dynamic_cast<engine::MovieClip*>(parent)) clip->play();
+}
+
+}  // namespace shopping
