@@ -86,27 +86,32 @@ void Application3::_onAddedToStageFunc(engine::Event& e) {
   _information.totalLocations = static_cast<int>(_information.locations.size());
 
   content_ = std::make_shared<engine::Sprite>();
+  content_->setName("content");
   addChild(content_);
   mask_ = whitePlane();
   addChild(mask_);
   content_->setMask(mask_);
   _main = whitePlane();
+  _main->setName("_main");
   content_->addChild(_main);
 
   _mySoundManager = std::make_shared<ru3::tolvanek::MySoundManager>(
       ctx_, ctx_.classes().create<engine::MovieClip>("SoundBtn3"), 46, 0xFFFFFF, 0x990033, 46);
+  _mySoundManager->setName("_mySoundManager");
   _mySoundManager->setX(580);
   _mySoundManager->setY(-56);
   content_->addChild(_mySoundManager);
   _mySoundManager->addSound("BackgroundSound3", 0, 2147483647);
 
   _before = std::make_shared<engine::Sprite>();
+  _before->setName("_before");
   _before->setMouseEnabled(false);
   _before->setMouseChildren(false);
   content_->addChild(_before);
 
   _cursor = ctx_.classes().create<engine::MovieClip>("Cursor3");
   if (!_cursor) _cursor = std::make_shared<engine::MovieClip>();
+  _cursor->setName("_cursor");
   _cursor->gotoAndStop(1);
   _cursor->setMouseEnabled(false);
   _cursor->setMouseChildren(false);
@@ -122,6 +127,7 @@ void Application3::_onAddedToStageFunc(engine::Event& e) {
   _cursorUpdate("default");
 
   _shadowScreen = whitePlane();
+  _shadowScreen->setName("_shadowScreen");
   _shadowScreen->setMouseEnabled(false);
   _shadowScreen->setMouseChildren(false);
   content_->addChild(_shadowScreen);
@@ -217,6 +223,7 @@ std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::stri
   auto screen = ctx_.classes().create<engine::MovieClip>(className);
   if (!screen) screen = std::make_shared<engine::MovieClip>();
   screenName_ = className;
+  screen->setName("screen");
   _main->addChildAt(screen, 0);
   hidePortalControls(*screen);
 
@@ -229,7 +236,8 @@ std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::stri
     tween(_mySoundManager, _DELAY, {{engine::TweenProperty::X, 10}}, slide);
   } else {
     _mySoundManager->setOrientationSlider("left");
-    _mySoundManager->setX(580);
+    _mySoundManager->setName("_mySoundManager");
+  _mySoundManager->setX(580);
     _mySoundManager->setY(-46 - _INDENT);
     tween(_mySoundManager, _DELAY, {{engine::TweenProperty::Y, 10}}, slide);
   }
