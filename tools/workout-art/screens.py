@@ -39,8 +39,8 @@ def location_background(n):
     d = Doc(W, H, "Location %d of the gym: wall, sunny window and wooden floor." % n)
     out = room(d, n)
     if n == 1:
-        out += wall_bars(d, 500, 80) + sun_window(d, 250, 60, 200, 140)
-        out.append('<path d="M30,90 L140,90" fill="none" stroke="%s" stroke-width="10"/>' % CORAL)
+        # the window lies exactly under the blinds (object_1), so they open onto it
+        out += wall_bars(d, 500, 80) + sun_window(d, 250, 40, 160, 140)
     elif n == 2:
         out += sun_window(d, 40, 70, 180, 130) + sun_window(d, 420, 70, 180, 130)
         out.append(rounded_rect(250, 40, 140, 26, 12, d.grad(SPORT_BLUE)))
