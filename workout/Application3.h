@@ -49,6 +49,9 @@ class Application3 : public engine::Sprite, public engine::Inspectable {
   const std::shared_ptr<engine::Sprite>& shadowScreen() const { return _shadowScreen; }
   const std::shared_ptr<ru3::tolvanek::MySoundManager>& soundManager() const { return _mySoundManager; }
 
+  // The sparkles a choice gets over the part it changed: a tenth of its width and height.
+  static uint32_t _sparkleBudgetFunc(const engine::DisplayObject& part);
+
   // The pointer service: "default" gives the system pointer back; any other name shows that
   // shape of Cursor3 in its place.
   void _cursorUpdate(const std::string& name = "default");

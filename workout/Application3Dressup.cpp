@@ -104,8 +104,7 @@ void Application3::_onClickDressFunc(engine::MouseEvent& e) {
   if (hero) {
     _updateDressFunc(*hero);
     if (auto part = hero->getChildByName(category)) {
-      const auto budget = static_cast<uint32_t>((part->width() + part->height()) / 10);
-      _before->addChild(std::make_shared<ru3::tolvanek::Flickering>(part, budget));
+      _before->addChild(std::make_shared<ru3::tolvanek::Flickering>(part, _sparkleBudgetFunc(*part)));
     }
   }
   _updateWardrobeFunc();
@@ -116,6 +115,10 @@ void Application3::_onClickDressFunc(engine::MouseEvent& e) {
     next->setVisible(true);
     blink(next);
   }
+}
+
+uint32_t Application3::_sparkleBudgetFunc(const engine::DisplayObject& part) {
+  return static_cast<uint32_t>((part.width() + part.height()) / 10);
 }
 
 void Application3::_updateDressFunc(engine::DisplayObjectContainer& hero) {
