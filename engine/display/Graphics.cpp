@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
@@ -174,6 +175,29 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
+
+std::optional<Rectangle> Graphics::solidRectangle() const {
+  const Group* fill = nullptr;
+  for (const auto& g : groups_) {
+    for (const auto& st : g.strokes)
+      if (!st.cmds.empty() && st.line.visible()) return std::nullopt;
+    if (g.fillCmds.empty()) continue;
+    if (fill || !g.hasFill || g.gradientFill || g.alpha < 1) return std::nullopt;
+    fill = &g;
+  }
+  if (!fill || fill->fillCmds.size() != 5 || fill->fillCmds[0].op != Op::Move) return std::nullopt;
+  const auto& c = fill->fillCmds;
+  for (size_t i = 1; i < 5; ++i) {
+    if (c[i].op != Op::Line) return std::nullopt;
+    // Each side runs along an axis, turning at every corner, and the last closes the loop.
+    const bool alongX = c[i].y1 == c[i - 1].y1, alongY = c[i].x1 == c[i - 1].x1;
+    if (alongX == alongY) return std::nullopt;
+    if (i > 1 && alongX == (c[i - 1].y1 == c[i - 2].y1)) return std::nullopt;
+  }
+  if (c[4].x1 != c[0].x1 || c[4].y1 != c[0].y1) return std::nullopt;
+  const double l = std::min(c[0].x1, c[2].x1), t = std::min(c[0].y1, c[2].y1);
+  return Rectangle{l, t, std::max(c[0].x1, c[2].x1) - l, std::max(c[0].y1, c[2].y1) - t};
+}
 
 void Graphics::clear() {
   groups_.clear();

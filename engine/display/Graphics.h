@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -57,6 +58,9 @@ class Graphics {
   void clear();
 
   bool isEmpty() const { return groups_.empty(); }
+  // The rectangle, when the drawing is nothing but one opaque, unstroked, axis-aligned filled
+  // rectangle (a mask of that shape clips instead of compositing).
+  std::optional<Rectangle> solidRectangle() const;
   // Bounds of the drawing in its own coordinates, with or without the lines' thickness.
   Rectangle bounds(bool withStrokes) const;
   // Draws into cr at its current transform; in opaque mode every fill and line is drawn at

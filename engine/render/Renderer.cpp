@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
 
@@ -25,10 +28,29 @@ const DisplayObjectContainer* asContainer(const DisplayObject& o) {
   return dynamic_cast<const DisplayObjectContainer*>(&o);
 }
 
-bool needsLayer(const DisplayObject& o) {
+bool needsLayer(const DisplayObject& o, bool withMask = true) {
   BlendMode b = o.blendMode();
-  return !o.appliedFilters().empty() || o.mask() || o.cacheAsBitmap() || !o.colorTransform().isAlphaOnly() ||
-         (b != BlendMode::Normal && b != BlendMode::Layer);
+  return !o.appliedFilters().empty() || (withMask && o.mask()) || o.cacheAsBitmap() ||
+         !o.colorTransform().isAlphaOnly() || (b != BlendMode::Normal && b != BlendMode::Layer);
+}
+
+// The device box of obj's mask when the mask is one plain filled rectangle seen square-on (a
+// canvas's frame): clipping to it draws the same as compositing through it, without a layer.
+std::optional<Rectangle> clipBoxOfMask(const DisplayObject& obj, const Matrix& toDevice) {
+  const auto& m = obj.mask();
+  if (!m || !m->visible() || !m->appliedFilters().empty()) return std::nullopt;
+  if (const auto* c = asContainer(*m); c && c->numChildren() > 0) return std::nullopt;
+  std::optional<Rectangle> rect;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(m.get()))
+    rect = sprite->graphics().solidRectangle();
+  else if (const auto* shape = dynamic_cast<const Shape*>(m.get()))
+    rect = shape->graphics().solidRectangle();
+  if (!rect) return std::nullopt;
+  Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
+  const bool square = (std::abs(maskToDevice.b) < 1e-9 && std::abs(maskToDevice.c) < 1e-9) ||
+                      (std::abs(maskToDevice.a) < 1e-9 && std::abs(maskToDevice.d) < 1e-9);
+  if (!square) return std::nullopt;
+  return maskToDevice.transformRect(*rect);
 }
 
 double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
@@ -121,7 +143,22 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
   if (!obj.visible() || (obj.isMask() && !isRoot)) return;
   // Squashed flat (a scale of 0): nothing to draw, and cairo cannot take such a matrix.
   if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
-  if (needsLayer(obj)) return renderLayer(obj, cr, toDevice);
+  bool withMask = true;
+  if (obj.mask()) {
+    if (auto box = clipBoxOfMask(obj, toDevice)) {
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, box->x, box->y, box->width, box->height);
+      cairo_clip(cr);
+      withMask = false;
+    }
+  }
+  drawNode(obj, cr, toDevice, withMask);
+  if (!withMask) cairo_restore(cr);
+}
+
+void Renderer::drawNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask) {
+  if (needsLayer(obj, withMask)) return renderLayer(obj, cr, toDevice, withMask);
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   if (alpha < 1 || obj.blendMode() == BlendMode::Layer) {
@@ -158,10 +195,11 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   return surface;
 }
 
-void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
+void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask) {
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
-  bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !obj.mask();
+  const auto& mask = withMask ? obj.mask() : nullptr;
+  bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !mask;
   SurfacePtr surface;
   Point origin;
   if (keep) {
@@ -190,7 +228,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
-  if (const auto& m = obj.mask()) {
+  if (const auto& m = mask) {
     // The mask is drawn in the same device space: its transform relative to obj, then obj's.
     Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
     int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());

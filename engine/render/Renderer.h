@@ -47,7 +47,10 @@ class Renderer {
     Point origin;  // device position of the surface's (0,0) relative to the object's origin
   };
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
-  void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  // Draws obj itself (with its layer when it needs one); withMask false: its mask is already
+  // applied as a clip.
+  void drawNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask);
+  void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
 
