@@ -195,7 +195,7 @@ def build_controls():
     clip("PointerHint3", [child("PointerHand3", tween=True, keys=[{"frame": 10, "y": -14, "tween": True}, {"frame": 20, "y": 0}])], frames=20)
     for kind, frame in (("hand", 2), ("arrow", 3)):
         d = Doc(96, 100, "Pointer shape %s." % kind)
-        pic("Cursor3%s" % kind.capitalize(), screens.cursor(d, kind), "ui/cursor-%s.svg" % kind, (48, 96) if kind == "hand" else (6, 4))
+        pic("Cursor3%s" % kind.capitalize(), screens.cursor(d, kind), "ui/cursor-%s.svg" % kind, (40, 4) if kind == "hand" else (6, 4))
     clip("Cursor3", [child("Cursor3Hand", frames=(2, 2)), child("Cursor3Arrow", frames=(3, 3))], frames=3,
          labels=[["default", 1], ["hand", 2], ["arrow", 3]], stops="all")
     for state, on in ((1, True), (2, False)):
