@@ -240,4 +240,33 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
   return surface;
 }
 
+SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale,
+                                      int quarter, Point* origin, double* rasterScale) {
+  SurfacePtr upright = raster(file, elementId, scale, origin, rasterScale);
+  if (!upright || quarter < 1 || quarter > 3) return upright;
+  auto it = rasters_.find(std::make_tuple(cacheName(file), bareId(elementId), scaleStep(scale / baseScale_)));
+  if (it == rasters_.end()) return upright;
+  SurfacePtr& turned = it->second.turned[quarter - 1];
+  if (turned) return turned;
+  const int w = cairo_image_surface_get_width(upright.get()), h = cairo_image_surface_get_height(upright.get());
+  const bool sideways = quarter != 2;
+  turned = makeSurface(sideways ? h : w, sideways ? w : h);
+  if (!turned) return upright;
+  cairo_t* cr = cairo_create(turned.get());
+  // Pixel (u, v) of the upright raster lands on a whole pixel: a quarter turn clockwise maps it
+  // to (h - 1 - v, u), a half turn to (w - 1 - u, h - 1 - v), three quarters to (v, w - 1 - u).
+  static const cairo_matrix_t kTurns[3] = {{0, 1, -1, 0, 0, 0}, {-1, 0, 0, -1, 0, 0}, {0, -1, 1, 0, 0, 0}};
+  cairo_matrix_t m = kTurns[quarter - 1];
+  m.x0 = quarter == 1 ? h : quarter == 2 ? w : 0;
+  m.y0 = quarter == 1 ? 0 : quarter == 2 ? h : w;
+  cairo_set_matrix(cr, &m);
+  cairo_set_source_surface(cr, upright.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(turned.get());
+  return turned;
+}
+
 }  // namespace engine
