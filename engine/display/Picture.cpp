@@ -49,15 +49,16 @@ void Picture::drawContent(RenderContext& ctx) const {
   if (int quarter = quarterTurn(m)) {
     // Turned by quarters at its raster's size (a game in the phone's turned container): the
     // raster turned once and kept, then a blit on whole device pixels like an upright one.
-    SurfacePtr t = e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale);
+    Point trim, size;
+    SurfacePtr t = e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale, &trim, &size);
     if (t && std::abs(scale - rasterScale) < 1e-9) {
       const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
-      const int tw = cairo_image_surface_get_width(t.get()), th = cairo_image_surface_get_height(t.get());
-      const int w = quarter == 2 ? tw : th, h = quarter == 2 ? th : tw;  // the upright raster's size
+      const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;  // upright size
       double x = m.x0 + m.xx * ox + m.xy * oy, y = m.y0 + m.yx * ox + m.yy * oy;
       if (quarter == 1) x -= h;
       if (quarter == 2) x -= w, y -= h;
       if (quarter == 3) y -= w;
+      x += trim.x, y += trim.y;
       cairo_save(ctx.cr);
       cairo_identity_matrix(ctx.cr);
       cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));

@@ -23,11 +23,12 @@ class TurnedPictureTest : public ::testing::Test {
   static EngineOptions options() {
     auto dir = std::filesystem::temp_directory_path() / "toyphone-turned-picture";
     std::filesystem::create_directories(dir);
-    // 40 x 20: red left half, blue right half, a green square in the top left corner.
-    std::ofstream(dir / "flag.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                                       R"(<rect width="20" height="20" fill="#FF0000"/>)"
-                                       R"(<rect x="20" width="20" height="20" fill="#0000FF"/>)"
-                                       R"(<rect width="8" height="8" fill="#00FF00"/></svg>)";
+    // A 40 x 20 flag at (10, 6) on a clear 64 x 40 page: red left half, blue right half, a
+    // green square in its top left corner.
+    std::ofstream(dir / "flag.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="40">)"
+                                       R"(<rect x="10" y="6" width="20" height="20" fill="#FF0000"/>)"
+                                       R"(<rect x="30" y="6" width="20" height="20" fill="#0000FF"/>)"
+                                       R"(<rect x="10" y="6" width="8" height="8" fill="#00FF00"/></svg>)";
     std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
     EngineOptions o;
     o.artRoot = dir;
@@ -55,12 +56,18 @@ TEST_F(TurnedPictureTest, EveryQuarterTurnPutsEachPartWhereTheTurnTakesIt) {
       auto picture = std::make_shared<Picture>("flag.svg", "", registration);
       holder->addChild(picture);
       engine.stage().addChild(holder);
-      auto at = [&](double x, double y) { return picture->localToGlobal({x - registration.x, y - registration.y}); };
+      // Points on the flag, in its own coordinates.
+      auto at = [&](double x, double y) {
+        return picture->localToGlobal({10 + x - registration.x, 6 + y - registration.y});
+      };
       EXPECT_EQ(pixelAt(at(4, 4)), 0xFF00FF00u);
       EXPECT_EQ(pixelAt(at(14, 14)), 0xFFFF0000u);
       EXPECT_EQ(pixelAt(at(30, 4)), 0xFF0000FFu);
       EXPECT_EQ(pixelAt(at(38, 18)), 0xFF0000FFu);
-      EXPECT_EQ(pixelAt(at(45, 10)), 0u);  // beyond the picture: nothing drawn
+      EXPECT_EQ(pixelAt(at(0.5, 19.5)), 0xFFFF0000u);  // the flag's corners
+      EXPECT_EQ(pixelAt(at(39.5, 0.5)), 0xFF0000FFu);
+      EXPECT_EQ(pixelAt(at(45, 10)), 0u);  // beyond the flag: nothing drawn
+      EXPECT_EQ(pixelAt(at(-3, 10)), 0u);
       engine.stage().removeChild(holder);
     }
   }
