@@ -3,6 +3,7 @@
 #include "workout/Application3.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
@@ -101,7 +102,7 @@ void Application3::_onAddedToStageFunc(engine::Event& e) {
   _mySoundManager->setX(580);
   _mySoundManager->setY(-56);
   content_->addChild(_mySoundManager);
-  _mySoundManager->addSound("BackgroundSound3", 0, 2147483647);
+  playSound("BackgroundSound3", 2147483647);
 
   _before = std::make_shared<engine::Sprite>();
   _before->setName("_before");
@@ -195,9 +196,16 @@ void Application3::blink(const std::shared_ptr<engine::DisplayObject>& target) {
   blinks_.emplace_back(target);
 }
 
-void Application3::playClick() {
-  if (_mySoundManager) _mySoundManager->addSound("ClickSound3", 0, 1);
+void Application3::playSound(const std::string& name, int loops) {
+  if (!_mySoundManager) return;
+  try {
+    _mySoundManager->addSound(name, 0, loops);
+  } catch (const std::invalid_argument&) {
+    // a sound the art does not hold plays nothing
+  }
 }
+
+void Application3::playClick() { playSound("ClickSound3", 1); }
 
 void Application3::_animationTransitionBetweenScenesFunc(std::function<void()> next, int delay) {
   tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 1}},

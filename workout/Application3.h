@@ -106,6 +106,8 @@ class Application3 : public engine::Sprite, public engine::Inspectable {
   void _resultFunc();
 
   // --- helpers ---
+  // Plays a sound of the art through the sound manager, from its start.
+  void playSound(const std::string& name, int loops);
   void playClick();
   void blink(const std::shared_ptr<engine::DisplayObject>& target);
   void tween(const std::shared_ptr<engine::DisplayObject>& target, double seconds, engine::TweenValues to,
