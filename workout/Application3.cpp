@@ -10,6 +10,7 @@
 #include "engine/driver/FieldTable.h"
 #include "engine/render/Filters.h"
 #include "engine/time/Ease.h"
+#include "toolkit/common/effects/FlickeringCore.h"
 #include "toolkit/ru3/sound/MySoundManager.h"
 #include "toolkit/ru3/timeline/TimelineControl.h"
 
@@ -55,7 +56,8 @@ const engine::FieldTable<Application3>& fields() {
 
 }  // namespace
 
-Application3::Application3(engine::Context& context) : ctx_(context), _information(Information::initial()) {
+Application3::Application3(engine::Context& context)
+    : _information(Information::initial()), ctx_(context), ctxAlive_(context.weak()) {
   adoptContext(&context);
   setName("Application3");
   own_ += addEventListener(engine::Event::ADDED_TO_STAGE, this, &Application3::_onAddedToStageFunc);
@@ -142,8 +144,16 @@ void Application3::_onRemovedFromStageFunc(engine::Event& e) {
   halt();
 }
 
+void Application3::endSparkles() {
+  if (!_before) return;
+  auto effects = _before->children();  // a copy: each effect leaves as it ends
+  for (const auto& e : effects)
+    if (auto f = std::dynamic_pointer_cast<toolkit::FlickeringCore>(e)) f->cancel();
+}
+
 void Application3::halt() {
   halted_ = true;
+  endSparkles();
   *alive_ = false;
   for (auto& b : blinks_) b.end();
   blinks_.clear();
@@ -156,6 +166,16 @@ void Application3::halt() {
   pointer_.clear();
   screen_.clear();
   run_.clear();
+  // Tweens the toolkit's controls started on their own parts end with the game too.
+  if (ctxAlive_.expired()) return;
+  std::vector<engine::DisplayObject*> below{this};
+  while (!below.empty()) {
+    engine::DisplayObject* o = below.back();
+    below.pop_back();
+    ctx_.tweens().killTweensOf(o);
+    if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
+      for (const auto& child : c->children()) below.push_back(child.get());
+  }
 }
 
 void Application3::_clearContFunc(engine::DisplayObjectContainer& container) {
@@ -225,6 +245,7 @@ std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::stri
   for (auto& b : blinks_) b.end();
   blinks_.clear();
   _clearContFunc(*_main);
+  endSparkles();
   _clearContFunc(*_before);
   _cursorUpdate("default");
 

@@ -116,10 +116,13 @@ class Application3 : public engine::Sprite, public engine::Inspectable {
   // Runs clip to target with the timeline control; arrival calls back while this game runs.
   void runTimeline(const std::shared_ptr<engine::MovieClip>& clip, int frame, std::function<void()> arrived,
                    const std::string& label = "");
+  // Ends the sparkle bursts in _before at once.
+  void endSparkles();
   // Stops what the game runs: listening, delays, tweens, blinking and timeline runs.
   void halt();
 
   engine::Context& ctx_;
+  std::weak_ptr<engine::Context> ctxAlive_;  // expires with the engine
   std::shared_ptr<engine::Sprite> content_;
   std::shared_ptr<engine::Sprite> mask_;
   std::shared_ptr<engine::Sprite> _main;

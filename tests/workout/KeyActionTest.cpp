@@ -40,10 +40,13 @@ TEST_F(WorkoutTest, TheFinalComboRunsTheSubjectToItsLastFrameBeforePassingOn) {
   EXPECT_EQ(screen()->currentFrame(), 4);
 }
 
-// Leaving the stage mid-intro or mid-exercise ends every listening, delay, tween and run.
+// Leaving the stage mid-intro, mid-exercise or mid-sparkles ends every listening, delay, tween
+// and run.
 TEST_F(WorkoutTest, LeavingTheStageLeavesNothingRunning) {
-  for (const std::string& road : {std::string("frames 2\nclick **.play_btn\nwait 1100\nframes 10\n"),
-                                  WorkoutTest::road("", kKeyActionStarts) + "key 38\nkey 40\nframes 2\n"}) {
+  for (const std::string& road :
+       {std::string("frames 2\nclick **.play_btn\nwait 1100\nframes 10\n"),
+        WorkoutTest::road("", kKeyActionStarts) + "key 38\nkey 40\nframes 2\n",
+        WorkoutTest::road("", "expect $screen == \"DressupScreen3\"") + "click **.dress_3\nframes 3\n"}) {
     SCOPED_TRACE(road.substr(0, 40));
     engine.stage().removeChild(game);
     SetUp();

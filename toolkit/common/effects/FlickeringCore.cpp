@@ -47,6 +47,13 @@ void FlickeringCore::stop() {
   tick_.disconnect();
 }
 
+void FlickeringCore::cancel() {
+  auto keep = shared_from_this();
+  stop();
+  removeChildren();
+  if (auto* p = parent()) p->removeChild(this);
+}
+
 void FlickeringCore::onTimer() {
   auto keep = shared_from_this();
   try {

@@ -22,6 +22,10 @@ class FlickeringCore : public engine::Sprite {
   const std::shared_ptr<engine::DisplayObject>& source() const { return _source; }
   // The source's stage bounds (without strokes) taken when the effect reached the stage.
   const engine::Rectangle& rect() const { return _rect; }
+  // Ends the burst at once: no further sparkle, the live ones gone, and the effect off its
+  // container (for a game that leaves the stage mid-burst).
+  void cancel();
+
   // Whether the burst is still running.
   bool running() const {
     auto t = _timer.lock();
