@@ -258,15 +258,22 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     const unsigned char* data = cairo_image_surface_get_data(upright.get());
     const int stride = cairo_image_surface_get_stride(upright.get());
     int left = w, top = h, right = -1, bottom = -1;
+    bool opaque = true;
     for (int y = 0; y < h; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-      for (int x = 0; x < w; ++x)
-        if (row[x] >> 24) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+      for (int x = 0; x < w; ++x) {
+        const uint32_t a = row[x] >> 24;
+        if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+        if (a != 0xFF) opaque = false;
+      }
     }
     if (right < 0) left = top = 0, right = bottom = 0;  // nothing shows: one clear pixel
     const int cw = right - left + 1, ch = bottom - top + 1;
-    turned = makeSurface(sideways ? ch : cw, sideways ? cw : ch);
-    if (!turned) return nullptr;
+    // A raster without a see-through pixel (a background) is kept without alpha: drawn over
+    // what lies beneath, it is a copy.
+    const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
+    turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
+    if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return turned = nullptr;
     // Pixel (u, v) of the cut upright raster lands on a whole pixel: a quarter turn clockwise
     // maps it to (ch - 1 - v, u), a half turn to (cw - 1 - u, ch - 1 - v), three quarters to
     // (v, cw - 1 - u).

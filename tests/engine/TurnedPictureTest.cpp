@@ -29,6 +29,11 @@ class TurnedPictureTest : public ::testing::Test {
                                        R"(<rect x="10" y="6" width="20" height="20" fill="#FF0000"/>)"
                                        R"(<rect x="30" y="6" width="20" height="20" fill="#0000FF"/>)"
                                        R"(<rect x="10" y="6" width="8" height="8" fill="#00FF00"/></svg>)";
+    // The same flag filling its page: no see-through pixel at all.
+    std::ofstream(dir / "full.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                       R"(<rect width="20" height="20" fill="#FF0000"/>)"
+                                       R"(<rect x="20" width="20" height="20" fill="#0000FF"/>)"
+                                       R"(<rect width="8" height="8" fill="#00FF00"/></svg>)";
     std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
     EngineOptions o;
     o.artRoot = dir;
@@ -46,29 +51,36 @@ class TurnedPictureTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TurnedPictureTest, EveryQuarterTurnPutsEachPartWhereTheTurnTakesIt) {
-  for (double turn : {0.0, 90.0, 180.0, -90.0}) {
-    for (Point registration : {Point{0, 0}, Point{20, 10}, Point{3, 17}}) {
-      SCOPED_TRACE(testing::Message() << "turn " << turn << ", registration " << registration.x << "," << registration.y);
-      auto holder = std::make_shared<Sprite>();
-      holder->setX(240);
-      holder->setY(400);
-      holder->setRotation(turn);
-      auto picture = std::make_shared<Picture>("flag.svg", "", registration);
-      holder->addChild(picture);
-      engine.stage().addChild(holder);
-      // Points on the flag, in its own coordinates.
-      auto at = [&](double x, double y) {
-        return picture->localToGlobal({10 + x - registration.x, 6 + y - registration.y});
-      };
-      EXPECT_EQ(pixelAt(at(4, 4)), 0xFF00FF00u);
-      EXPECT_EQ(pixelAt(at(14, 14)), 0xFFFF0000u);
-      EXPECT_EQ(pixelAt(at(30, 4)), 0xFF0000FFu);
-      EXPECT_EQ(pixelAt(at(38, 18)), 0xFF0000FFu);
-      EXPECT_EQ(pixelAt(at(0.5, 19.5)), 0xFFFF0000u);  // the flag's corners
-      EXPECT_EQ(pixelAt(at(39.5, 0.5)), 0xFF0000FFu);
-      EXPECT_EQ(pixelAt(at(45, 10)), 0u);  // beyond the flag: nothing drawn
-      EXPECT_EQ(pixelAt(at(-3, 10)), 0u);
-      engine.stage().removeChild(holder);
+  struct Page {
+    const char* file;
+    Point flag;  // where the flag lies on the page
+  };
+  for (const Page& page : {Page{"flag.svg", {10, 6}}, Page{"full.svg", {0, 0}}}) {
+    for (double turn : {0.0, 90.0, 180.0, -90.0}) {
+      for (Point registration : {Point{0, 0}, Point{20, 10}, Point{3, 17}}) {
+        SCOPED_TRACE(testing::Message() << page.file << ", turn " << turn << ", registration " << registration.x
+                                        << "," << registration.y);
+        auto holder = std::make_shared<Sprite>();
+        holder->setX(240);
+        holder->setY(400);
+        holder->setRotation(turn);
+        auto picture = std::make_shared<Picture>(page.file, "", registration);
+        holder->addChild(picture);
+        engine.stage().addChild(holder);
+        // Points on the flag, in its own coordinates.
+        auto at = [&](double x, double y) {
+          return picture->localToGlobal({page.flag.x + x - registration.x, page.flag.y + y - registration.y});
+        };
+        EXPECT_EQ(pixelAt(at(4, 4)), 0xFF00FF00u);
+        EXPECT_EQ(pixelAt(at(14, 14)), 0xFFFF0000u);
+        EXPECT_EQ(pixelAt(at(30, 4)), 0xFF0000FFu);
+        EXPECT_EQ(pixelAt(at(38, 18)), 0xFF0000FFu);
+        EXPECT_EQ(pixelAt(at(0.5, 19.5)), 0xFFFF0000u);  // the flag's corners
+        EXPECT_EQ(pixelAt(at(39.5, 0.5)), 0xFF0000FFu);
+        EXPECT_EQ(pixelAt(at(45, 10)), 0u);  // beyond the flag: nothing drawn
+        EXPECT_EQ(pixelAt(at(-3, 10)), 0u);
+        engine.stage().removeChild(holder);
+      }
     }
   }
 }
