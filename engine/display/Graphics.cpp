@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/DisplayObject.h"
@@ -140,26 +141,6 @@ void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, doub
   addCmd({Op::Cubic, c1x, c1y, c2x, c2y, ax, ay});
 }
 
-std::optional<Rectangle> Graphics::soleRectangle() const {
-  const Group* only = nullptr;
-  for (const auto& group : groups_) {
-    if (!group.hasFill && group.strokes.empty()) continue;  // what endFill leaves open
-    if (only) return std::nullopt;
-    only = &group;
-  }
-  if (!only) return std::nullopt;
-  const Group& g = *only;
-  if (!g.hasFill || !g.strokes.empty()) return std::nullopt;
-  const auto& c = g.fillCmds;
-  if (c.size() != 5 || c[0].op != Op::Move) return std::nullopt;
-  for (size_t i = 1; i < 5; ++i)
-    if (c[i].op != Op::Line) return std::nullopt;
-  // moveTo(x, y), then the four corners round and back, as drawRect writes them.
-  const double x = c[0].x1, y = c[0].y1, r = c[1].x1, b = c[2].y1;
-  if (c[1].y1 != y || c[2].x1 != r || c[3].x1 != x || c[3].y1 != b || c[4].x1 != x || c[4].y1 != y)
-    return std::nullopt;
-  return Rectangle{std::min(x, r), std::min(y, b), std::abs(r - x), std::abs(b - y)};
-}
 
 void Graphics::drawRect(double x, double y, double w, double h) {
   moveTo(x, y);
@@ -195,6 +176,29 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
+
+std::optional<Rectangle> Graphics::soleRectangle() const {
+  const Group* fill = nullptr;
+  for (const auto& g : groups_) {
+    for (const auto& st : g.strokes)
+      if (!st.cmds.empty() && st.line.visible()) return std::nullopt;
+    if (g.fillCmds.empty()) continue;
+    if (fill || !g.hasFill || g.gradientFill || g.alpha < 1) return std::nullopt;
+    fill = &g;
+  }
+  if (!fill || fill->fillCmds.size() != 5 || fill->fillCmds[0].op != Op::Move) return std::nullopt;
+  const auto& c = fill->fillCmds;
+  for (size_t i = 1; i < 5; ++i) {
+    if (c[i].op != Op::Line) return std::nullopt;
+    // Each side runs along an axis, turning at every corner, and the last closes the loop.
+    const bool alongX = c[i].y1 == c[i - 1].y1, alongY = c[i].x1 == c[i - 1].x1;
+    if (alongX == alongY) return std::nullopt;
+    if (i > 1 && alongX == (c[i - 1].y1 == c[i - 2].y1)) return std::nullopt;
+  }
+  if (c[4].x1 != c[0].x1 || c[4].y1 != c[0].y1) return std::nullopt;
+  const double l = std::min(c[0].x1, c[2].x1), t = std::min(c[0].y1, c[2].y1);
+  return Rectangle{l, t, std::max(c[0].x1, c[2].x1) - l, std::max(c[0].y1, c[2].y1) - t};
+}
 
 void Graphics::clear() {
   groups_.clear();

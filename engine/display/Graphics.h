@@ -58,8 +58,8 @@ class Graphics {
   void clear();
 
   bool isEmpty() const { return groups_.empty(); }
-  // The rectangle, when the whole drawing is one filled axis-aligned rectangle without lines
-  // (a mask the renderer can clip to instead of compositing through).
+  // The rectangle, when the drawing is nothing but one opaque, unstroked, axis-aligned filled
+  // rectangle (a mask of that shape clips instead of compositing through).
   std::optional<Rectangle> soleRectangle() const;
   // Bounds of the drawing in its own coordinates, with or without the lines' thickness.
   Rectangle bounds(bool withStrokes) const;

@@ -25,6 +25,18 @@ Rectangle Picture::contentBounds(bool) const {
   return bounds_;
 }
 
+namespace {
+// How many quarter turns clockwise (1 to 3) the device matrix is, unmirrored; 0 for anything else.
+int quarterTurn(const cairo_matrix_t& m) {
+  auto zero = [](double v) { return std::abs(v) < 1e-9; };
+  auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  if (zero(m.xx) && zero(m.yy) && m.yx > 0 && same(m.yx, -m.xy)) return 1;
+  if (zero(m.xy) && zero(m.yx) && m.xx < 0 && same(m.xx, m.yy)) return 2;
+  if (zero(m.xx) && zero(m.yy) && m.yx < 0 && same(m.yx, -m.xy)) return 3;
+  return 0;
+}
+}  // namespace
+
 void Picture::drawContent(RenderContext& ctx) const {
   Context* e = context();
   if (!e) return;
@@ -34,6 +46,27 @@ void Picture::drawContent(RenderContext& ctx) const {
   if (scale <= 0) return;
   Point origin;
   double rasterScale = 1;
+  if (int quarter = quarterTurn(m)) {
+    // Turned by quarters at its raster's size (a game in the phone's turned container): the
+    // raster turned once and kept, then a blit on whole device pixels like an upright one.
+    Point trim, size;
+    SurfacePtr t = e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale, &trim, &size);
+    if (t && std::abs(scale - rasterScale) < 1e-9) {
+      const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
+      const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;  // upright size
+      double x = m.x0 + m.xx * ox + m.xy * oy, y = m.y0 + m.yx * ox + m.yy * oy;
+      if (quarter == 1) x -= h;
+      if (quarter == 2) x -= w, y -= h;
+      if (quarter == 3) y -= w;
+      x += trim.x, y += trim.y;
+      cairo_save(ctx.cr);
+      cairo_identity_matrix(ctx.cr);
+      cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));
+      cairo_paint(ctx.cr);
+      cairo_restore(ctx.cr);
+      return;
+    }
+  }
   SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale);
   if (!s) return;
   cairo_save(ctx.cr);

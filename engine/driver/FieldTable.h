@@ -20,7 +20,7 @@ class FieldTable {
   struct Field {
     std::string name;
     Reader read;
-    PathReader walk;  // set for a tree; read then gives the whole tree (or null)
+    PathReader walk = {};  // set for a tree; read then gives the whole tree (or null)
   };
 
   FieldTable(std::initializer_list<Field> fields) : fields_(fields) {}

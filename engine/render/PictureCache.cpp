@@ -240,4 +240,63 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
   return surface;
 }
 
+SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale,
+                                      int quarter, Point* origin, double* rasterScale, Point* trim,
+                                      Point* turnedSize) {
+  SurfacePtr upright = raster(file, elementId, scale, origin, rasterScale);
+  if (!upright || quarter < 1 || quarter > 3) return nullptr;
+  const int w = cairo_image_surface_get_width(upright.get()), h = cairo_image_surface_get_height(upright.get());
+  const bool sideways = quarter != 2;
+  if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
+  auto it = rasters_.find(std::make_tuple(cacheName(file), bareId(elementId), scaleStep(scale / baseScale_)));
+  if (it == rasters_.end()) return nullptr;
+  Raster& r = it->second;
+  SurfacePtr& turned = r.turned[quarter - 1];
+  if (!turned) {
+    // The clear border around what shows is left out: a picture on a large page blits only its ink.
+    cairo_surface_flush(upright.get());
+    const unsigned char* data = cairo_image_surface_get_data(upright.get());
+    const int stride = cairo_image_surface_get_stride(upright.get());
+    int left = w, top = h, right = -1, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+      for (int x = 0; x < w; ++x) {
+        const uint32_t a = row[x] >> 24;
+        if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+        if (a != 0xFF) opaque = false;
+      }
+    }
+    if (right < 0) left = top = 0, right = bottom = 0;  // nothing shows: one clear pixel
+    const int cw = right - left + 1, ch = bottom - top + 1;
+    // A raster without a see-through pixel (a background) is kept without alpha: drawn over
+    // what lies beneath, it is a copy.
+    const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
+    turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
+    if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return turned = nullptr;
+    // Pixel (u, v) of the cut upright raster lands on a whole pixel: a quarter turn clockwise
+    // maps it to (ch - 1 - v, u), a half turn to (cw - 1 - u, ch - 1 - v), three quarters to
+    // (v, cw - 1 - u).
+    static const cairo_matrix_t kTurns[3] = {{0, 1, -1, 0, 0, 0}, {-1, 0, 0, -1, 0, 0}, {0, -1, 1, 0, 0, 0}};
+    cairo_matrix_t m = kTurns[quarter - 1];
+    m.x0 = quarter == 1 ? ch : quarter == 2 ? cw : 0;
+    m.y0 = quarter == 1 ? 0 : quarter == 2 ? ch : cw;
+    cairo_t* cr = cairo_create(turned.get());
+    cairo_set_matrix(cr, &m);
+    cairo_set_source_surface(cr, upright.get(), -left, -top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, cw, ch);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(turned.get());
+    // Where the cut's corner lies in the whole turned raster.
+    if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
+    if (quarter == 2) r.trim[1] = {double(w - 1 - right), double(h - 1 - bottom)};
+    if (quarter == 3) r.trim[2] = {double(top), double(w - 1 - right)};
+  }
+  if (trim) *trim = r.trim[quarter - 1];
+  return turned;
+}
+
 }  // namespace engine

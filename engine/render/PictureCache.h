@@ -38,6 +38,13 @@ class PictureCache {
   // translate(origin). Null on error (see lastError); the same surface for the same request.
   SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
                     double* rasterScale = nullptr);
+  // The same raster turned a quarter (1), a half (2) or three quarters (3) clockwise, made once
+  // and kept beside it, so that a picture in a turned container is drawn as a plain blit too;
+  // origin and rasterScale are the upright raster's. The turned copy is cut to the pixels that
+  // show: its pixel (0, 0) lies at `trim` in the whole turned raster, whose size is `turnedSize`.
+  SurfacePtr turnedRaster(const std::string& file, const std::string& elementId, double scale, int quarter,
+                          Point* origin = nullptr, double* rasterScale = nullptr, Point* trim = nullptr,
+                          Point* turnedSize = nullptr);
   // The scale a raster is made at: the next step up of 2^(1/4) (so a raster is at most about
   // 19 % larger than asked and only ever drawn shrunk), between 1/64 and 64.
   static double quantiseScale(double scale);
@@ -61,6 +68,8 @@ class PictureCache {
     SurfacePtr surface;
     Point origin;
     double scale = 1;
+    SurfacePtr turned[3];  // made when first asked for, cut to what shows
+    Point trim[3];
   };
 
   Document* document(const std::string& file);

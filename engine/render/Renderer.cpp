@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -169,7 +170,7 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
 }
 
 void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
-  if (needsLayerBesidesMask(obj)) return renderLayer(obj, cr, toDevice);
+  if (needsLayerBesidesMask(obj)) return renderLayer(obj, cr, toDevice, false);
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   if (alpha < 1 || obj.blendMode() == BlendMode::Layer) {
@@ -206,10 +207,11 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   return surface;
 }
 
-void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
+void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask) {
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
-  bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !obj.mask();
+  const auto& mask = withMask ? obj.mask() : nullptr;
+  bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !mask;
   SurfacePtr surface;
   Point origin;
   if (keep) {
@@ -238,7 +240,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
-  if (const auto& m = obj.mask()) {
+  if (const auto& m = mask) {
     // The mask is drawn in the same device space: its transform relative to obj, then obj's.
     Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
     int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());

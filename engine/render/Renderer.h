@@ -47,8 +47,9 @@ class Renderer {
     Point origin;  // device position of the surface's (0,0) relative to the object's origin
   };
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
-  void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
-  // Draws obj as if it had no mask (the caller has clipped to it).
+  // Draws obj through a layer of its own; withMask false: its mask is already applied as a clip.
+  void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
+  // Draws obj as if it had no mask (the caller has clipped to it, or it has none).
   void renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);

@@ -154,6 +154,22 @@ TEST_F(FlickeringTest, AnEffectThatLostItsParentStopsQuietly) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FlickeringTest, ACancelledBurstEndsAtOnceAndLetsGo) {
+  std::weak_ptr<ru3::tolvanek::Flickering> watch;
+  {
+    auto f = std::make_shared<ru3::tolvanek::Flickering>(box(0, 0, 480, 800));
+    watch = f;
+    layer->addChild(f);
+  }
+  engine.advance(200);
+  ASSERT_GT(watch.lock()->numChildren(), 0);
+  watch.lock()->cancel();
+  EXPECT_EQ(layer->numChildren(), 0);
+  EXPECT_TRUE(watch.expired()) << "nothing holds it once cancelled";
+  engine.advance(500);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FlickeringTest, ParticlesShareOnePictureAndTakeNoPointer) {
   ru::tolvanek::Glitter a, b;
   auto pa = std::dynamic_pointer_cast<engine::Bitmap>(a.getChildAt(0));

@@ -195,7 +195,7 @@ def build_controls():
     clip("PointerHint3", [child("PointerHand3", tween=True, keys=[{"frame": 10, "y": -14, "tween": True}, {"frame": 20, "y": 0}])], frames=20)
     for kind, frame in (("hand", 2), ("arrow", 3)):
         d = Doc(96, 100, "Pointer shape %s." % kind)
-        pic("Cursor3%s" % kind.capitalize(), screens.cursor(d, kind), "ui/cursor-%s.svg" % kind, (48, 96) if kind == "hand" else (6, 4))
+        pic("Cursor3%s" % kind.capitalize(), screens.cursor(d, kind), "ui/cursor-%s.svg" % kind, (40, 4) if kind == "hand" else (6, 4))
     clip("Cursor3", [child("Cursor3Hand", frames=(2, 2)), child("Cursor3Arrow", frames=(3, 3))], frames=3,
          labels=[["default", 1], ["hand", 2], ["arrow", 3]], stops="all")
     for state, on in ((1, True), (2, False)):
@@ -220,15 +220,15 @@ HERO_X, GROUND_Y = 270, 446
 KEYS_UPDOWN = {38: (548, 300), 40: (548, 412)}
 KEYS_LEFTRIGHT = {37: (468, 412), 39: (580, 412)}
 LOCATIONS = {  # action frame: (object, top left), subjects, exercises
-    1: {"objects": {1: ("Blinds", (250, 40)), 2: ("Mat", (150, 380)), 4: ("Bottle", (40, 310)), 5: ("Boombox", (30, 110)), 7: ("Towel", (380, 150))},
+    1: {"objects": {1: ("Blinds", (250, 40)), 2: ("Mat", (150, 380)), 4: ("Bottle", (40, 310)), 5: ("Boombox", (30, 110)), 7: ("Towel", (372, 186))},
         "subjects": {4: "Drink", 7: "Towel"}, "cycles": {3: ("Squat", KEYS_UPDOWN), 6: ("SideBend", KEYS_LEFTRIGHT)},
         "decor": {1: (2, 8), 2: (3, 8), 5: (6, 8)}},
-    2: {"objects": {1: ("Fan", (30, 150)), 2: ("JumpRope", (380, 150)), 4: ("Apple", (40, 320)), 5: ("Dumbbells", (240, 30)), 7: ("Medal", (380, 150))},
+    2: {"objects": {1: ("Fan", (30, 150)), 2: ("JumpRope", (372, 200)), 4: ("Apple", (40, 320)), 5: ("Dumbbells", (240, 30)), 7: ("Medal", (372, 200))},
         "subjects": {4: "Apple", 7: "Medal"}, "cycles": {3: ("JumpRope", KEYS_UPDOWN), 6: ("Curls", KEYS_LEFTRIGHT)},
         "decor": {1: (2, 8), 5: (6, 8)}},
     3: {"objects": {1: ("DiscoBall", (250, 4)), 2: ("Boombox", (30, 120)), 4: ("Juice", (50, 310)), 5: ("Stopwatch", (390, 120)), 7: ("Trophy", (40, 300))},
         "subjects": {4: "Juice", 7: "Trophy"}, "cycles": {3: ("Dance", KEYS_LEFTRIGHT), 6: ("HighKnees", KEYS_LEFTRIGHT)},
-        "decor": {1: (2, 8), 2: (3, 6)}},
+        "decor": {1: (2, 8), 2: (3, 8), 5: (6, 8)}},
 }
 
 
@@ -245,7 +245,8 @@ def build_locations():
         for k, (name, (x, y)) in objs.items():
             kids.append(child("Object3" + name, "object_%d" % k, x, y, (k, k), depth=10 + k))
             w, h = objects.OBJECTS[name][1:]
-            kids.append(child("PointerHint3", "pointer_1", x + w / 2, y + h / 2, (k, k), depth=80))
+            # the glove hangs above its fingertip: near the top edge it points lower into the object
+            kids.append(child("PointerHint3", "pointer_1", x + w / 2, max(y + h / 2, 112), (k, k), depth=80))
             if k in spec["decor"]:
                 kids.append(child("Object3%s_2" % name, "", x, y, spec["decor"][k], depth=10 + k))
         kids += [child("Hero3Stand", "", HERO_X, GROUND_Y, (1, 2), depth=30), child("Hero3Stand", "", HERO_X, GROUND_Y, (5, 5), depth=30)]
@@ -350,7 +351,8 @@ def build_wardrobe():
     pic("Photo3Frame", d, "screens/photo-frame.svg")
     clip("PhotoContainer3", [child("Photo3Frame"), child("DressHero3", "hero", 25, 22), child("LogoButton3", "logo_btn", 200, 420)])
     pic("Result3Bg", screens.plain_background("result", "The result stage."), "screens/result.svg")
-    clip("ResultScreen3", [child("Result3Bg"), child("Sparkles3", "", 320, 200), child("PhotoContainer3", "photoContainer", 195, 10),
+    clip("ResultScreen3", [child("Result3Bg"), child("Sparkles3", "", 100, 250, scaleX=0.6, scaleY=0.6),
+                            child("Sparkles3", "", 540, 280, scaleX=0.6, scaleY=0.6), child("PhotoContainer3", "photoContainer", 195, 10),
                            child("PlayAgainButton3", "playAgain_btn", 540, 400),
                            child("BannerButton3", "banner_1_mc", 560, 160), child("BannerButton3", "banner_2_mc", 560, 240),
                            child("FreeGamesButton3", "freeGames_mc", 90, 420)] + portal(None))

@@ -39,8 +39,8 @@ def location_background(n):
     d = Doc(W, H, "Location %d of the gym: wall, sunny window and wooden floor." % n)
     out = room(d, n)
     if n == 1:
-        out += wall_bars(d, 500, 80) + sun_window(d, 250, 60, 200, 140)
-        out.append('<path d="M30,90 L140,90" fill="none" stroke="%s" stroke-width="10"/>' % CORAL)
+        # the window lies exactly under the blinds (object_1), so they open onto it
+        out += wall_bars(d, 500, 80) + sun_window(d, 250, 40, 160, 140)
     elif n == 2:
         out += sun_window(d, 40, 70, 180, 130) + sun_window(d, 420, 70, 180, 130)
         out.append(rounded_rect(250, 40, 140, 26, 12, d.grad(SPORT_BLUE)))
@@ -111,7 +111,9 @@ def pointer_hand(d):
 
 def cursor(d, kind):
     if kind == "hand":
-        pointer_hand(d)
+        # the hint's glove the right way up: a pointer points up, its fingertip at (40, 4)
+        d.add('<path d="M32,96 Q28,70 30,50 L30,14 Q30,4 40,4 Q50,4 50,14 L50,44 Q60,40 66,46 Q76,44 80,52 L80,70 Q80,88 66,96 Z" fill="%s"/>' % d.grad(WHITE, 0, 0.12),
+              '<path d="M50,70 L50,54 M62,70 L62,56" fill="none" stroke-width="2"/>')
     else:
         d.add('<path d="M6,4 L6,52 L18,40 L28,60 L38,55 L28,36 L44,36 Z" fill="%s"/>' % d.grad(CORAL))
     return d

@@ -51,6 +51,7 @@ void FlickeringCore::cancel() {
   auto keep = shared_from_this();
   stop();
   added_.disconnect();
+  removeChildren();
   if (auto* p = parent()) p->removeChild(this);
 }
 
