@@ -136,6 +136,9 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
   invalidate();
 }
 void DisplayObject::setFilters(std::vector<Filter> filters) {
+  // Writing the same list again (as a screen's update does for every control) changes nothing
+  // that shows, so cached layers stay.
+  if (filters == filters_) return;
   filters_ = std::move(filters);
   invalidate();
 }
