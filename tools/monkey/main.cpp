@@ -1,0 +1,140 @@
+// toyphone-monkey: a seeded random walk over the app, headless on the virtual clock; a failing
+// walk is shrunk to a short script that replays the fault (see docs/monkey.md).
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+#include "tools/monkey/Forked.h"
+#include "tools/monkey/MonkeyOptions.h"
+#include "tools/monkey/Replay.h"
+#include "tools/monkey/Session.h"
+#include "tools/monkey/Shrinker.h"
+#include "tools/monkey/Walk.h"
+
+#ifndef TOYPHONE_SOURCE_DIR
+#define TOYPHONE_SOURCE_DIR "."
+#endif
+
+namespace {
+
+using namespace monkey;
+
+// The walk itself, in the child process: its script goes to logPath as it runs.
+int walk(const MonkeyOptions& options, const std::string& logPath) {
+  std::ofstream log(logPath);
+  std::string why;
+  auto session = Session::open(options, &why);
+  if (!session) {
+    std::cerr << "toyphone-monkey: the app does not start: " << why << "\n";
+    return Walk::kBroken;
+  }
+  Walk walk(*session, options, log);
+  Walk::Outcome outcome = walk.run(&why);
+  std::cout << "toyphone-monkey: seed " << options.seed << ", " << walk.events() << " events";
+  if (!walk.screens().empty()) {
+    std::cout << ", screens reached:";
+    for (const auto& [label, times] : walk.screens()) std::cout << " " << (label.empty() ? "(none)" : label) << "×" << times;
+  }
+  std::cout << "\n";
+  if (outcome == Walk::kFault) std::cout << "toyphone-monkey: invariant failed: " << why << "\n";
+  if (outcome == Walk::kBroken) std::cerr << "toyphone-monkey: " << why << "\n";
+  std::cout.flush();
+  log.flush();
+  // The app ends here as it ends after a script: a fault in its teardown shows as a crash.
+  session.reset();
+  return outcome;
+}
+
+std::string defaultReproducer(const MonkeyOptions& o) {
+  std::string name = "seed-" + std::to_string(o.seed);
+  if (!o.demo.empty()) name += "-demo-" + o.demo;
+  if (!o.game.empty()) name += "-game-" + o.game;
+  std::string settings;
+  for (const auto& s : o.settings) settings += s + ";";
+  if (!settings.empty()) name += "-set-" + std::to_string(std::hash<std::string>{}(settings) % 100000);
+  return std::string(TOYPHONE_SOURCE_DIR) + "/tests/data/monkey/" + name + ".script";
+}
+
+std::string command(const MonkeyOptions& o) {
+  std::string c = "toyphone-monkey --seed " + std::to_string(o.seed) + " --events " + std::to_string(o.events);
+  if (o.checkEvery != MonkeyOptions{}.checkEvery) c += " --check-every " + std::to_string(o.checkEvery);
+  for (const auto& s : o.settings) c += " --set " + s;
+  if (!o.demo.empty()) c += " --demo " + o.demo;
+  if (!o.game.empty()) c += " --game " + o.game;
+  return c;
+}
+
+// Shrinks the failing walk in the log to a reproducer; returns the exit status.
+int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const std::string& what) {
+  std::vector<std::string> lines = readLines(logPath);
+  ReplayResult first = replay(lines, options.replaySeconds);
+  if (first.passed) {
+    std::cout << "toyphone-monkey: the walk ended in " << what << ", but its replay passes (a fault outside what a "
+              << "script replays); the whole walk is in " << logPath << "\n";
+    return 1;
+  }
+  std::cout << "toyphone-monkey: " << first.signature << "\n"
+            << "toyphone-monkey: shrinking " << lines.size() << " lines...\n";
+  std::cout.flush();
+  std::vector<std::string> header, body;
+  splitScript(lines, header, body);
+  const std::string signature = first.signature;
+  Shrinker shrinker(
+      header, [&](const std::vector<std::string>& candidate) { return replay(candidate, options.replaySeconds).signature == signature; },
+      options.shrinkSeconds);
+  std::vector<std::string> shrunk = shrinker.shrink(body);
+
+  // The note on where it came from goes first, after the app's arguments if there are any.
+  std::vector<std::string> out = header;
+  long at = !header.empty() && header[0].rfind("# args:", 0) == 0 ? 1 : 0;
+  out.insert(out.begin() + at, {"# Found by " + command(options) + ": " + signature,
+                                "# It passes once the fault is mended; keep it as a regression case."});
+  out.insert(out.end(), shrunk.begin(), shrunk.end());
+  std::string target = options.shrinkTo.empty() ? defaultReproducer(options) : options.shrinkTo;
+  if (!writeLines(target, out)) {
+    std::cerr << "toyphone-monkey: cannot write the reproducer to " << target << "\n";
+    return 1;
+  }
+  ReplayResult check = replay(out, options.replaySeconds);
+  std::cout << "toyphone-monkey: reproducer " << target << ": " << shrunk.size() << " lines (from " << body.size()
+            << ", " << shrinker.tries() << " tries" << (shrinker.timedOut() ? ", stopped at the time limit" : "")
+            << "): " << check.signature << "\n";
+  if (!options.keepLog.empty()) std::cout << "toyphone-monkey: the whole walk is in " << logPath << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ParsedOptions parsed = parseMonkeyOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok()) {
+    std::cerr << "toyphone-monkey: " << parsed.error << "\n";
+    return 2;
+  }
+  const MonkeyOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << monkeyUsage();
+    return 0;
+  }
+  std::string logPath = options.keepLog;
+  if (logPath.empty()) {
+    char path[] = "/tmp/toyphone-monkey-walk-XXXXXX";
+    close(mkstemp(path));
+    logPath = path;
+  }
+  ChildEnd end = runForked([&] { return walk(options, logPath); }, 0, false);
+  int status = 0;
+  if (!end.signalled && end.code == Walk::kClean) {
+    std::cout << "toyphone-monkey: no fault\n";
+  } else if (!end.signalled && end.code == Walk::kBroken) {
+    status = 2;
+  } else {
+    std::string what = end.signalled ? describe(end, 0) : "a failed invariant";
+    std::cout << "toyphone-monkey: the walk ended in " << what << "\n";
+    status = shrinkFault(options, logPath, what);
+  }
+  if (options.keepLog.empty()) unlink(logPath.c_str());
+  return status;
+}
