@@ -14,23 +14,21 @@
 
 namespace monkey {
 
-ChildEnd runForked(const std::function<int()>& body, double seconds, bool quiet) {
-  char errorsPath[] = "/tmp/toyphone-monkey-err-XXXXXX";
-  int errorsFd = quiet ? mkstemp(errorsPath) : -1;
+Child startForked(const std::function<int()>& body, double seconds, bool quiet) {
+  Child child;
+  if (quiet) {
+    char errorsPath[] = "/tmp/toyphone-monkey-err-XXXXXX";
+    child.errorsFd = mkstemp(errorsPath);
+    child.errorsPath = errorsPath;
+  }
   std::cout.flush();
   std::cerr.flush();
   pid_t pid = fork();
-  if (pid < 0) {
-    ChildEnd end;
-    end.signalled = true;
-    end.errors = std::string("fork: ") + std::strerror(errno);
-    return end;
-  }
   if (pid == 0) {
     if (quiet) {
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
-      dup2(errorsFd, 2);
+      dup2(child.errorsFd, 2);
     }
     if (seconds > 0) alarm(static_cast<unsigned>(std::ceil(seconds)));
     int status = body();
@@ -39,26 +37,41 @@ ChildEnd runForked(const std::function<int()>& body, double seconds, bool quiet)
     std::fflush(nullptr);
     _exit(status);
   }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  child.pid = pid;
+  return child;
+}
+
+ChildEnd finishForked(Child& child) {
   ChildEnd end;
-  if (WIFSIGNALED(status)) {
+  if (child.pid < 0) {
     end.signalled = true;
-    end.code = WTERMSIG(status);
-    end.timedOut = end.code == SIGALRM;
+    end.errors = std::string("fork: ") + std::strerror(errno);
   } else {
-    end.code = WEXITSTATUS(status);
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) {
+      end.signalled = true;
+      end.code = WTERMSIG(status);
+      end.timedOut = end.code == SIGALRM;
+    } else {
+      end.code = WEXITSTATUS(status);
+    }
   }
-  if (errorsFd >= 0) {
-    std::ifstream in(errorsPath);
+  if (child.errorsFd >= 0) {
+    std::ifstream in(child.errorsPath);
     std::ostringstream text;
     text << in.rdbuf();
     end.errors = text.str();
-    close(errorsFd);
-    unlink(errorsPath);
+    close(child.errorsFd);
+    unlink(child.errorsPath.c_str());
   }
   return end;
+}
+
+ChildEnd runForked(const std::function<int()>& body, double seconds, bool quiet) {
+  Child child = startForked(body, seconds, quiet);
+  return finishForked(child);
 }
 
 std::string describe(const ChildEnd& end, double seconds) {

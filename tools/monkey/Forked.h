@@ -17,6 +17,16 @@ struct ChildEnd {
 // quiet its standard output goes nowhere and its standard error is captured into ChildEnd.
 ChildEnd runForked(const std::function<int()>& body, double seconds, bool quiet);
 
+// The same in two halves, so that several children run at once: start one, then finish it
+// (waiting for its end).
+struct Child {
+  int pid = -1;
+  int errorsFd = -1;
+  std::string errorsPath;
+};
+Child startForked(const std::function<int()>& body, double seconds, bool quiet);
+ChildEnd finishForked(Child& child);
+
 // The end as one line: "passed", "exit 1", "killed by signal 6 (Aborted)", "no end within S s".
 std::string describe(const ChildEnd& end, double seconds);
 

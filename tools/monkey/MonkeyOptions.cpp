@@ -45,6 +45,9 @@ ParsedOptions parseMonkeyOptions(const std::vector<std::string>& args) {
     } else if (arg == "--set") {
       if (!next() || value.find('=') == std::string::npos) return bad("needs KEY=VALUE, as in --set ads.display=overlay");
       o.settings.push_back(value);
+    } else if (arg == "--expect") {
+      if (!next() || value.empty()) return bad("needs a comparison as an expect line takes it, as in --expect '$bn1 < 8'");
+      o.alsoExpect.push_back(value);
     } else if (arg == "--demo") {
       if (!next()) return bad("needs a name: engine or toolkit");
       o.demo = value;
@@ -57,6 +60,8 @@ ParsedOptions parseMonkeyOptions(const std::vector<std::string>& args) {
     } else if (arg == "--keep-log") {
       if (!next()) return bad("needs the file the whole run goes to");
       o.keepLog = value;
+    } else if (arg == "--jobs") {
+      if (!next() || !readNumber(value, o.jobs) || o.jobs < 1 || o.jobs > 8) return bad("needs a count from 1 to 8");
     } else if (arg == "--shrink-seconds") {
       if (!next() || !readNumber(value, o.shrinkSeconds) || o.shrinkSeconds < 0)
         return bad("needs a number of seconds, as in --shrink-seconds 120");
@@ -75,14 +80,17 @@ std::string monkeyUsage() {
          "  --events M           how many presses, drags, keys, lifecycle events and waits (2000)\n"
          "  --check-every N      events between two checks of the invariants (300)\n"
          "  --set KEY=VALUE      a setting of the app, as toyphone's --set (repeatable)\n"
+         "  --expect 'EXPR OP VALUE'  one more invariant, as a script's expect line (repeatable)\n"
          "  --demo NAME          play with a demonstration (engine, toolkit) instead of the phone\n"
          "  --game NAME          play with one game alone (story, shopping, workout)\n"
          "  --shrink FILE        where a failing run's shrunk reproducer goes (else\n"
          "                       tests/data/monkey/seed-N[-MODE].script in the source tree)\n"
          "  --keep-log FILE      also keep the whole run as a script there\n"
          "  --shrink-seconds S   the most time shrinking may take (300)\n"
+         "  --jobs N             replays tried at once while shrinking, 1 to 8 (4)\n"
          "Exit status: 0 no fault, 1 a fault (crash, hang or failed invariant; the reproducer's\n"
-         "path is printed), 2 a bad command line.\n";
+         "path is printed), 2 a bad command line or an app that does not start, 77 a --game\n"
+         "that is not in this build yet.\n";
 }
 
 }  // namespace monkey

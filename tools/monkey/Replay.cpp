@@ -40,26 +40,37 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines) 
   return static_cast<bool>(out.flush());
 }
 
-ReplayResult replay(const std::vector<std::string>& lines, double seconds) {
-  char path[] = "/tmp/toyphone-monkey-try-XXXXXX";
-  int fd = mkstemp(path);
-  close(fd);
-  writeLines(path, lines);
-  std::vector<std::string> args;
-  if (!lines.empty() && lines[0].rfind("# args: ", 0) == 0) {
-    std::istringstream words(lines[0].substr(8));
-    for (std::string w; words >> w;) args.push_back(w);
+std::vector<ReplayResult> replayAll(const std::vector<std::vector<std::string>>& scripts, double seconds) {
+  std::vector<std::string> paths;
+  std::vector<Child> children;
+  for (const auto& lines : scripts) {
+    char path[] = "/tmp/toyphone-monkey-try-XXXXXX";
+    close(mkstemp(path));
+    paths.push_back(path);
+    writeLines(path, lines);
+    std::vector<std::string> args;
+    if (!lines.empty() && lines[0].rfind("# args: ", 0) == 0) {
+      std::istringstream words(lines[0].substr(8));
+      for (std::string w; words >> w;) args.push_back(w);
+    }
+    args.push_back("--script");
+    args.push_back(path);
+    children.push_back(startForked([&] { return app::runApp(args, std::cout, std::cerr); }, seconds, true));
   }
-  args.push_back("--script");
-  args.push_back(path);
-  ChildEnd end = runForked([&] { return app::runApp(args, std::cout, std::cerr); }, seconds, true);
-  unlink(path);
-  ReplayResult result;
-  result.passed = !end.signalled && end.code == 0;
-  result.errors = end.errors;
-  result.signature = describe(end, seconds);
-  if (!end.signalled && end.code != 0) result.signature += ": " + firstMessage(end.errors);
-  return result;
+  std::vector<ReplayResult> results;
+  for (size_t i = 0; i < children.size(); ++i) {
+    ChildEnd end = finishForked(children[i]);
+    unlink(paths[i].c_str());
+    ReplayResult result;
+    result.passed = !end.signalled && end.code == 0;
+    result.errors = end.errors;
+    result.signature = describe(end, seconds);
+    if (!end.signalled && end.code != 0) result.signature += ": " + firstMessage(end.errors);
+    results.push_back(std::move(result));
+  }
+  return results;
 }
+
+ReplayResult replay(const std::vector<std::string>& lines, double seconds) { return replayAll({lines}, seconds)[0]; }
 
 }  // namespace monkey

@@ -16,6 +16,8 @@ struct ReplayResult {
 // Replays the script (its lines, written to a temporary file) in a child process, stopped
 // after seconds as a hang. A first line "# args: ..." gives the app's arguments.
 ReplayResult replay(const std::vector<std::string>& lines, double seconds);
+// Several scripts at once, each in its own child process; the results in the same order.
+std::vector<ReplayResult> replayAll(const std::vector<std::vector<std::string>>& scripts, double seconds);
 
 // Reads a script file into lines.
 std::vector<std::string> readLines(const std::string& path);

@@ -17,7 +17,7 @@
 
 namespace monkey {
 
-std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string* error) {
+std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string* error, bool* gameMissing) {
   app::CommandLine cmd;
   cmd.headless = true;
   cmd.seed = options.seed;
@@ -49,6 +49,7 @@ std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string
     auto host = app::GameHost::create(e.context(), cmd.game);
     if (!host) {
       *error = "the game \"" + cmd.game + "\" is not in this build yet";
+      if (gameMissing) *gameMissing = true;
       return nullptr;
     }
     s->root_ = host;

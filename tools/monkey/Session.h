@@ -22,8 +22,8 @@ namespace monkey {
 class Session {
  public:
   // Null, with *error saying why, when the app cannot start (a bad setting, a game not in this
-  // build yet).
-  static std::unique_ptr<Session> open(const MonkeyOptions& options, std::string* error);
+  // build yet: then *gameMissing is set).
+  static std::unique_ptr<Session> open(const MonkeyOptions& options, std::string* error, bool* gameMissing = nullptr);
   ~Session();
 
   // Runs one script line; the driver's status (0 ran and held, 1 an expect failed, 2 cannot

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,21 +11,26 @@ namespace monkey {
 // The header (start-up lines) and the expects at the end (the check that fails) always stay.
 class Shrinker {
  public:
-  // Whether these lines (header included) still fail the same way.
-  using Test = std::function<bool(const std::vector<std::string>&)>;
+  // Whether each of these scripts (header included) still fails the same way; they may be
+  // tried at once.
+  using Test = std::function<std::vector<bool>(const std::vector<std::vector<std::string>>&)>;
 
-  Shrinker(std::vector<std::string> header, Test test, double seconds);
+  // Tries up to `jobs` candidates at a time.
+  Shrinker(std::vector<std::string> header, Test test, double seconds, int jobs = 1);
   // The shortest body found that still fails; body must fail to begin with.
   std::vector<std::string> shrink(std::vector<std::string> body);
   int tries() const { return tries_; }
   bool timedOut() const { return timedOut_; }
 
  private:
-  bool fails(const std::vector<std::string>& body, const std::vector<std::string>& kept);
+  // The first of the candidate bodies that still fails, or nothing.
+  std::optional<std::vector<std::string>> firstFailing(std::vector<std::vector<std::string>> bodies,
+                                                      const std::vector<std::string>& kept);
 
   std::vector<std::string> header_;
   Test test_;
   double seconds_;
+  int jobs_;
   double started_ = 0;
   int tries_ = 0;
   bool timedOut_ = false;

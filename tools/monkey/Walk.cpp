@@ -19,29 +19,24 @@ Walk::Walk(Session& session, const MonkeyOptions& options, std::ostream& log)
 }
 
 Walk::Outcome Walk::run(std::string* message) {
+  auto end = [&](Outcome outcome) {
+    if (message) *message = broken_ ? brokenMessage_ : faultMessage_;
+    return broken_ ? kBroken : outcome;
+  };
   emit("frames 2");
   long long nextCheck = options_.checkEvery;
   while (events_ < options_.events && !broken_) {
     step();
-    if (events_ >= nextCheck && events_ < options_.events) {
+    if (events_ >= nextCheck && events_ < options_.events && !broken_) {
       nextCheck = events_ + options_.checkEvery;
-      if (!broken_ && !checkpoint()) {
-        if (message) *message = faultMessage_;
-        return kFault;
-      }
+      if (!checkpoint()) return end(kFault);
     }
   }
+  if (broken_) return end(kBroken);
   // The walk ends wherever it stands (mid-dial, mid-scroll, in the background), not at home:
   // the app must end cleanly at any moment.
-  if (!broken_ && session_.isPhone() && !checkCounters()) {
-    if (message) *message = faultMessage_;
-    return kFault;
-  }
-  if (broken_) {
-    if (message) *message = brokenMessage_;
-    return kBroken;
-  }
-  return kClean;
+  if (!checkOwn() || (session_.isPhone() && !checkCounters())) return end(kFault);
+  return end(kClean);
 }
 
 int Walk::uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -82,6 +77,11 @@ void Walk::observe() {
     if (frame->asNumber() >= 15 && frame->asNumber() <= 21) gameVisited_ = true;
 }
 
+std::string Walk::adverts() {
+  auto count = [&](const char* probe) { return session_.read(probe).value_or(0).format(); };
+  return count("@ads.fullscreen") + " full-screen, " + count("@ads.video") + " video";
+}
+
 void Walk::step() {
   if (session_.isPhone() && label_ == "s6" && chance(0.3)) return dialFriend();
   int r = uniform(0, 99);
@@ -115,6 +115,7 @@ void Walk::pressControl() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
   const Control& c = controls[uniform(0, static_cast<int>(controls.size()) - 1)];
+  pressed_.insert(c.object.get());
   press(c.at, chance(0.1) ? uniform(20, 60) : uniform(0, 3));
   if (chance(0.5)) emit("frames " + std::to_string(uniform(1, 15)));
 }
@@ -124,6 +125,7 @@ void Walk::pressPatiently() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
   auto object = controls[uniform(0, static_cast<int>(controls.size()) - 1)].object;
+  pressed_.insert(object.get());
   for (int n = uniform(2, 9); n > 0; --n) {
     auto at = reachablePoint(session_.engine().stage(), *object);
     if (!at) return;

@@ -33,6 +33,9 @@ class Walk {
   long long events() const { return events_; }
   // The phone's screens reached, by label, and how many times each was entered.
   const std::map<std::string, long long>& screens() const { return screens_; }
+  // How many different controls were pressed, and the adverts shown (full-screen, video).
+  size_t controlsPressed() const { return pressed_.size(); }
+  std::string adverts();
 
  private:
   // --- the events (Walk.cpp) ---
@@ -55,6 +58,7 @@ class Walk {
 
   // --- the invariants (WalkChecks.cpp) ---
   bool checkpoint();
+  bool checkOwn();
   bool checkCounters();
   bool wayHome();
   bool checkLeftovers();
@@ -73,6 +77,7 @@ class Walk {
   std::string brokenMessage_, faultMessage_;
   std::string label_;
   std::map<std::string, long long> screens_;
+  std::set<const void*> pressed_;
   std::map<std::string, std::vector<double>> leftoverBaselines_;  // by the home screen's progress
 };
 

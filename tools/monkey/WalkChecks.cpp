@@ -51,6 +51,7 @@ constexpr int kSettleMs = 6000;
 }  // namespace
 
 bool Walk::checkpoint() {
+  if (!checkOwn()) return false;
   if (!session_.isPhone()) return true;
   if (!checkCounters()) return false;
   if (!wayHome()) return false;
@@ -70,6 +71,20 @@ bool Walk::fail(const std::string& expectLine, const std::string& why) {
   log_.flush();
   faultMessage_ = why + " (" + message.substr(0, message.find('\n')) + ")";
   return false;
+}
+
+bool Walk::checkOwn() {
+  for (const auto& comparison : options_.alsoExpect) {
+    std::string line = "expect " + comparison, message;
+    int status = session_.run(line, &message);
+    if (status == 1) return fail(line, "--expect " + comparison + " does not hold");
+    if (status != 0) {
+      broken_ = true;
+      brokenMessage_ = "--expect " + comparison + " cannot be checked: " + message.substr(0, message.find('\n'));
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Walk::checkCounters() {

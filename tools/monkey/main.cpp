@@ -21,18 +21,24 @@ namespace {
 
 using namespace monkey;
 
+// The exit status when --game names a game this build does not have yet (CTest's "skipped").
+constexpr int kGameMissing = 77;
+
 // The walk itself, in the child process: its script goes to logPath as it runs.
 int walk(const MonkeyOptions& options, const std::string& logPath) {
   std::ofstream log(logPath);
   std::string why;
-  auto session = Session::open(options, &why);
+  bool gameMissing = false;
+  auto session = Session::open(options, &why, &gameMissing);
   if (!session) {
     std::cerr << "toyphone-monkey: the app does not start: " << why << "\n";
-    return Walk::kBroken;
+    return gameMissing ? kGameMissing : Walk::kBroken;
   }
   Walk walk(*session, options, log);
   Walk::Outcome outcome = walk.run(&why);
-  std::cout << "toyphone-monkey: seed " << options.seed << ", " << walk.events() << " events";
+  std::cout << "toyphone-monkey: seed " << options.seed << ", " << walk.events() << " events, "
+            << walk.controlsPressed() << " controls pressed";
+  if (session->isPhone()) std::cout << ", adverts " << walk.adverts();
   if (!walk.screens().empty()) {
     std::cout << ", screens reached:";
     for (const auto& [label, times] : walk.screens()) std::cout << " " << (label.empty() ? "(none)" : label) << "×" << times;
@@ -61,6 +67,7 @@ std::string command(const MonkeyOptions& o) {
   std::string c = "toyphone-monkey --seed " + std::to_string(o.seed) + " --events " + std::to_string(o.events);
   if (o.checkEvery != MonkeyOptions{}.checkEvery) c += " --check-every " + std::to_string(o.checkEvery);
   for (const auto& s : o.settings) c += " --set " + s;
+  for (const auto& e : o.alsoExpect) c += " --expect '" + e + "'";
   if (!o.demo.empty()) c += " --demo " + o.demo;
   if (!o.game.empty()) c += " --game " + o.game;
   return c;
@@ -82,8 +89,13 @@ int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const 
   splitScript(lines, header, body);
   const std::string signature = first.signature;
   Shrinker shrinker(
-      header, [&](const std::vector<std::string>& candidate) { return replay(candidate, options.replaySeconds).signature == signature; },
-      options.shrinkSeconds);
+      header,
+      [&](const std::vector<std::vector<std::string>>& candidates) {
+        std::vector<bool> same;
+        for (const auto& result : replayAll(candidates, options.replaySeconds)) same.push_back(result.signature == signature);
+        return same;
+      },
+      options.shrinkSeconds, options.jobs);
   std::vector<std::string> shrunk = shrinker.shrink(body);
 
   // The note on where it came from goes first, after the app's arguments if there are any.
@@ -128,8 +140,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!end.signalled && end.code == Walk::kClean) {
     std::cout << "toyphone-monkey: no fault\n";
-  } else if (!end.signalled && end.code == Walk::kBroken) {
-    status = 2;
+  } else if (!end.signalled && (end.code == Walk::kBroken || end.code == kGameMissing)) {
+    status = end.code;
   } else {
     std::string what = end.signalled ? describe(end, 0) : "a failed invariant";
     std::cout << "toyphone-monkey: the walk ended in " << what << "\n";
