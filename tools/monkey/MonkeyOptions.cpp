@@ -57,6 +57,9 @@ ParsedOptions parseMonkeyOptions(const std::vector<std::string>& args) {
     } else if (arg == "--shrink") {
       if (!next()) return bad("needs the file the reproducer goes to");
       o.shrinkTo = value;
+    } else if (arg == "--reshrink") {
+      if (!next()) return bad("needs the failing script to shrink");
+      o.reshrink = value;
     } else if (arg == "--keep-log") {
       if (!next()) return bad("needs the file the whole run goes to");
       o.keepLog = value;
@@ -85,6 +88,7 @@ std::string monkeyUsage() {
          "  --game NAME          play with one game alone (story, shopping, workout)\n"
          "  --shrink FILE        where a failing run's shrunk reproducer goes (else\n"
          "                       tests/data/monkey/seed-N[-MODE].script in the source tree)\n"
+         "  --reshrink FILE      no walk: shrink this failing script further (into --shrink FILE)\n"
          "  --keep-log FILE      also keep the whole run as a script there\n"
          "  --shrink-seconds S   the most time shrinking may take (300)\n"
          "  --jobs N             replays tried at once while shrinking, 1 to 8 (4)\n"

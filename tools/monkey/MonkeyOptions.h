@@ -15,6 +15,7 @@ struct MonkeyOptions {
   std::string demo;                    // --demo NAME: a demonstration instead of the phone
   std::string game;                    // --game NAME: one game alone
   std::string shrinkTo;                // where the shrunk reproducer goes (empty: the default)
+  std::string reshrink;                // --reshrink FILE: shrink this failing script further, no walk
   std::string keepLog;                 // where the whole run's script goes (empty: a temporary file)
   double shrinkSeconds = 300;          // the most time the shrinking may take
   int jobs = 4;                        // replays tried at once while shrinking

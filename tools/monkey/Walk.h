@@ -61,6 +61,7 @@ class Walk {
   bool checkOwn();
   bool checkCounters();
   bool wayHome();
+  bool checkQuietHome();
   bool checkLeftovers();
   // Runs an expect that does not hold now, and logs it; always false.
   bool fail(const std::string& expectLine, const std::string& why);

@@ -55,7 +55,22 @@ bool Walk::checkpoint() {
   if (!session_.isPhone()) return true;
   if (!checkCounters()) return false;
   if (!wayHome()) return false;
-  return checkLeftovers();
+  std::string advertsBefore = adverts();
+  emit("wait " + std::to_string(kSettleMs));
+  // An advert that came meanwhile holds objects, listeners and timers of its own: count at the
+  // next check.
+  if (label_ != "s1" || shell::AdPanel::current() || adverts() != advertsBefore) return true;
+  return checkQuietHome() && checkLeftovers();
+}
+
+// Home, with every screen left behind, hears no display frames: a step of a screen that still
+// ran every frame would act on what is gone.
+bool Walk::checkQuietHome() {
+  auto frames = session_.read("@engine.enterFrame");
+  if (!frames || frames->kind() != engine::Value::Kind::Number || frames->asNumber() == 0) return true;
+  log_ << "expect :label == \"s1\"\n";
+  return fail("expect @engine.enterFrame == 0",
+              frames->format() + " object(s) still hear every frame on the home screen, after the screens left");
 }
 
 bool Walk::fail(const std::string& expectLine, const std::string& why) {
@@ -168,11 +183,6 @@ bool Walk::wayHome() {
 bool Walk::checkLeftovers() {
   if (!gameVisited_) return true;
   gameVisited_ = false;
-  auto adverts = [&] { return session_.read("@ads.video").value_or(0).format() + session_.read("@ads.fullscreen").value_or(0).format(); };
-  std::string advertsBefore = adverts();
-  emit("wait " + std::to_string(kSettleMs));
-  // An advert that came meanwhile holds objects and timers of its own: count after the next visit.
-  if (label_ != "s1" || shell::AdPanel::current() || adverts() != advertsBefore) return true;
   std::vector<double> counts;
   for (const auto& probe : leftoverProbes()) {
     auto v = session_.read(probe);

@@ -2,6 +2,7 @@
 // walk is shrunk to a short script that replays the fault (see docs/monkey.md).
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -78,8 +79,8 @@ int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const 
   std::vector<std::string> lines = readLines(logPath);
   ReplayResult first = replay(lines, options.replaySeconds);
   if (first.passed) {
-    std::cout << "toyphone-monkey: the walk ended in " << what << ", but its replay passes (a fault outside what a "
-              << "script replays); the whole walk is in " << logPath << "\n";
+    std::cout << "toyphone-monkey: " << what << " ended in a fault, but its replay passes (a fault outside what a "
+              << "script replays); the whole script is in " << logPath << "\n";
     return 1;
   }
   std::cout << "toyphone-monkey: " << first.signature << "\n"
@@ -101,8 +102,10 @@ int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const 
   // The note on where it came from goes first, after the app's arguments if there are any.
   std::vector<std::string> out = header;
   long at = !header.empty() && header[0].rfind("# args:", 0) == 0 ? 1 : 0;
-  out.insert(out.begin() + at, {"# Found by " + command(options) + ": " + signature,
-                                "# It passes once the fault is mended; keep it as a regression case."});
+  bool noted = std::any_of(header.begin(), header.end(), [](const std::string& l) { return l.rfind("# Found by", 0) == 0; });
+  if (!noted)
+    out.insert(out.begin() + at, {"# Found by " + command(options) + ": " + signature,
+                                  "# It passes once the fault is mended; keep it as a regression case."});
   out.insert(out.end(), shrunk.begin(), shrunk.end());
   std::string target = options.shrinkTo.empty() ? defaultReproducer(options) : options.shrinkTo;
   if (!writeLines(target, out)) {
@@ -130,6 +133,13 @@ int main(int argc, char** argv) {
     std::cout << monkeyUsage();
     return 0;
   }
+  if (!options.reshrink.empty()) {
+    if (options.shrinkTo.empty()) {
+      std::cerr << "toyphone-monkey: --reshrink needs --shrink FILE, where the shorter script goes\n";
+      return 2;
+    }
+    return shrinkFault(options, options.reshrink, "the script " + options.reshrink);
+  }
   std::string logPath = options.keepLog;
   if (logPath.empty()) {
     char path[] = "/tmp/toyphone-monkey-walk-XXXXXX";
@@ -143,9 +153,8 @@ int main(int argc, char** argv) {
   } else if (!end.signalled && (end.code == Walk::kBroken || end.code == kGameMissing)) {
     status = end.code;
   } else {
-    std::string what = end.signalled ? describe(end, 0) : "a failed invariant";
-    std::cout << "toyphone-monkey: the walk ended in " << what << "\n";
-    status = shrinkFault(options, logPath, what);
+    std::cout << "toyphone-monkey: the walk ended in " << (end.signalled ? describe(end, 0) : "a failed invariant") << "\n";
+    status = shrinkFault(options, logPath, "the walk");
   }
   if (options.keepLog.empty()) unlink(logPath.c_str());
   return status;
