@@ -111,11 +111,17 @@ void Walk::press(engine::Point p, int heldFrames) {
   emit("up " + formatPoint(p));
 }
 
+void Walk::notePressed(const engine::DisplayObject& control) {
+  std::string path;
+  for (const engine::DisplayObject* o = &control; o; o = o->parent()) path = o->name() + "/" + path;
+  pressed_.insert(path);
+}
+
 void Walk::pressControl() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
   const Control& c = controls[uniform(0, static_cast<int>(controls.size()) - 1)];
-  pressed_.insert(c.object.get());
+  notePressed(*c.object);
   press(c.at, chance(0.1) ? uniform(20, 60) : uniform(0, 3));
   if (chance(0.5)) emit("frames " + std::to_string(uniform(1, 15)));
 }
@@ -125,7 +131,7 @@ void Walk::pressPatiently() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
   auto object = controls[uniform(0, static_cast<int>(controls.size()) - 1)].object;
-  pressed_.insert(object.get());
+  notePressed(*object);
   for (int n = uniform(2, 9); n > 0; --n) {
     auto at = reachablePoint(session_.engine().stage(), *object);
     if (!at) return;

@@ -48,6 +48,7 @@ class Walk {
   void lifecycle();
   void dialFriend();
   void press(engine::Point p, int heldFrames);
+  void notePressed(const engine::DisplayObject& control);
   engine::Point randomPoint();
   int uniform(int lo, int hi);
   bool chance(double p);
@@ -62,6 +63,7 @@ class Walk {
   bool checkCounters();
   bool wayHome();
   bool checkQuietHome();
+  bool phoneHearsFrames();
   bool checkLeftovers();
   // Runs an expect that does not hold now, and logs it; always false.
   bool fail(const std::string& expectLine, const std::string& why);
@@ -78,7 +80,7 @@ class Walk {
   std::string brokenMessage_, faultMessage_;
   std::string label_;
   std::map<std::string, long long> screens_;
-  std::set<const void*> pressed_;
+  std::set<std::string> pressed_;  // by their names from the stage down
   std::map<std::string, std::vector<double>> leftoverBaselines_;  // by the home screen's progress
 };
 

@@ -7,6 +7,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/InputRecorder.h"
+#include "engine/events/Event.h"
 #include "shell/ads/AdPanel.h"
 #include "tools/monkey/Controls.h"
 #include "tools/monkey/Walk.h"
@@ -63,14 +64,22 @@ bool Walk::checkpoint() {
   return checkQuietHome() && checkLeftovers();
 }
 
-// Home, with every screen left behind, hears no display frames: a step of a screen that still
-// ran every frame would act on what is gone.
+// Home, with every screen left behind, hears no display frames but the phone's own (a link
+// screen's scroll left unfinished waits on the phone to go on when that screen is back): any
+// other object's every-frame step would act on what is gone.
 bool Walk::checkQuietHome() {
   auto frames = session_.read("@engine.enterFrame");
-  if (!frames || frames->kind() != engine::Value::Kind::Number || frames->asNumber() == 0) return true;
+  if (!frames || frames->kind() != engine::Value::Kind::Number) return true;
+  int own = phoneHearsFrames() ? 1 : 0;
+  if (frames->asNumber() <= own) return true;
   log_ << "expect :label == \"s1\"\n";
-  return fail("expect @engine.enterFrame == 0",
-              frames->format() + " object(s) still hear every frame on the home screen, after the screens left");
+  return fail("expect @engine.enterFrame <= " + std::to_string(own),
+              frames->format() + " object(s) hear every frame on the home screen, after the screens left");
+}
+
+bool Walk::phoneHearsFrames() {
+  auto root = session_.root();
+  return root && root->hasEventListener(engine::Event::ENTER_FRAME);
 }
 
 bool Walk::fail(const std::string& expectLine, const std::string& why) {
@@ -192,6 +201,7 @@ bool Walk::checkLeftovers() {
   // is compared with the first one that came home to the same progress.
   std::string progress;
   for (const auto& field : homeProgress()) progress += session_.read(field).value_or(engine::Value()).format() + ";";
+  progress += phoneHearsFrames() ? "scroll pending" : "";
   auto [baseline, first] = leftoverBaselines_.try_emplace(progress, counts);
   if (first) return true;
   const std::vector<double>& before = baseline->second;
