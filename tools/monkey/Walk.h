@@ -81,7 +81,13 @@ class Walk {
   std::string label_;
   std::map<std::string, long long> screens_;
   std::set<std::string> pressed_;  // by their names from the stage down
-  std::map<std::string, std::vector<double>> leftoverBaselines_;  // by the home screen's progress
+  // The highest leftover counts after a game visit, and how often each rose, by the home
+  // screen's progress.
+  struct LeftoverHigh {
+    std::vector<double> counts;
+    std::vector<int> rises;
+  };
+  std::map<std::string, LeftoverHigh> leftoverHighs_;
 };
 
 std::string formatPoint(engine::Point p);

@@ -1,5 +1,5 @@
-// The walk's invariants: the phone's progress in its ranges, a way home from every screen, and
-// nothing left running after a game visit.
+// The walk's invariants: the caller's own, the phone's progress in its ranges, a way home from
+// every screen, a home that hears no frames, and nothing left running after a game visit.
 #include <cmath>
 #include <functional>
 
@@ -42,12 +42,14 @@ const std::vector<std::string>& homeProgress() {
 
 std::string formatValue(const engine::Value& v) { return v.format(); }
 
-// Presses on the home screen give at most this many steps to reach it; calls and restarts pass
-// by themselves within seconds.
+// The way home takes at most this many steps, each a press on what leads home or, where nothing
+// does (a call, a restart), a second's wait.
 constexpr int kHomeSteps = 30;
 // Time after the way home before the leftovers are counted: every press flash, tween and
 // advert countdown of a screen left has ended by then.
 constexpr int kSettleMs = 6000;
+// How many times a leftover count may rise over visits with the same progress before it fails.
+constexpr int kLeftoverRises = 2;
 
 }  // namespace
 
@@ -198,23 +200,28 @@ bool Walk::checkLeftovers() {
     counts.push_back(v && v->kind() == engine::Value::Kind::Number ? v->asNumber() : -1);
   }
   // The home screen wires and shows more as the friends unlock and the chats go on, so a visit
-  // is compared with the first one that came home to the same progress.
+  // is compared with the visits that came home to the same progress.
   std::string progress;
   for (const auto& field : homeProgress()) progress += session_.read(field).value_or(engine::Value()).format() + ";";
   progress += phoneHearsFrames() ? "scroll pending" : "";
-  auto [baseline, first] = leftoverBaselines_.try_emplace(progress, counts);
+  auto [seen, first] = leftoverHighs_.try_emplace(progress, LeftoverHigh{counts, std::vector<int>(counts.size(), 0)});
   if (first) return true;
-  const std::vector<double>& before = baseline->second;
-  // Fewer is another moment of the same screen (an advert's delay that has run out); more is
-  // something a visit left running.
+  // Fewer is another moment of the same screen (an advert's delay that has run out), and one
+  // rise may be a listener wired once for good (the first press of some kind); a count that
+  // rises again is something each visit leaves running.
+  LeftoverHigh& high = seen->second;
   auto number = [](double n) { return engine::InputRecorder::formatNumber(n); };
-  for (size_t i = 0; i < counts.size(); ++i)
-    if (counts[i] > before[i]) {
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] <= high.counts[i]) continue;
+    if (++high.rises[i] >= kLeftoverRises) {
       log_ << "expect :label == \"s1\"\n";
-      return fail("expect " + leftoverProbes()[i] + " <= " + number(before[i]),
-                  "after a game visit " + leftoverProbes()[i] + " is " + number(counts[i]) + " on the home screen, " +
-                      number(before[i]) + " after the first visit with the same progress");
+      return fail("expect " + leftoverProbes()[i] + " <= " + number(high.counts[i]),
+                  "after a game visit " + leftoverProbes()[i] + " is " + number(counts[i]) +
+                      " on the home screen, and it has risen " + std::to_string(high.rises[i]) +
+                      " times over visits that came home to the same progress");
     }
+    high.counts[i] = counts[i];
+  }
   return true;
 }
 
