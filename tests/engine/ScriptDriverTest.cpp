@@ -184,6 +184,13 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
   EXPECT_NE(err.str().find("/nonexistent/script.txt"), std::string::npos);
 }
 
+// Found by the script fuzzer: a line of a form feed alone read past the end of its words.
+TEST_F(ScriptDriverTest, LinesOfAnyBlanksAreSkippedAndAnyBlankSeparatesACommand) {
+  auto r = run("frames 1\n\f\n\v \t\n \f# note\n\frepeat 2\n\vframes 1\n\fend\n");
+  EXPECT_EQ(r.status, ScriptDriver::kPassed) << r.err;
+  EXPECT_EQ(engine.frameCount(), 3);
+}
+
 TEST_F(ScriptDriverTest, APointerAtAPathFindsTheUncoveredPartOrFallsBackToTheCentre) {
   auto r = run("click btn\nclick btn2\n");
   EXPECT_EQ(r.status, 0) << r.err;

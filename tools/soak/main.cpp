@@ -1,0 +1,127 @@
+// toyphone-soak: hours of game time headless, played at random and drawn every frame, with a
+// line per game minute of resident memory and frame cost. Both must level off: the run fails
+// (status 1) when memory still grows over its last third. See docs/robustness.md.
+#include <cairo.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/ClassList.h"
+#include "app/Settings.h"
+#include "engine/Engine.h"
+#include "engine/driver/InputRecorder.h"
+#include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
+#include "shell/ShellClasses.h"
+#include "tools/soak/RandomPlayer.h"
+#include "tools/soak/ResidentMemory.h"
+
+namespace {
+
+struct Options {
+  double minutes = 180;
+  unsigned seed = 1;
+  double allowedGrowthMb = 4;  // over the last third of the run
+  std::string record;
+};
+
+int usage(const char* why) {
+  std::cerr << "toyphone-soak: " << why << "\n"
+            << "usage: toyphone-soak [--minutes N (180)] [--seed N (1)] [--allow-growth MB (4)] [--record FILE]\n";
+  return 2;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; i++) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return false;
+    std::string v = argv[++i];
+    char* end = nullptr;
+    double n = std::strtod(v.c_str(), &end);
+    bool number = end != v.c_str() && *end == '\0' && n >= 0 && n < 1e7;
+    if (a == "--minutes" && number && n > 0) o.minutes = n;
+    else if (a == "--seed" && number) o.seed = unsigned(n);
+    else if (a == "--allow-growth" && number) o.allowedGrowthMb = n;
+    else if (a == "--record") o.record = v;
+    else return false;
+  }
+  return true;
+}
+
+engine::EngineOptions phoneOptions(unsigned seed) {
+  engine::EngineOptions options;
+  options.config = app::defaultSettings();
+  options.artRoot = TOYPHONE_SOURCE_DIR "/art";
+  options.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
+  options.seed = seed;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) return usage("bad arguments");
+  engine::Engine engine(phoneOptions(o.seed));
+  app::registerAllClasses(engine.classes());
+  engine.stage().addChild(shell::createPhoneShell(engine.context()));
+  engine::InputRecorder input(engine);
+  if (!o.record.empty()) {
+    std::string why;
+    if (!input.startRecording({"seed " + std::to_string(o.seed)}, o.record, &why)) return usage(why.c_str());
+  }
+
+  // Each frame is drawn as the window would draw it, into a surface of the stage's size.
+  const int width = int(engine.stage().stageWidth()), height = int(engine.stage().stageHeight());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  using Clock = std::chrono::steady_clock;
+  double minuteCost = 0, minuteWorst = 0;
+  long minuteFrames = 0;
+  auto runFrame = [&] {
+    auto start = Clock::now();
+    engine.runFrames(1);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    engine.renderer().render(engine.stage(), cr, engine::Matrix{});
+    cairo_surface_flush(surface);
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    minuteCost += ms, minuteWorst = std::max(minuteWorst, ms), minuteFrames++;
+  };
+
+  soak::RandomPlayer player(engine, input, o.seed);
+  const long framesPerMinute = long(engine.frameRate() * 60 + 0.5);
+  const long minutes = long(o.minutes + 0.999);
+  std::vector<double> memory;
+  std::printf("%7s %9s %13s %12s %8s %7s\n", "minute", "rss_MB", "frame_ms_mean", "frame_ms_max", "rasters",
+              "layers");
+  for (long minute = 1; minute <= minutes; minute++) {
+    const int64_t end = engine.frameCount() + framesPerMinute;
+    while (engine.frameCount() < end) player.act(runFrame);
+    memory.push_back(soak::residentMegabytes());
+    std::printf("%7ld %9.1f %13.2f %12.2f %8zu %7zu\n", minute, memory.back(), minuteCost / double(minuteFrames),
+                minuteWorst, engine.pictures().cachedRasterCount(), engine.renderer().cachedLayerCount());
+    std::fflush(stdout);
+    minuteCost = minuteWorst = 0, minuteFrames = 0;
+  }
+  input.finish();
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+
+  const size_t third = memory.size() - memory.size() / 3;
+  const double growth = memory.back() - memory[third ? third - 1 : 0];
+  std::printf("presses on controls %ld, blind %ld; resident memory %.1f MB after the first minute, %.1f MB at the "
+              "end, %+.1f MB over the last third\n",
+              player.presses(), player.blindPresses(), memory.front(), memory.back(), growth);
+  if (growth > o.allowedGrowthMb) {
+    std::printf("memory still grows over the last third (more than %.1f MB): it has not levelled off\n",
+                o.allowedGrowthMb);
+    return 1;
+  }
+  return 0;
+}
