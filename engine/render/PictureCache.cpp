@@ -77,6 +77,13 @@ void PictureCache::setBaseScale(double scale) {
   rasters_.clear();  // rasters made for the old size would all be a step off
 }
 
+size_t PictureCache::cachedRasterBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, r] : rasters_)
+    bytes += size_t(cairo_image_surface_get_stride(r.surface.get())) * size_t(cairo_image_surface_get_height(r.surface.get()));
+  return bytes;
+}
+
 void PictureCache::clear() {
   rasters_.clear();
   boxes_.clear();

@@ -4,7 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/driver/ScriptPath.h"
 #include "engine/events/MouseEvent.h"
 
 namespace soak {
@@ -26,8 +28,20 @@ void collectControls(const engine::DisplayObjectPtr& obj, std::vector<engine::Di
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(engine::Engine& engine, engine::InputRecorder& input, unsigned seed)
-    : engine_(engine), input_(input), random_(seed) {}
+RandomPlayer::RandomPlayer(engine::Engine& engine, engine::InputRecorder& input,
+                           std::shared_ptr<engine::MovieClip> phone, unsigned seed)
+    : engine_(engine), input_(input), phone_(phone), aim_(engine, phone), random_(seed) {}
+
+bool RandomPlayer::onTheDial() const { return phone_->currentLabel() == "s6"; }
+
+bool RandomPlayer::aimAt(const std::string& path, engine::Point* at) {
+  std::string error;
+  auto parsed = engine::ScriptPath::parse(path, &error);
+  engine::DisplayObjectPtr target = parsed ? parsed->resolve(*phone_) : nullptr;
+  if (!target || !target->isOnStage()) return false;
+  *at = aim_.pointFor(*target);
+  return true;
+}
 
 engine::Point RandomPlayer::anywhere() {
   const engine::Stage& stage = engine_.stage();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/sound/SoundLibrary.h"
 #include "shell/ShellClasses.h"
 #include "tools/soak/RandomPlayer.h"
 #include "tools/soak/ResidentMemory.h"
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) return usage("bad arguments");
   engine::Engine engine(phoneOptions(o.seed));
   app::registerAllClasses(engine.classes());
-  engine.stage().addChild(shell::createPhoneShell(engine.context()));
+  auto phone = shell::createPhoneShell(engine.context());
+  engine.stage().addChild(phone);
   engine::InputRecorder input(engine);
   if (!o.record.empty()) {
     std::string why;
@@ -94,18 +97,27 @@ int main(int argc, char** argv) {
     minuteCost += ms, minuteWorst = std::max(minuteWorst, ms), minuteFrames++;
   };
 
-  soak::RandomPlayer player(engine, input, o.seed);
+  soak::RandomPlayer player(engine, input, phone, o.seed);
   const long framesPerMinute = long(engine.frameRate() * 60 + 0.5);
   const long minutes = long(o.minutes + 0.999);
   std::vector<double> memory;
-  std::printf("%7s %9s %13s %12s %8s %7s\n", "minute", "rss_MB", "frame_ms_mean", "frame_ms_max", "rasters",
-              "layers");
+  // The phone's screens go by the labels of its timeline: which were reached, and where it is.
+  std::set<std::string> screens;
+  auto screen = [&] { return phone->currentLabel().value_or("-"); };
+  constexpr double MB = 1024.0 * 1024.0;
+  std::printf("%6s %7s %8s %8s %7s %10s %8s %7s %7s\n", "minute", "rss_MB", "frame_ms", "worst_ms", "rasters",
+              "raster_MB", "sound_MB", "screens", "screen");
   for (long minute = 1; minute <= minutes; minute++) {
     const int64_t end = engine.frameCount() + framesPerMinute;
-    while (engine.frameCount() < end) player.act(runFrame);
+    while (engine.frameCount() < end) {
+      player.act(runFrame);
+      screens.insert(screen());
+    }
     memory.push_back(soak::residentMegabytes());
-    std::printf("%7ld %9.1f %13.2f %12.2f %8zu %7zu\n", minute, memory.back(), minuteCost / double(minuteFrames),
-                minuteWorst, engine.pictures().cachedRasterCount(), engine.renderer().cachedLayerCount());
+    std::printf("%6ld %7.1f %8.2f %8.2f %7zu %10.1f %8.1f %7zu %7s\n", minute, memory.back(),
+                minuteCost / double(minuteFrames), minuteWorst, engine.pictures().cachedRasterCount(),
+                double(engine.pictures().cachedRasterBytes()) / MB, double(engine.sounds().decodedBytes()) / MB,
+                screens.size(), screen().c_str());
     std::fflush(stdout);
     minuteCost = minuteWorst = 0, minuteFrames = 0;
   }
@@ -115,9 +127,12 @@ int main(int argc, char** argv) {
 
   const size_t third = memory.size() - memory.size() / 3;
   const double growth = memory.back() - memory[third ? third - 1 : 0];
-  std::printf("presses on controls %ld, blind %ld; resident memory %.1f MB after the first minute, %.1f MB at the "
+  std::printf("presses on controls %ld, blind %ld, numbers dialled %ld; resident memory %.1f MB after the first minute, %.1f MB at the "
               "end, %+.1f MB over the last third\n",
-              player.presses(), player.blindPresses(), memory.front(), memory.back(), growth);
+              player.presses(), player.blindPresses(), player.numbersDialled(), memory.front(), memory.back(), growth);
+  std::printf("screens reached:");
+  for (const std::string& name : screens) std::printf(" %s", name.c_str());
+  std::printf("\n");
   if (growth > o.allowedGrowthMb) {
     std::printf("memory still grows over the last third (more than %.1f MB): it has not levelled off\n",
                 o.allowedGrowthMb);
