@@ -79,8 +79,10 @@ void PictureCache::setBaseScale(double scale) {
 
 size_t PictureCache::cachedRasterBytes() const {
   size_t bytes = 0;
-  for (const auto& [key, r] : rasters_)
-    bytes += size_t(cairo_image_surface_get_stride(r.surface.get())) * size_t(cairo_image_surface_get_height(r.surface.get()));
+  for (const auto& [key, r] : rasters_) {
+    cairo_surface_t* s = r.surface.get();
+    bytes += size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+  }
   return bytes;
 }
 
