@@ -7,4 +7,9 @@ if(TOYPHONE_SANITIZE)
     -fno-omit-frame-pointer)
   add_compile_options(${TOYPHONE_SANITIZE_FLAGS})
   add_link_options(${TOYPHONE_SANITIZE_FLAGS})
+  # g++ warns of "maybe uninitialized" variants and strings all over under ASan: false alarms of
+  # the instrumented code, which the ordinary build does not raise.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
