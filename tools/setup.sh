@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # What ./play and ./test (and so .ci/run) do before anything else: install the Debian packages
-# the build needs when any is missing, configure build/ once, and build.
+# the build needs when any is missing, configure build/ once, and build. Arguments name further
+# packages to install as well (.ci/run adds clang for the sanitizer and fuzz builds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev librsvg2-dev
   libpango1.0-dev libsndfile1-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-dejavu-core)
+  fonts-comic-neue fonts-dejavu-core "$@")
 
 # Only a package dpkg reports as installed counts: a removed one can leave its record behind.
 missing=()

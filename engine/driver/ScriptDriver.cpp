@@ -1,5 +1,6 @@
 #include "engine/driver/ScriptDriver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -31,17 +32,18 @@ std::string joined(const std::vector<std::string>& words) {
   return s;
 }
 
+// Blanks are what the tokenizer splits at (form feeds too), so a line of blanks is skipped.
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
 bool skipped(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\r");
-  return first == std::string::npos || text[first] == '#';
+  auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+  return first == text.end() || *first == '#';
 }
 
 // The first word of a line.
 std::string commandOf(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  size_t blank = text.find_first_of(" \t\r", first);
-  return text.substr(first, blank == std::string::npos ? std::string::npos : blank - first);
+  auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+  return std::string(first, std::find_if(first, text.end(), isBlank));
 }
 
 // Splits a line at blanks; a token that starts with a double quote runs to the closing quote

@@ -123,7 +123,7 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   event.currentTarget_ = this;
   for (auto& [fn, alive] : snapshot) {
     if (!*alive) continue;
-    guarded([&] { (*fn)(event); });
+    guarded([&event, &listener = *fn] { listener(event); });  // clang 14 cannot capture a binding
     if (event.stoppedImmediately_) break;
   }
 }

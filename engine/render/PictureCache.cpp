@@ -77,6 +77,15 @@ void PictureCache::setBaseScale(double scale) {
   rasters_.clear();  // rasters made for the old size would all be a step off
 }
 
+size_t PictureCache::cachedRasterBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, r] : rasters_) {
+    cairo_surface_t* s = r.surface.get();
+    bytes += size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+  }
+  return bytes;
+}
+
 void PictureCache::clear() {
   rasters_.clear();
   boxes_.clear();
@@ -204,11 +213,15 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
     right = std::ceil(box->right() * q + padX), bottom = std::ceil(box->bottom() * q + padY);
     if (box->isEmpty()) right = left + 1, bottom = top + 1;  // an empty picture draws nothing, harmlessly
   }
-  int w = int(right - left), h = int(bottom - top);
-  if (w > kMaxRasterSide || h > kMaxRasterSide) {
-    fail(file, elementId, "raster of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is too large");
+  // Measured before the sizes become ints: a page of 1e30 units has no int size.
+  const double wide = right - left, high = bottom - top;
+  if (!(wide <= kMaxRasterSide && high <= kMaxRasterSide)) {
+    std::ostringstream size;
+    size << wide << "x" << high;
+    fail(file, elementId, "raster of " + size.str() + " pixels is too large");
     return nullptr;
   }
+  const int w = int(wide), h = int(high);
   SurfacePtr surface = makeSurface(std::max(w, 1), std::max(h, 1));
   if (!surface) {
     fail(file, elementId, "cannot make a surface");

@@ -59,6 +59,8 @@ class PictureCache {
   void clear();
   // How many rasters are held.
   size_t cachedRasterCount() const { return rasters_.size(); }
+  // The pixel memory of those rasters, in bytes.
+  size_t cachedRasterBytes() const;
   // How many times an SVG file has been parsed since construction or clear().
   size_t parseCount() const { return parseCount_; }
 

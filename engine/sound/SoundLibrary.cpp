@@ -49,4 +49,11 @@ void SoundLibrary::preloadAll() {
   }
 }
 
+size_t SoundLibrary::decodedBytes() const {
+  size_t bytes = 0;
+  for (const auto& [name, data] : loaded_)
+    if (data) bytes += data->samples().size() * sizeof(float);
+  return bytes;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ class SoundLibrary {
   // Decodes every NAME.wav of the folder now, so that the first play does not wait on a file.
   void preloadAll();
 
+  // The memory the decoded sounds take, in bytes (what a soak's plateau is partly made of).
+  size_t decodedBytes() const;
+
   // Whether a name is a plain asset name, which cannot reach outside the folder.
   static bool isValidName(const std::string& name);
 

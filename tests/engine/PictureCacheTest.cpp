@@ -128,6 +128,16 @@ TEST(PictureCacheTest, ErrorsNameTheFileAndElement) {
   EXPECT_EQ(cache.raster("pictures.svg", "box", 0), nullptr);
 }
 
+// Found by the SVG fuzzer: a page or element too large for an int size was cast to one.
+TEST(PictureCacheTest, RefusesRastersTooLargeToMakeEvenAtAbsurdSizes) {
+  PictureCache cache(kRoot);
+  for (const char* id : {"", "wide"}) {
+    ASSERT_TRUE(cache.info("huge.svg", id)) << cache.lastError();
+    EXPECT_EQ(cache.raster("huge.svg", id, 1), nullptr) << id;
+    EXPECT_NE(cache.lastError().find("too large"), std::string::npos) << cache.lastError();
+  }
+}
+
 TEST(PictureCacheTest, RefusesPathsOutsideTheArtFolder) {
   PictureCache cache(std::string(kRoot) + "/nested");
   for (const char* path : {"../pictures.svg", "/etc/hostname", "x/../../pictures.svg", ""}) {

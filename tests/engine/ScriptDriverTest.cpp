@@ -234,6 +234,13 @@ TEST_F(ScriptDriverTest, EveryPrintedLineIsFlushedAsItIsWritten) {
   EXPECT_EQ(counter.flushed, (std::vector<std::string>{"clip:frame = 1\n", "clip:frame = 1\ntitle:text = \"Hello\"\n"}));
 }
 
+// Found by the script fuzzer: a line of a form feed alone read past the end of its words.
+TEST_F(ScriptDriverTest, LinesOfAnyBlanksAreSkippedAndAnyBlankSeparatesACommand) {
+  auto r = run("frames 1\n\f\n\v \t\n \f# note\n\frepeat 2\n\vframes 1\n\fend\n");
+  EXPECT_EQ(r.status, ScriptDriver::kPassed) << r.err;
+  EXPECT_EQ(engine.frameCount(), 3);
+}
+
 TEST_F(ScriptDriverTest, APointerAtAPathFindsTheUncoveredPartOrFallsBackToTheCentre) {
   auto r = run("click btn\nclick btn2\n");
   EXPECT_EQ(r.status, 0) << r.err;
