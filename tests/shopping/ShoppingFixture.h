@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ClassList.h"
-#include "app/Settings.h"
 #include "engine/Engine.h"
+#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
@@ -18,21 +17,8 @@
 // The shopping game on the real art and sounds, in a plain container at the stage's origin
 // (game coordinates are stage coordinates), after its first frame. Scripts run with the game
 // as root.
-class ShoppingTest : public ::testing::Test {
+class ShoppingTest : public RealArtEngineTest {
  protected:
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
-
-  ShoppingTest() : engine(options()) {
-    engine::setErrorHandler([this](const std::string& m) { errors.push_back(m); });
-    app::registerAllClasses(engine.classes());
-  }
-  ~ShoppingTest() override { engine::setErrorHandler(nullptr); }
 
   void SetUp() override {
     host = std::make_shared<engine::MovieClip>();
@@ -121,9 +107,7 @@ class ShoppingTest : public ::testing::Test {
     return *game->information().category(category);
   }
 
-  engine::Engine engine;
   std::shared_ptr<engine::MovieClip> host;
   std::shared_ptr<shopping::Application1> game;
-  std::vector<std::string> errors;
   std::ostringstream out, err;
 };

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ClassList.h"
-#include "app/Settings.h"
 #include "engine/Engine.h"
+#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -19,23 +18,10 @@
 
 // The story on its real art and sounds, hosted as the phone hosts it: a container at (480, 0)
 // turned by 90 degrees, holding a Preloader1. Pointer helpers speak game coordinates.
-class StoryTest : public ::testing::Test {
+class StoryTest : public RealArtEngineTest {
  protected:
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
-
-  StoryTest() : engine(options()) {
-    engine::setErrorHandler([this](const std::string& m) { errors.push_back(m); });
-    app::registerAllClasses(engine.classes());
-  }
   ~StoryTest() override {
     if (container) container->removeChildren();
-    engine::setErrorHandler(nullptr);
   }
 
   void SetUp() override { visit(); }
@@ -91,7 +77,5 @@ class StoryTest : public ::testing::Test {
   }
   std::shared_ptr<engine::MovieClip> loose(const std::string& name) { return game()->getChild<engine::MovieClip>(name); }
 
-  engine::Engine engine;
   std::shared_ptr<engine::Sprite> container;
-  std::vector<std::string> errors;
 };

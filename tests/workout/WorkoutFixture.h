@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ClassList.h"
-#include "app/Settings.h"
 #include "engine/Engine.h"
+#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
@@ -19,21 +18,8 @@
 // The workout game on the real art and sounds, standing alone on the stage (unturned), with
 // scripts run against it as root. The road of the alone script can be replayed in parts: up to
 // a marker line, or from one marker to another.
-class WorkoutTest : public ::testing::Test {
+class WorkoutTest : public RealArtEngineTest {
  protected:
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
-
-  WorkoutTest() : engine(options()) {
-    engine::setErrorHandler([this](const std::string& m) { errors.push_back(m); });
-    app::registerAllClasses(engine.classes());
-  }
-  ~WorkoutTest() override { engine::setErrorHandler(nullptr); }
 
   void SetUp() override {
     game = engine.classes().create<workout::Application3>("Application3");
@@ -80,8 +66,6 @@ class WorkoutTest : public ::testing::Test {
     return nullptr;
   }
 
-  engine::Engine engine;
   std::shared_ptr<workout::Application3> game;
-  std::vector<std::string> errors;
   std::ostringstream out, err;
 };
