@@ -10,16 +10,6 @@
 
 using namespace engine;
 
-namespace {
-uint32_t pixelAt(Engine& e, int x, int y) {
-  SurfacePtr s = makeSurface(480, 800);
-  cairo_t* cr = cairo_create(s.get());
-  e.renderer().render(e.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  return getPixel32(s.get(), x, y);
-}
-}  // namespace
-
 TEST(GraphicsSolidRectangle, OnlyOneOpaqueUnstrokedAxisAlignedFilledRectangleCounts) {
   struct Case {
     const char* what;
@@ -59,8 +49,8 @@ TEST_F(EngineTest, ARectangleMaskUnderAQuarterTurnClipsAsTheLayerDid) {
     content->setMask(mask);
     // Inside the turned rectangle the content shows, outside it the blue beneath.
     Point inside = holder->localToGlobal({100, 50}), outside = holder->localToGlobal({250, 50});
-    EXPECT_EQ(pixelAt(engine, int(inside.x), int(inside.y)), 0xFF00FF00u);
-    EXPECT_EQ(pixelAt(engine, int(outside.x), int(outside.y)), 0xFF0000FFu);
+    EXPECT_EQ(stagePixelAt(engine, int(inside.x), int(inside.y)), 0xFF00FF00u);
+    EXPECT_EQ(stagePixelAt(engine, int(outside.x), int(outside.y)), 0xFF0000FFu);
     engine.stage().removeChild(holder);
   }
 }

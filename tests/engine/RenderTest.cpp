@@ -7,14 +7,6 @@
 using namespace engine;
 
 namespace {
-// Renders the stage 1:1 and returns the unpremultiplied pixel at (x, y).
-uint32_t pixelAt(Engine& e, int x, int y) {
-  SurfacePtr s = makeSurface(480, 800);
-  cairo_t* cr = cairo_create(s.get());
-  e.renderer().render(e.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  return getPixel32(s.get(), x, y);
-}
 
 // The pixel-exact overlap of two objects: a in red, b in white with the difference blend, then
 // the bounds of the cyan pixels that both cover.
@@ -87,19 +79,19 @@ TEST_F(EngineTest, AlphaColourTransformAndMaskShowInThePixels) {
   auto top = box(0, 0, 100, 100, 0xFF0000);
   top->setAlpha(0.5);
   engine.stage().addChild(top);
-  uint32_t half = pixelAt(engine, 50, 50);
+  uint32_t half = stagePixelAt(engine, 50, 50);
   EXPECT_NEAR(int((half >> 16) & 0xFF), 128, 2);
   EXPECT_NEAR(int(half & 0xFF), 127, 2);
 
   top->setAlpha(1);
   top->setColorTransform(ColorTransform::tint(0x00FF00));
-  EXPECT_EQ(pixelAt(engine, 50, 50), 0xFF00FF00u);
+  EXPECT_EQ(stagePixelAt(engine, 50, 50), 0xFF00FF00u);
 
   auto maskShape = box(0, 0, 50, 100);
   engine.stage().addChild(maskShape);
   top->setMask(maskShape);
-  EXPECT_EQ(pixelAt(engine, 25, 50), 0xFF00FF00u);  // inside the mask
-  EXPECT_EQ(pixelAt(engine, 75, 50), 0xFF0000FFu);  // outside: the blue beneath shows
+  EXPECT_EQ(stagePixelAt(engine, 25, 50), 0xFF00FF00u);  // inside the mask
+  EXPECT_EQ(stagePixelAt(engine, 75, 50), 0xFF0000FFu);  // outside: the blue beneath shows
 }
 
 TEST_F(EngineTest, ARectangularMaskOnATurnedContainerClipsItsChildren) {
@@ -113,25 +105,25 @@ TEST_F(EngineTest, ARectangularMaskOnATurnedContainerClipsItsChildren) {
   auto frame = box(0, 0, 100, 100);
   game->addChild(frame);
   game->setMask(frame);
-  EXPECT_EQ(pixelAt(engine, 150, 50), 0xFFFF0000u);  // game (50, 50): inside
-  EXPECT_EQ(pixelAt(engine, 150, 125) >> 24, 0u);   // game (125, 50): the child, masked off
+  EXPECT_EQ(stagePixelAt(engine, 150, 50), 0xFFFF0000u);  // game (50, 50): inside
+  EXPECT_EQ(stagePixelAt(engine, 150, 125) >> 24, 0u);   // game (125, 50): the child, masked off
   game->setAlpha(0.5);
-  EXPECT_NEAR(int((pixelAt(engine, 150, 50) >> 24) & 0xFF), 128, 2);
-  EXPECT_EQ(pixelAt(engine, 150, 125) >> 24, 0u);
+  EXPECT_NEAR(int((stagePixelAt(engine, 150, 50) >> 24) & 0xFF), 128, 2);
+  EXPECT_EQ(stagePixelAt(engine, 150, 125) >> 24, 0u);
 }
 
 TEST_F(EngineTest, AFilteredLayerIsKeptWhileNothingChanges) {
   auto glowing = box(100, 100, 50, 50);
   glowing->setFilters({GlowFilter{0xFFE066, 1, 10, 10, 2}});
   engine.stage().addChild(glowing);
-  uint32_t beside = pixelAt(engine, 96, 125);  // the glow spreads outside the box
+  uint32_t beside = stagePixelAt(engine, 96, 125);  // the glow spreads outside the box
   EXPECT_GT(beside >> 24, 0u);
   EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u);
   glowing->setX(200);  // moving keeps the layer
-  EXPECT_GT(pixelAt(engine, 196, 125) >> 24, 0u);
-  EXPECT_EQ(pixelAt(engine, 96, 125) >> 24, 0u);
+  EXPECT_GT(stagePixelAt(engine, 196, 125) >> 24, 0u);
+  EXPECT_EQ(stagePixelAt(engine, 96, 125) >> 24, 0u);
   glowing.reset();
   engine.stage().removeChildren();
-  pixelAt(engine, 0, 0);
+  stagePixelAt(engine, 0, 0);
   EXPECT_EQ(engine.renderer().cachedLayerCount(), 0u);  // dropped with its object
 }

@@ -20,34 +20,18 @@
 #include "promo/LinkGate.h"
 #include "promo/LinkGuard.h"
 #include "promo/PromoClasses.h"
+#include "tests/shell/PromoFixture.h"
 
 namespace promo {
 namespace {
 
 // Every way out of the app (the rate prompt's yes, the social button, both kinds of banner)
 // on the project's art, with the gate installed as the window installs it.
-class GateTest : public ::testing::Test {
+class GateTest : public PromoArtTest {
  protected:
-  GateTest() { registerPromoClasses(engine.classes()); }
-
-  static engine::EngineOptions withArt() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
-  engine::MovieClipPtr place(const std::string& name) {
-    auto clip = engine.classes().create<engine::MovieClip>(name);
-    EXPECT_TRUE(clip) << name;
-    engine.stage().addChild(clip);
-    engine.runFrames(1);
-    return clip;
-  }
+  // A press, and the frame that answers it.
   void press(const engine::DisplayObject& obj) {
-    engine::Rectangle r = obj.getBounds(&engine.stage());
-    engine.stage().pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    engine.stage().pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    PromoArtTest::press(obj);
     engine.runFrames(1);
   }
   std::shared_ptr<LinkGate> gate() {
@@ -57,7 +41,6 @@ class GateTest : public ::testing::Test {
   void type(const std::string& digits) {
     for (char d : digits) press(*gate()->getChildByName(std::string("n") + d));
   }
-  const std::vector<std::string>& opened() { return engine.device().openedUrls(); }
 
   // One way out: what to place, what to press on it, and the address it opens.
   struct LinkOut {
@@ -85,8 +68,6 @@ class GateTest : public ::testing::Test {
         {"plain banner", [](GateTest& t) { return t.place("banner_1_btncopy3"); }, "https://games.example.org/b"},
     };
   }
-
-  engine::Engine engine{withArt()};
 };
 
 TEST_F(GateTest, EveryWayOutAsksTheGateAndOnlyTheRightAnswerOpens) {

@@ -13,39 +13,20 @@
 #include "engine/display/Stage.h"
 #include "promo/Banner.h"
 #include "promo/PromoClasses.h"
+#include "tests/shell/PromoFixture.h"
 
 namespace promo {
 namespace {
 
 // The project's art with the promotion's classes over it; each clip is put on the stage and
 // given its first frame before it is pressed.
-class PromoTest : public ::testing::Test {
+class PromoTest : public PromoArtTest {
  protected:
-  PromoTest() { registerPromoClasses(engine.classes()); }
-
-  static engine::EngineOptions withArt() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    return o;
-  }
+  // Each clip stands alone on the stage.
   engine::MovieClipPtr place(const std::string& name) {
     engine.stage().removeChildren();
-    auto clip = engine.classes().create<engine::MovieClip>(name);
-    EXPECT_TRUE(clip) << name;
-    if (!clip) return nullptr;
-    engine.stage().addChild(clip);
-    engine.runFrames(1);
-    return clip;
+    return PromoArtTest::place(name);
   }
-  void press(const engine::DisplayObject& obj) {
-    engine::Rectangle r = obj.getBounds(&engine.stage());
-    engine.stage().pointerDown(r.x + r.width / 2, r.y + r.height / 2);
-    engine.stage().pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-  }
-  const std::vector<std::string>& opened() { return engine.device().openedUrls(); }
-
-  engine::Engine engine{withArt()};
 };
 
 TEST_F(PromoTest, YesOnTheRatePromptOpensTheStoreOfTheDevicesMaker) {
