@@ -16,6 +16,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& ct, BlendMode blend) {
   if (!surface_) return;
+  version_++;
   cairo_t* cr = cairo_create(surface_.get());
   Renderer renderer;
   renderer.drawObject(source, cr, matrix, ct, blend);
@@ -43,18 +44,21 @@ uint32_t BitmapData::getPixel32(int x, int y) const { return surface_ ? engine::
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
   if (!surface_) return;
+  version_++;
   if (!transparent_) argb |= 0xFF000000u;
   engine::setPixel32(surface_.get(), x, y, argb);
 }
 
 void BitmapData::fillRect(const Rectangle& rect, uint32_t argb) {
   if (!surface_) return;
+  version_++;
   if (!transparent_) argb |= 0xFF000000u;
   engine::fillRect(surface_.get(), rect, argb);
 }
 
 void BitmapData::dispose() {
   surface_.reset();
+  version_++;
   width_ = height_ = 0;
 }
 

@@ -32,11 +32,14 @@ class BitmapData {
   // Frees the pixels; the bitmap is 0 × 0 afterwards.
   void dispose();
   cairo_surface_t* surface() const { return surface_.get(); }
+  // Bumped whenever the pixels change (the bitmaps showing them do not hear of it).
+  uint64_t version() const { return version_; }
 
  private:
   int width_, height_;
   bool transparent_;
   SurfacePtr surface_;
+  uint64_t version_ = 1;
 };
 
 }  // namespace engine

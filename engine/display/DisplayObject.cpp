@@ -69,10 +69,15 @@ void DisplayObject::adoptContext(Context* context) {
 }
 
 void DisplayObject::invalidateParent() {
-  if (parent_) parent_->invalidate();
+  if (parent_) parent_->childrenChanged();
 }
 
 void DisplayObject::invalidate() {
+  ownVersion_++;
+  childrenChanged();
+}
+
+void DisplayObject::childrenChanged() {
   for (DisplayObject* p = this; p; p = p->parent_) p->contentVersion_++;
   // A mask's change is a change of what its masked objects draw; they are rare, so let the
   // renderer compare mask versions instead of tracking them here.

@@ -105,6 +105,8 @@ class DisplayObject : public EventDispatcher {
   virtual bool isInteractive() const { return false; }
   // Bumped whenever what this object draws (with its children) changes; caches compare it.
   uint64_t contentVersion() const { return contentVersion_; }
+  // Bumped whenever what this object itself draws changes (its children excluded).
+  uint64_t ownVersion() const { return ownVersion_; }
   // Marks this object's drawing as changed, and so every ancestor's.
   void invalidate();
 
@@ -133,6 +135,9 @@ class DisplayObject : public EventDispatcher {
   void listenersChanged(const std::string& type, bool hasListeners) override;
   // Called once, when the object first belongs to a context.
   virtual void contextAdopted() {}
+  // Marks a change among the children (added, removed, reordered): the subtree's drawing
+  // changed, this object's own did not.
+  void childrenChanged();
 
  private:
   friend class DisplayObjectContainer;
@@ -152,6 +157,7 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   DisplayObjectContainer* parent_ = nullptr;
   uint64_t contentVersion_ = 1;
+  uint64_t ownVersion_ = 1;
   std::weak_ptr<Context> context_;
   std::weak_ptr<Broadcaster> enterFrameVia_, exitFrameVia_;
 };

@@ -36,7 +36,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
-  invalidate();
+  childrenChanged();
   if (Context* ctx = context()) child->adoptContext(ctx);
   child->dispatchEvent(Event::ADDED, true);
   if (child->parent_ == this && stage()) broadcastStageChange(*child, true);
@@ -64,7 +64,7 @@ void DisplayObjectContainer::detach(size_t index) {
   DisplayObjectPtr child = children_[index];
   children_.erase(children_.begin() + static_cast<long>(index));
   child->parent_ = nullptr;
-  invalidate();
+  childrenChanged();
   childRemoved(child.get());
 }
 
@@ -97,14 +97,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   DisplayObjectPtr keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
-  invalidate();
+  childrenChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0) return;
   std::swap(children_[ia], children_[ib]);
-  invalidate();
+  childrenChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* descendant) const {

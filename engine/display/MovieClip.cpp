@@ -88,7 +88,7 @@ void MovieClip::advanceTimeline() {
 void MovieClip::enterFrame(int frame) {
   current_ = frame;
   if (timeline_->stopsAt(frame)) playing_ = false;
-  invalidate();
+  childrenChanged();
   updateTimelineChildren();
   pendingScript_ = true;
 }
