@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
 
@@ -139,6 +141,14 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
   renderNode(root, cr, toDevice, true);
 }
 
+void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice, const DamageTracker& boxes,
+                      const Rectangle& area) {
+  cull_ = &boxes;
+  cullArea_ = area;
+  render(root, cr, toDevice);
+  cull_ = nullptr;
+}
+
 void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
   cairo_save(cr);
   setMatrix(cr, toDevice);
@@ -148,7 +158,10 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   cairo_restore(cr);
   if (const auto* c = asContainer(obj)) {
     // Drawing runs no user code, so the children cannot change under us.
-    for (const auto& ch : c->children()) renderNode(*ch, cr, ch->matrix().concat(toDevice), false);
+    for (const auto& ch : c->children()) {
+      if (cull_ && !cull_->mayDrawIn(*ch, cullArea_)) continue;  // before its matrix is worked out
+      renderNode(*ch, cr, ch->matrix().concat(toDevice), false);
+    }
   }
 }
 
@@ -156,6 +169,7 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
   if (!obj.visible() || (obj.isMask() && !isRoot)) return;
   // Squashed flat (a scale of 0): nothing to draw, and cairo cannot take such a matrix.
   if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
+  if (cull_ && !cull_->mayDrawIn(obj, cullArea_)) return;
   if (auto clip = rectangularMask(obj, toDevice)) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -189,7 +203,9 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   SurfacePtr surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height));
   if (!surface) return nullptr;
   cairo_t* lc = cairo_create(surface.get());
+  const DamageTracker* cull = std::exchange(cull_, nullptr);
   drawTree(obj, lc, toDevice.concat(Matrix::translation(-box.x, -box.y)));
+  cull_ = cull;
   cairo_destroy(lc);
   ColorTransform ct = obj.colorTransform();
   ct.alphaMultiplier = 1;  // applied with the object's alpha when the layer is painted
@@ -246,7 +262,9 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
     SurfacePtr maskSurface = makeSurface(w, h);
     cairo_t* mc = cairo_create(maskSurface.get());
+    const DamageTracker* cull = std::exchange(cull_, nullptr);
     drawTree(*m, mc, maskToDevice.concat(Matrix::translation(-px, -py)));
+    cull_ = cull;
     cairo_destroy(mc);
     if (alpha >= 1) {
       // Opaque: the masked layer goes straight onto the target, without a group as large as it.

@@ -12,6 +12,7 @@ typedef struct _cairo cairo_t;
 
 namespace engine {
 
+class DamageTracker;
 class DisplayObject;
 
 // Draws display trees with cairo. Objects that need a layer of their own (a colour transform,
@@ -24,6 +25,10 @@ class Renderer {
 
   // Draws root (with its own transform ignored: it stands at toDevice) and its descendants.
   void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice);
+  // The same for the device area only (the caller has clipped cr to it): subtrees that boxes
+  // places wholly outside it are skipped.
+  void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice, const DamageTracker& boxes,
+              const Rectangle& area);
   // Draws obj with its descendants into cr through matrix (obj's own transform ignored), as
   // the classic BitmapData.draw does: through a colour transform and with a blend mode.
   void drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& matrix, const ColorTransform& ct,
@@ -55,6 +60,10 @@ class Renderer {
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
 
   std::unordered_map<const DisplayObject*, CachedLayer> cache_;
+  // While drawing the stage with damage: what may be skipped. Never inside a layer, whose
+  // filters may carry pixels from anywhere in it.
+  const DamageTracker* cull_ = nullptr;
+  Rectangle cullArea_;
   uint64_t frame_ = 0;
 };
 
