@@ -124,7 +124,8 @@ class Window {
   void writeReport();
   bool updateOutputSize();
   void updateCursor();
-  void draw();
+  // Redraws what changed and hands it to the texture; false when nothing did.
+  bool draw();
   void runDebugHooks(int64_t elapsedMicros);
   bool capture(const std::string& file);
 
@@ -147,8 +148,10 @@ class Window {
   bool vsync_ = false;
   bool running_ = true;
   bool dirty_ = true;
+  bool exposed_ = true;  // the window must show its picture again, changed or not
   int pixelW_ = 0, pixelH_ = 0;
   Letterbox box_;
+  StageView view_;
   // The press the stage is following: from the mouse, or from one finger.
   bool pressed_ = false;
   bool pressedByFinger_ = false;
@@ -300,8 +303,8 @@ void Window::run() {
     followViewTurn();
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
-    bool drew = dirty_ && texture_;
-    if (drew) draw();
+    bool drew = dirty_ && texture_ && draw();
+    if (exposed_ && texture_) drew = true, exposed_ = false;
     bool captureNow =
         !debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
     // A new picture, or every loop with vsync (which paces the loop); otherwise the window
@@ -335,7 +338,7 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = exposed_ = true; break;
         default: break;
       }
       break;
@@ -417,7 +420,7 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
 void Window::toggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  dirty_ = true;
+  dirty_ = exposed_ = true;
 }
 
 void Window::leaveByParent() {
@@ -495,7 +498,7 @@ void Window::followViewTurn() {
   }
   SDL_SetWindowPosition(window_, x, y);
   SDL_SetWindowMinimumSize(window_, least.w, least.h);
-  dirty_ = true;
+  dirty_ = exposed_ = true;
 }
 
 void Window::pointerDown(double px, double py) {
@@ -584,6 +587,7 @@ bool Window::updateOutputSize() {
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   pixelW_ = w, pixelH_ = h;
+  view_.forget();
   // The renderer can miss a size change that came without a window event (full screen under an
   // X server with no window manager); resetting the viewport makes it draw the whole window.
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -611,19 +615,28 @@ void Window::updateCursor() {
   }
 }
 
-void Window::draw() {
+bool Window::draw() {
   engine::Stage& stage = engine_.stage();
   if (stage.viewTurn() != box_.turn()) {
     // A game lying turned on the stage asks for the view to turn with it.
     box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), pixelW_, pixelH_, stage.viewTurn());
     queueViewScale(box_.scale());
   }
-  cairo_t* cr = cairo_create(surface_);
-  drawStage(engine_, cr, box_);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
   dirty_ = false;
+  const auto& damage = view_.draw(engine_, surface_, box_);
+  if (damage.empty()) return false;
+  unsigned char* pixels = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  if (damage.full) {
+    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    return true;
+  }
+  // Only the boxes that changed travel to the texture.
+  for (const engine::Rectangle& b : damage.boxes) {
+    SDL_Rect r{int(b.x), int(b.y), int(b.width), int(b.height)};
+    SDL_UpdateTexture(texture_, &r, pixels + r.y * stride + r.x * 4, stride);
+  }
+  return true;
 }
 
 void Window::runDebugHooks(int64_t elapsedMicros) {
