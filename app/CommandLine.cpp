@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace app {
 
@@ -112,6 +113,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
       o.headless = true;
+    } else if (name == "--check-damage") {
+      o.checkDamage = 1;
+      if (inlineValue) {
+        v = *inlineValue;
+        char* end = nullptr;
+        long every = std::strtol(v.c_str(), &end, 10);
+        if (*end == ',') o.checkDamageScale = std::strtod(end + 1, &end);
+        if (v.empty() || *end || every < 1 || every > 100000 || !(o.checkDamageScale >= 0.25 && o.checkDamageScale <= 4))
+          return fail("--check-damage takes N (frames between checks, 1 up) and S (a scale from 0.25 to 4), as N or "
+                      "N,S; got \"" + v + "\"");
+        o.checkDamage = static_cast<int>(every);
+      }
+      o.headless = true;
     } else if (name == "--record") {
       if (!value(v)) return r;
       if (v.empty()) return fail("--record needs a file name");
@@ -159,6 +173,10 @@ std::string usage(const std::string& program) {
          "                       settings, to FILE as a script that --script replays (window or\n"
          "                       headless); in the window Ctrl+Shift+S also writes a screenshot\n"
          "                       and the recording so far to the user's data folder\n"
+         "  --check-damage[=N[,S]]\n"
+         "                       headless: draw every frame as the window does, only what changed,\n"
+         "                       at S window pixels per stage pixel (default 1), hold every Nth\n"
+         "                       (default each) to a full drawing, and fail at the first that differs\n"
          "\n"
          "Settings are read from the data folder's config/toyphone.conf, then (in the window)\n"
          "/etc/toyphone/toyphone.conf and $XDG_CONFIG_HOME/toyphone/toyphone.conf (default\n"

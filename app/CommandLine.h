@@ -25,6 +25,9 @@ struct CommandLine {
   std::string game;                     // --game NAME: one game alone (story, shopping, workout)
   std::string screenshot;               // --screenshot FILE: headless, 1 s (or the script), then a PNG
   std::string record;                   // --record FILE: every input, as a script that replays it
+  int checkDamage = 0;                  // --check-damage[=N[,S]]: headless, every frame drawn as the
+  double checkDamageScale = 1;          // window draws it (changes only), every Nth held to a full
+                                        // drawing; S window pixels per stage pixel
 };
 
 // The outcome of parsing: the options, or a message saying what is wrong (exit status 2).

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 
+#include "app/DamageCheck.h"
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
@@ -74,12 +76,25 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
       return 2;
     }
   }
+  std::optional<DamageCheck> damageCheck;
+  if (cmd.checkDamage > 0) damageCheck.emplace(engine, cmd.checkDamageScale, cmd.checkDamage);
   int status = 0;
   if (!cmd.script.empty())
     status = runScript(driver, cmd, stdinReadAhead, out, err);
   else
     driver.input().advance(1000);
   driver.input().finish();
+  if (damageCheck) {
+    if (!damageCheck->failure().empty()) {
+      err << "toyphone: " << damageCheck->failure() << "\n";
+      if (status == 0) status = 1;
+    } else {
+      const int64_t n = damageCheck->framesChecked();
+      err << "toyphone: damage check: " << n << " frames drawn, " << damageCheck->framesCompared()
+          << " of them held to a full drawing, all the same; "
+          << (n ? 100.0 * damageCheck->redrawnFrames() / double(n) : 0.0) << " % of the frame redrawn on average\n";
+    }
+  }
   // The stage as the script left it, also when it failed: that is the picture to look at.
   if (!cmd.screenshot.empty()) {
     std::string why;

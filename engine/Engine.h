@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/Context.h"
@@ -74,6 +75,9 @@ class Engine {
   double frameIntervalMs() const { return 1000.0 / frameRate(); }
   double frameRate() const;
   int64_t frameCount() const { return frameCount_; }
+  // Called at the end of every display frame, after its scripts and exit frame: where a run
+  // that draws every frame (a check of the drawing) draws it.
+  void setFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
   // Delays and timer ticks waiting on the clock (the engine's own next frame not counted).
   size_t pendingTasks() const { return scheduler_.pendingCount() - (frameTask_ ? 1 : 0); }
 
@@ -101,6 +105,7 @@ class Engine {
   std::unique_ptr<Context> context_;
   int64_t frameCount_ = 0;
   TaskId frameTask_ = 0;
+  std::function<void()> frameEndHook_;
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ void Engine::runFrame() {
   // 5. Exit frame.
   exitFrame_.broadcast();
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
+  if (frameEndHook_) frameEndHook_();
 }
 
 }  // namespace engine

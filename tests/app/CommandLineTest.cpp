@@ -77,11 +77,24 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
            {{"--mute=yes"}, "takes no value"},
            {{"--script", ""}, "--script"},
            {{"--record"}, "--record needs a value"},
+           {{"--check-damage=0"}, "frames between checks"},
+           {{"--check-damage=5,9"}, "a scale from 0.25 to 4"},
+           {{"--check-damage=5,"}, "N,S"},
        }) {
     ParseResult r = parseCommandLine(c.args);
     EXPECT_FALSE(r.ok()) << c.args[0];
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
   }
+}
+
+TEST(CommandLine, ChecksDamageEveryNthFrameAtAScale) {
+  CommandLine plain = parseCommandLine({"--check-damage"}).options;
+  EXPECT_EQ(plain.checkDamage, 1);
+  EXPECT_EQ(plain.checkDamageScale, 1);
+  EXPECT_TRUE(plain.headless);
+  CommandLine both = parseCommandLine({"--check-damage=10,2.25"}).options;
+  EXPECT_EQ(both.checkDamage, 10);
+  EXPECT_EQ(both.checkDamageScale, 2.25);
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
@@ -90,7 +103,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
   std::string text = usage("toyphone");
   for (const char* option : {"--help", "--windowed", "--fullscreen", "--mute", "--config", "--set", "--seed",
                              "--headless", "--script", "--demo", "--game", "--screenshot", "--record", "--version",
-                             "--kiosk", "--noquit", "--lockfile", "--nolockfile"})
+                             "--kiosk", "--noquit", "--lockfile", "--nolockfile", "--check-damage"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
