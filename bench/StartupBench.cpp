@@ -13,7 +13,9 @@
 #include "bench/ResidentMemory.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace {
 
@@ -50,15 +52,21 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     return;
   }
   std::unique_ptr<engine::Engine> engine;
+  double svgParsed = 0, soundMb = 0;
   for (auto _ : state) {
     engine = startToFirstFrame();
     // Only one engine is current at a time: the old one goes before the next is made, untimed.
     state.PauseTiming();
+    // What the start read: SVG files parsed and sound decoded before the first frame showed.
+    svgParsed = double(engine->pictures().parseCount());
+    soundMb = double(engine->sounds().decodedBytes()) / (1024 * 1024);
     engine.reset();
     state.ResumeTiming();
   }
   state.counters["cold_ms"] = cold;
   state.counters["rss_mb"] = bench::residentMegabytes();
+  state.counters["svg_parsed"] = svgParsed;
+  state.counters["sound_mb"] = soundMb;
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

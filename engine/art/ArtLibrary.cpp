@@ -1,14 +1,15 @@
 #include "engine/art/ArtLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Context.h"
 #include "engine/art/ManifestReader.h"
+#include "engine/art/PictureSymbolCheck.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Picture.h"
 #include "engine/display/TextField.h"
+#include "engine/events/ErrorReporter.h"
 #include "engine/render/PictureCache.h"
 
 namespace engine {
@@ -17,12 +18,7 @@ namespace {
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-  return s;
-}
-
-std::string where(const ArtSymbol& sym) { return sym.manifest + ": symbol " + inQuotes(sym.name); }
+std::string where(const ArtSymbol& sym) { return whereSymbol(sym); }
 
 std::string childName(const Placement& p, size_t index) {
   return p.name.empty() ? "child " + std::to_string(index) : "child " + inQuotes(p.name);
@@ -41,27 +37,28 @@ std::shared_ptr<TextField> makeTextField(const ArtSymbol& sym) {
   return field;
 }
 
-// Checks a picture symbol's file and element, and puts a centred registration in place.
-void resolvePicture(ArtSymbol& sym, const std::filesystem::path& root, PictureCache& cache,
-                    std::vector<std::string>& errors) {
-  if (sym.file.empty()) return;  // the reader has said why
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(root / sym.file, ec)) {
-    errors.push_back(where(sym) + ": picture file " + inQuotes(sym.file) + " not found in " + root.string());
-    return;
+// Makes a picture symbol's instances. Its SVG is measured when the first instance is made,
+// not at load: a "center" registration needs the box, and a picture that cannot be shown is
+// reported then, once, in the words a full check (ArtLibrary::checkPictures) uses.
+class PictureMaker {
+ public:
+  explicit PictureMaker(std::shared_ptr<const ArtSymbol> sym) : sym_(std::move(sym)) {}
+
+  std::shared_ptr<Picture> make(PictureCache& cache) {
+    if (!measured_) {
+      measured_ = true;
+      PictureSymbolCheck check = checkPictureSymbol(*sym_, cache);
+      if (!check.problem.empty()) reportError(check.problem);
+      registration_ = check.registration(*sym_);
+    }
+    return std::make_shared<Picture>(sym_->file, sym_->elementId, registration_);
   }
-  auto info = cache.info(sym.file, sym.elementId);
-  if (!info) {
-    bool fileReads = cache.info(sym.file, "").has_value();
-    if (fileReads)
-      errors.push_back(where(sym) + ": element id " + inQuotes(sym.elementId) + " not found in " + inQuotes(sym.file));
-    else
-      errors.push_back(where(sym) + ": picture file " + inQuotes(sym.file) + " does not load: " + trimmed(cache.lastError()));
-    return;
-  }
-  if (sym.registrationAtCenter)
-    sym.registration = {info->bounds.x + info->bounds.width / 2, info->bounds.y + info->bounds.height / 2};
-}
+
+ private:
+  std::shared_ptr<const ArtSymbol> sym_;
+  bool measured_ = false;
+  Point registration_;
+};
 
 // A clip that places itself, however indirectly, would be built forever: find such loops.
 class CycleFinder {
@@ -119,19 +116,11 @@ bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
     inOrder.push_back(sym);
   }
 
-  // The engine's own cache when this is its library (so each file is parsed once), else a
-  // private one on the same folder.
-  std::unique_ptr<PictureCache> ownCache;
-  PictureCache* cache = nullptr;
-  if (cache_) {
-    cache = cache_;
-  } else {
-    ownCache = std::make_unique<PictureCache>(root_);
-    cache = ownCache.get();
-  }
-
+  // Only whether each picture's file is there: parsing waits until a picture is first made
+  // (or checkPictures), so start-up reads no SVG.
   for (const auto& sym : inOrder) {
-    if (sym->kind == ArtSymbol::Kind::Picture) resolvePicture(*sym, root_, *cache, errors);
+    if (sym->kind == ArtSymbol::Kind::Picture)
+      if (std::string missing = missingPictureFile(*sym, root_); !missing.empty()) errors.push_back(missing);
     if (sym->kind != ArtSymbol::Kind::Clip || !sym->timeline) continue;
     const auto& placements = sym->timeline->placements;
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -159,13 +148,30 @@ void ArtLibrary::registerSymbols(ClassRegistry& registry) const {
         registry.registerClass(name, [s](Context& ctx) { return std::make_shared<MovieClip>(ctx, s->timeline); });
         break;
       case ArtSymbol::Kind::Picture:
-        registry.registerClass(name, [s](Context&) { return std::make_shared<Picture>(s->file, s->elementId, s->registration); });
+        registry.registerClass(name, [maker = std::make_shared<PictureMaker>(s)](Context& ctx) {
+          return maker->make(ctx.pictures());
+        });
         break;
       case ArtSymbol::Kind::Text:
         registry.registerClass(name, [s](Context&) { return makeTextField(*s); });
         break;
     }
   }
+}
+
+bool ArtLibrary::checkPictures(std::vector<std::string>* errorsOut) {
+  std::unique_ptr<PictureCache> ownCache;
+  PictureCache* cache = cache_;
+  if (!cache) cache = (ownCache = std::make_unique<PictureCache>(root_)).get();
+  std::vector<std::string> errors;
+  for (auto& [name, sym] : symbols_) {
+    if (sym->kind != ArtSymbol::Kind::Picture || !missingPictureFile(*sym, root_).empty()) continue;
+    PictureSymbolCheck check = checkPictureSymbol(*sym, *cache);
+    if (!check.problem.empty()) errors.push_back(check.problem);
+    sym->registration = check.registration(*sym);
+  }
+  if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+  return errors.empty();
 }
 
 std::vector<std::string> ArtLibrary::validate(const ClassRegistry& registry) const {

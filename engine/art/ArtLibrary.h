@@ -15,13 +15,16 @@ class PictureCache;
 
 // The authored art: a readable manifest of symbols (clips with timelines, labels and placed
 // children; pictures from SVG files; text fields) below one folder. Loading validates it:
-// every symbol a placement names exists and every picture reference resolves, or the load
-// fails with errors that name the symbol and the file. The manifest format is described in
-// art/README.md.
+// every symbol a placement names exists and every picture's file is there, or the load fails
+// with errors that name the symbol and the file. Loading parses no SVG: a picture's file is
+// read when its first instance is made, and one that does not parse or lacks the symbol's
+// element is reported then (through reportError) and draws nothing. checkPictures parses every
+// picture at once, for tests and tools that must know the whole art shows. The manifest format
+// is described in art/README.md.
 class ArtLibrary {
  public:
-  // Reads pictures through cache when given (so each file is parsed once for loading and
-  // drawing alike), else through a cache of its own during each load.
+  // Reads pictures through cache when given (so each file is parsed once for checking and
+  // drawing alike), else through a cache of its own during each check.
   explicit ArtLibrary(std::filesystem::path root, PictureCache* cache = nullptr);
   ~ArtLibrary();
 
@@ -29,6 +32,10 @@ class ArtLibrary {
   // Returns false with one message per problem in errors (which may be null); the symbols that
   // did read are kept even then.
   bool load(std::vector<std::string>* errors);
+  // Parses every picture symbol's file and finds its element: false with one message per
+  // picture that cannot be shown, naming the symbol and the file. Puts "center" registrations
+  // in place in the loaded symbols.
+  bool checkPictures(std::vector<std::string>* errors);
   // Registers a factory per symbol: clips become MovieClips on the symbol's timeline,
   // pictures Pictures, text symbols TextFields. Code classes registered later take over a name.
   void registerSymbols(ClassRegistry& registry) const;
@@ -53,7 +60,7 @@ class ArtLibrary {
  private:
   std::filesystem::path root_;
   PictureCache* cache_;
-  std::map<std::string, std::shared_ptr<const ArtSymbol>> symbols_;
+  std::map<std::string, std::shared_ptr<ArtSymbol>> symbols_;
   std::map<std::string, std::string> codeClasses_;
 };
 

@@ -25,7 +25,7 @@ struct ArtSymbol {
   // that stands at the instance's origin.
   std::string file, elementId;
   Point registration;
-  bool registrationAtCenter = false;  // resolved into `registration` once the picture is measured
+  bool registrationAtCenter = false;  // the box's centre, found when the picture is first measured
 
   // Text: the field's text, look and box.
   std::string text;

@@ -49,15 +49,17 @@ std::string takeError(GError* error) {
 }  // namespace
 
 struct PictureCache::Document {
-  RsvgHandle* handle = nullptr;  // null when the file failed to load
-  std::string loadError;
+  RsvgHandle* handle = nullptr;  // null when the file failed to load or its parse was let go
+  std::string loadError;         // empty when the file loads
   Rectangle box;            // the whole document, in user units
   // librsvg 2.54 measures elements (get_geometry_for_layer) with the document laid out at
   // its intrinsic pixel size whatever viewport it is given: geometry = k * user + (gx, gy).
   double k = 1, gx = 0, gy = 0;
   bool hasFilters = false;  // filters may paint beyond an element's ink box
-  ~Document() {
+  ~Document() { release(); }
+  void release() {
     if (handle) g_object_unref(handle);
+    handle = nullptr;
   }
 };
 
@@ -89,8 +91,31 @@ size_t PictureCache::cachedRasterBytes() const {
 void PictureCache::clear() {
   rasters_.clear();
   boxes_.clear();
+  parsed_.clear();
   documents_.clear();
   parseCount_ = 0;
+}
+
+void PictureCache::keepParsed(const std::string& file) {
+  parsed_.remove(file);
+  parsed_.push_front(file);
+  if (parsed_.size() <= kKeptParses) return;
+  documents_.at(parsed_.back())->release();
+  parsed_.pop_back();
+}
+
+RsvgHandle* PictureCache::parsed(const std::string& file, Document& doc) {
+  if (!doc.handle) {
+    GError* error = nullptr;
+    doc.handle = rsvg_handle_new_from_file((root_ / file).c_str(), &error);
+    ++parseCount_;
+    if (!doc.handle) {
+      fail(file, "", "cannot parse SVG again: " + takeError(error));
+      return nullptr;
+    }
+  }
+  keepParsed(file);
+  return doc.handle;
 }
 
 // Loads a file at most once; a file that failed stays failed until clear().
@@ -140,7 +165,9 @@ PictureCache::Document* PictureCache::document(const std::string& file) {
       doc->loadError = "the document has no size (give it a viewBox or width and height)";
     }
   }
-  return documents_.emplace(file, std::move(doc)).first->second.get();
+  Document* kept = documents_.emplace(file, std::move(doc)).first->second.get();
+  if (kept->handle) keepParsed(file);
+  return kept;
 }
 
 std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::string& file, const std::string& id) {
@@ -149,13 +176,15 @@ std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::stri
     if (!it->second) fail(file, id, "no element with this id");
     return it->second;
   }
+  RsvgHandle* handle = parsed(file, doc);
+  if (!handle) return std::nullopt;  // not kept: the file may read again later
   std::optional<Rectangle> box;
   std::string sub = "#" + id;
-  if (rsvg_handle_has_sub(doc.handle, sub.c_str())) {
+  if (rsvg_handle_has_sub(handle, sub.c_str())) {
     // Only the viewport's offset matters here (see Document::k).
     RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
     GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(doc.handle, sub.c_str(), &viewport, &ink, &logical, &error))
+    if (rsvg_handle_get_geometry_for_layer(handle, sub.c_str(), &viewport, &ink, &logical, &error))
       box = Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
     else
       takeError(error);
@@ -168,7 +197,7 @@ std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::stri
 std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, const std::string& givenId) {
   const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   Document* doc = document(file);
-  if (!doc->handle) {
+  if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
@@ -197,7 +226,7 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
   }
 
   Document* doc = document(file);
-  if (!doc->handle) {
+  if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
     return nullptr;
   }
@@ -227,18 +256,20 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
     fail(file, elementId, "cannot make a surface");
     return nullptr;
   }
+  RsvgHandle* handle = parsed(file, *doc);
+  if (!handle) return nullptr;
   cairo_t* cr = cairo_create(surface.get());
   // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
   RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
   GError* error = nullptr;
   gboolean ok;
   if (elementId.empty()) {
-    ok = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
+    ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
   } else {
     // render_layer, not render_element: librsvg 2.54's render_element draws nothing for
     // an element with opacity or a filter anywhere in it.
     std::string sub = "#" + elementId;
-    ok = rsvg_handle_render_layer(doc->handle, cr, sub.c_str(), &viewport, &error);
+    ok = rsvg_handle_render_layer(handle, cr, sub.c_str(), &viewport, &error);
   }
   cairo_destroy(cr);
   if (!ok) {

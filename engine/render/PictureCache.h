@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,8 +20,11 @@ struct PictureInfo {
 };
 
 // Loads SVG pictures (a whole file, or one element of it by id) and keeps their rasters.
-// Each file is parsed once; each picture is rasterized once per quantised scale, so a frame
-// never parses or rasterizes SVG for a picture it has drawn before at that size.
+// Each picture is rasterized once per quantised scale, so a frame never parses or rasterizes
+// SVG for a picture it has drawn before at that size. A file is parsed when one of its pictures
+// is first measured or drawn; its boxes are kept, but only the few files used last stay parsed
+// (a parse holds far more memory than the file), so a raster at a new size of a file long
+// unused parses it again.
 class PictureCache {
  public:
   // Pictures are looked up below `root`; no path may leave it.
@@ -63,6 +67,8 @@ class PictureCache {
   size_t cachedRasterBytes() const;
   // How many times an SVG file has been parsed since construction or clear().
   size_t parseCount() const { return parseCount_; }
+  // How many files stay parsed, the ones used last.
+  static constexpr size_t kKeptParses = 32;
 
  private:
   struct Document;
@@ -75,11 +81,16 @@ class PictureCache {
   };
 
   Document* document(const std::string& file);
+  // The file's parse, kept or made again; null (see lastError) if it no longer parses.
+  RsvgHandle* parsed(const std::string& file, Document& doc);
+  // Marks the file's parse as used last, letting go of the parse used longest ago.
+  void keepParsed(const std::string& file);
   std::optional<Rectangle> elementBox(Document& doc, const std::string& file, const std::string& id);
   void fail(const std::string& file, const std::string& id, const std::string& why);
 
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Document>> documents_;
+  std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
   std::map<std::tuple<std::string, std::string, int>, Raster> rasters_;
   std::string lastError_;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Sound::Sound(SoundMixer& mixer, std::string name, std::shared_ptr<const SoundData> data)
+Sound::Sound(SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data)
     : mixer_(mixer.handle()), name_(std::move(name)), data_(std::move(data)) {}
 
 std::shared_ptr<SoundChannel> Sound::play(double startTimeMs, int loops, SoundTransform transform) {

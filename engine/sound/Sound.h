@@ -4,21 +4,21 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/sound/SoundChannel.h"
-#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundTransform.h"
 
 namespace engine {
 
 class SoundMixer;
 
-// A sound asset: decoded data and a name. Playing it makes a SoundChannel. A Sound may outlive
+// A sound asset: its samples (however they are held) and a name. Playing it makes a SoundChannel. A Sound may outlive
 // its mixer; it then plays nothing.
 class Sound : public EventDispatcher {
  public:
   // A sound without data (plays nothing).
   Sound() = default;
   // A sound of this data, played through the mixer.
-  Sound(SoundMixer& mixer, std::string name, std::shared_ptr<const SoundData> data);
+  Sound(SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data);
 
   // Duration in milliseconds (0 without data).
   double length() const { return data_ ? data_->lengthMs() : 0; }
@@ -29,13 +29,13 @@ class Sound : public EventDispatcher {
 
   // The asset's name ("" for a sound made by hand without one).
   const std::string& name() const { return name_; }
-  // The decoded data (may be null).
-  const std::shared_ptr<const SoundData>& data() const { return data_; }
+  // The samples (may be null).
+  const std::shared_ptr<const SoundSource>& data() const { return data_; }
 
  private:
   std::weak_ptr<SoundMixer*> mixer_;
   std::string name_;
-  std::shared_ptr<const SoundData> data_;
+  std::shared_ptr<const SoundSource> data_;
 };
 
 }  // namespace engine

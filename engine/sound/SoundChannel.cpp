@@ -7,7 +7,7 @@
 
 namespace engine {
 
-SoundChannel::SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundData> data,
+SoundChannel::SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data,
                            int64_t startMicros, double startMs, int loops, SoundTransform transform)
     : mixer_(&mixer),
       name_(std::move(name)),
@@ -37,11 +37,16 @@ void SoundChannel::setSoundTransform(const SoundTransform& transform) {
 double SoundChannel::peak(int side) const {
   if (!mixer_) return 0;
   // Over the next 1/60 s from the position: about what a level meter drawn this frame shows.
-  const std::vector<float>& s = data_->samples();
-  int64_t from = SoundData::msToFrames(position());
-  int64_t to = std::min(data_->frames(), from + SoundData::kSampleRate / 60);
+  int64_t from = SoundSource::msToFrames(position());
+  const int64_t to = std::min(data_->frames(), from + SoundSource::kSampleRate / 60);
   float loudest = 0;
-  for (int64_t i = from; i < to; ++i) loudest = std::max(loudest, std::abs(s[2 * i + side]));
+  auto reader = from < to ? data_->reader() : nullptr;
+  while (reader && from < to) {
+    int64_t count = 0;
+    const float* s = reader->read(from, to - from, &count);
+    for (int64_t i = 0; i < count; ++i) loudest = std::max(loudest, std::abs(s[2 * i + side]));
+    from += count;
+  }
   double level = loudest * transform_.volume * mixer_->volume() * panGain(transform_.pan, side);
   return std::min(level, 1.0);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
-#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundTransform.h"
 #include "engine/time/Scheduler.h"
 
@@ -19,7 +19,7 @@ class SoundChannel : public EventDispatcher {
   struct Key {};  // only the mixer makes channels
 
  public:
-  SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundData> data,
+  SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data,
                int64_t startMicros, double startMs, int loops, SoundTransform transform);
 
   // Milliseconds into the sound, within the current loop; frozen once stopped or complete.
@@ -51,7 +51,7 @@ class SoundChannel : public EventDispatcher {
 
   SoundMixer* mixer_;  // null once stopped or complete; the mixer clears it before it goes
   std::string name_;
-  std::shared_ptr<const SoundData> data_;
+  std::shared_ptr<const SoundSource> data_;
   int64_t startMicros_;  // virtual time the channel started
   double startMs_;       // where in the sound each loop starts
   int loops_;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound/SoundSource.h"
+
 namespace engine {
 
 // A sound decoded into memory: float samples, stereo interleaved, at kSampleRate. Immutable
 // once made, so the audio thread may read it while the main thread holds it too.
-class SoundData {
+class SoundData : public SoundSource {
  public:
-  static constexpr int kSampleRate = 44100;
-
   // Takes interleaved stereo samples (left, right, left, ...) at kSampleRate.
   explicit SoundData(std::vector<float> interleavedStereo);
 
@@ -22,15 +22,12 @@ class SoundData {
 
   // Interleaved stereo samples.
   const std::vector<float>& samples() const { return samples_; }
-  // Number of stereo frames.
-  int64_t frames() const { return static_cast<int64_t>(samples_.size() / 2); }
-  // Duration in milliseconds.
-  double lengthMs() const { return static_cast<double>(frames()) * 1000.0 / kSampleRate; }
+  int64_t frames() const override { return static_cast<int64_t>(samples_.size() / 2); }
+  std::unique_ptr<SoundReader> reader() const override;
+  size_t residentBytes() const override { return samples_.size() * sizeof(float); }
 
-  // The frame of the virtual clock's timeline at a time in microseconds (rounded).
-  static int64_t microsToFrames(int64_t micros) { return (micros * 441 + 5000) / 10000; }
-  // Milliseconds to a frame count (rounded).
-  static int64_t msToFrames(double ms) { return static_cast<int64_t>(ms * kSampleRate / 1000.0 + 0.5); }
+  // How many frames load() makes of a file of `fileFrames` frames at `fileRate`.
+  static int64_t framesAt44100(int64_t fileFrames, int fileRate);
 
  private:
   std::vector<float> samples_;

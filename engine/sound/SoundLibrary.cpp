@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/events/ErrorReporter.h"
+#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundFile.h"
+#include "engine/sound/SoundOnFirstPlay.h"
+#include "engine/sound/StreamedSound.h"
 
 namespace engine {
 
@@ -22,15 +26,23 @@ bool SoundLibrary::has(const std::string& name) const {
   return std::filesystem::is_regular_file(directory_ / (name + ".wav"), ec);
 }
 
-std::shared_ptr<const SoundData> SoundLibrary::dataFor(const std::string& name) {
+std::shared_ptr<const SoundSource> SoundLibrary::dataFor(const std::string& name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
   if (!has(name)) return nullptr;
+  const std::filesystem::path path = directory_ / (name + ".wav");
   std::string error;
-  std::shared_ptr<const SoundData> data = SoundData::load(directory_ / (name + ".wav"), &error);
-  if (!data) {
+  auto file = SoundFile::open(path, &error);
+  if (!file) {
     reportError(error);
     return nullptr;
   }
+  const int64_t frames = SoundData::framesAt44100(file->frames(), file->rate());
+  // Only a file at the mixer's rate streams: resampling wants the whole sound.
+  std::shared_ptr<const SoundSource> data;
+  if (file->rate() == SoundSource::kSampleRate && frames > SoundSource::msToFrames(kStreamLongerThanMs))
+    data = std::make_shared<StreamedSound>(path, frames);
+  else
+    data = std::make_shared<SoundOnFirstPlay>(path, frames);
   loaded_.emplace(name, data);
   return data;
 }
@@ -41,18 +53,10 @@ std::shared_ptr<Sound> SoundLibrary::create(const std::string& name) {
   return std::make_shared<Sound>(mixer_, name, std::move(data));
 }
 
-void SoundLibrary::preloadAll() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-    const std::filesystem::path& p = entry.path();
-    if (p.extension() == ".wav" && isValidName(p.stem().string())) dataFor(p.stem().string());
-  }
-}
-
 size_t SoundLibrary::decodedBytes() const {
   size_t bytes = 0;
   for (const auto& [name, data] : loaded_)
-    if (data) bytes += data->samples().size() * sizeof(float);
+    bytes += data->residentBytes();
   return bytes;
 }
 

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "engine/sound/Sound.h"
-#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace engine {
 
-// The sound assets of a folder, made by name: "ring" is directory/ring.wav. Each file is decoded
-// once and its data shared by every Sound made from it. The mixer must outlive the library
-// (the Sounds it makes may outlive both).
+// The sound assets of a folder, made by name: "ring" is directory/ring.wav. Making a Sound reads
+// the file's header only. A short sound (an effect) is decoded when first played and kept, its
+// samples shared by every Sound made from it; a long one (music) is read from its file as it
+// plays and never decoded whole. The mixer must outlive the library (the Sounds it makes may
+// outlive both).
 class SoundLibrary {
  public:
   SoundLibrary(SoundMixer& mixer, std::filesystem::path directory);
@@ -22,8 +24,8 @@ class SoundLibrary {
   std::shared_ptr<Sound> create(const std::string& name);
   // Whether create(name) would find a file.
   bool has(const std::string& name) const;
-  // Decodes every NAME.wav of the folder now, so that the first play does not wait on a file.
-  void preloadAll();
+  // Sounds longer than this are streamed; an effect is far shorter, a music loop far longer.
+  static constexpr double kStreamLongerThanMs = 4000;
 
   // The memory the decoded sounds take, in bytes (what a soak's plateau is partly made of).
   size_t decodedBytes() const;
@@ -32,11 +34,11 @@ class SoundLibrary {
   static bool isValidName(const std::string& name);
 
  private:
-  std::shared_ptr<const SoundData> dataFor(const std::string& name);
+  std::shared_ptr<const SoundSource> dataFor(const std::string& name);
 
   SoundMixer& mixer_;
   std::filesystem::path directory_;
-  std::map<std::string, std::shared_ptr<const SoundData>> loaded_;
+  std::map<std::string, std::shared_ptr<const SoundSource>> loaded_;
 };
 
 }  // namespace engine

@@ -35,21 +35,24 @@ SoundMixer::~SoundMixer() {
   playing_.clear();
 }
 
-std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, std::shared_ptr<const SoundData> data,
+std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, std::shared_ptr<const SoundSource> data,
                                                double startMs, int loops, SoundTransform transform) {
   if (!data || playing_.size() >= kMaxChannels) return nullptr;
   loops = std::max(loops, 1);
   startMs = std::clamp(startMs, 0.0, data->lengthMs());
+  const int64_t offset = std::min(SoundSource::msToFrames(startMs), data->frames());
+  // Made here, on the main thread, so the audio thread never waits on a decode or an open.
+  std::unique_ptr<SoundReader> reader;
+  if (offset < data->frames() && !(reader = data->reader())) return nullptr;
   const int64_t now = scheduler_.clock().nowMicros();
   auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, *this, name, data, now, startMs, loops, transform);
   channel->voiceId_ = nextVoiceId_++;
 
-  int64_t offset = std::min(SoundData::msToFrames(startMs), data->frames());
-  if (offset < data->frames()) {
+  if (reader) {
     std::lock_guard lock(mutex_);
-    clockFrame_ = SoundData::microsToFrames(now);
-    voices_.push_back({channel->voiceId_, data, clockFrame_, offset, loops, static_cast<float>(transform.volume),
-                       static_cast<float>(transform.pan)});
+    clockFrame_ = SoundSource::microsToFrames(now);
+    voices_.push_back({channel->voiceId_, data, std::move(reader), clockFrame_, offset, loops,
+                       static_cast<float>(transform.volume), static_cast<float>(transform.pan)});
   }
   // A zero-length play still completes, but from the scheduler, never inside play().
   std::weak_ptr<SoundChannel> weak = channel;
@@ -66,7 +69,7 @@ void SoundMixer::stop(SoundChannel& channel) {
   scheduler_.cancel(channel.completion_);
   {
     std::lock_guard lock(mutex_);
-    clockFrame_ = SoundData::microsToFrames(scheduler_.clock().nowMicros());
+    clockFrame_ = SoundSource::microsToFrames(scheduler_.clock().nowMicros());
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == channel.voiceId_; });
     if (it != voices_.end()) {
       if (live_ && it->liveStart >= 0) it->fadeLeft = kFadeFrames;
@@ -79,7 +82,7 @@ void SoundMixer::stop(SoundChannel& channel) {
 void SoundMixer::complete(const std::shared_ptr<SoundChannel>& channel) {
   {
     std::lock_guard lock(mutex_);
-    clockFrame_ = SoundData::microsToFrames(scheduler_.clock().nowMicros());
+    clockFrame_ = SoundSource::microsToFrames(scheduler_.clock().nowMicros());
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == channel->voiceId_; });
     if (it != voices_.end()) {
       // Live output runs a little behind the clock: let it play the last few milliseconds.
@@ -132,14 +135,14 @@ std::vector<std::string> SoundMixer::playingNames() const {
 
 void SoundMixer::renderMix(float* out, int frames, int64_t startMicros) {
   std::lock_guard lock(mutex_);
-  mixLocked(out, frames, SoundData::microsToFrames(startMicros), false);
+  mixLocked(out, frames, SoundSource::microsToFrames(startMicros), false);
 }
 
 void SoundMixer::beginLive() {
   std::lock_guard lock(mutex_);
   live_ = true;
   liveCursor_ = 0;
-  clockFrame_ = SoundData::microsToFrames(scheduler_.clock().nowMicros());
+  clockFrame_ = SoundSource::microsToFrames(scheduler_.clock().nowMicros());
   for (Voice& v : voices_) v.liveStart = -1;
 }
 
@@ -182,19 +185,25 @@ void SoundMixer::mixLocked(float* out, int frames, int64_t first, bool live) {
     const float gain = static_cast<float>(v.volume * volume_);
     const float gl = gain * panGain(v.pan, 0), gr = gain * panGain(v.pan, 1);
     const bool loud = gain > 1.0f;
-    const float* s = v.data->samples().data();
+    const int64_t frames = v.data->frames();
     int64_t at = v.offsetFrame + (from - start) % loopLength;
-    for (int64_t f = from; f < to; ++f) {
-      float fade = 1.0f;
-      if (live && v.fadeLeft >= 0) fade = static_cast<float>(v.fadeLeft--) / kFadeFrames;
-      float l = s[2 * at] * gl * fade, r = s[2 * at + 1] * gr * fade;
-      if (loud) {
-        l = saturate(l);
-        r = saturate(r);
+    for (int64_t f = from; f < to;) {
+      // A run of samples up to the reader's chunk end or the loop's end, whichever comes first.
+      int64_t run = 0;
+      const float* s = v.reader->read(at, std::min(to - f, frames - at), &run);
+      for (int64_t i = 0; i < run; ++i, ++f) {
+        float fade = 1.0f;
+        if (live && v.fadeLeft >= 0) fade = static_cast<float>(v.fadeLeft--) / kFadeFrames;
+        float l = s[2 * i] * gl * fade, r = s[2 * i + 1] * gr * fade;
+        if (loud) {
+          l = saturate(l);
+          r = saturate(r);
+        }
+        out[2 * (f - first)] += l;
+        out[2 * (f - first) + 1] += r;
       }
-      out[2 * (f - first)] += l;
-      out[2 * (f - first) + 1] += r;
-      if (++at == v.data->frames()) at = v.offsetFrame;
+      at += run;
+      if (at == frames) at = v.offsetFrame;
     }
   }
   if (live) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/sound/SoundChannel.h"
-#include "engine/sound/SoundData.h"
+#include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundTransform.h"
 #include "engine/time/Scheduler.h"
 
@@ -63,7 +63,8 @@ class SoundMixer {
   // What the mixing code needs of a channel; guarded by mutex_.
   struct Voice {
     uint64_t id;
-    std::shared_ptr<const SoundData> data;
+    std::shared_ptr<const SoundSource> data;
+    std::unique_ptr<SoundReader> reader;  // this voice's own, read only under mutex_
     int64_t startFrame;      // frame of the virtual clock's timeline where it starts
     int64_t offsetFrame;     // where in the data every loop starts
     int64_t loops;
@@ -73,7 +74,7 @@ class SoundMixer {
     int fadeLeft = -1;       // stopping while live: frames of fade still to play
   };
 
-  std::shared_ptr<SoundChannel> play(const std::string& name, std::shared_ptr<const SoundData> data,
+  std::shared_ptr<SoundChannel> play(const std::string& name, std::shared_ptr<const SoundSource> data,
                                      double startMs, int loops, SoundTransform transform);
   void stop(SoundChannel& channel);
   void complete(const std::shared_ptr<SoundChannel>& channel);

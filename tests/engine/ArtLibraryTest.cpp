@@ -9,7 +9,10 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Picture.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/events/ErrorReporter.h"
+#include "engine/render/PictureCache.h"
 
 namespace engine {
 namespace {
@@ -72,6 +75,7 @@ TEST(ArtLibraryTest, LoadBuildsTimelinesFromTheManifests) {
   ASSERT_TRUE(hole);
   EXPECT_EQ(hole->manifest, "parts/more.json");
   EXPECT_EQ(hole->elementId, "hole");
+  ASSERT_TRUE(art.checkPictures(&errors)) << joined(errors);
   EXPECT_NEAR(hole->registration.x, 30, 0.5);  // "center": the middle of the circle's box
   EXPECT_NEAR(hole->registration.y, 30, 0.5);
   EXPECT_EQ(art.symbol("Knob")->registration, (Point{50, 40}));
@@ -121,6 +125,8 @@ TEST(ArtLibraryTest, ErrorsNameTheSymbolAndTheFile) {
        R"(case.json: symbol "Pic": picture file "parts/nope.svg" not found)"},
       {"unknown element id", R"({"symbols": {"Pic": {"kind": "picture", "file": "parts/pics.svg", "id": "nope"}}})",
        R"(case.json: symbol "Pic": element id "nope" not found in "parts/pics.svg")"},
+      {"file that is no SVG", R"({"symbols": {"Pic": {"kind": "picture", "file": "case.json"}}})",
+       R"(case.json: symbol "Pic": picture file "case.json" does not load: )"},
       {"path up", R"({"symbols": {"Pic": {"kind": "picture", "file": "parts/../../pics.svg"}}})",
        R"(case.json: symbol "Pic": picture file "parts/../../pics.svg" must be relative)"},
       {"absolute path", R"({"symbols": {"Pic": {"kind": "picture", "file": "/etc/pics.svg"}}})",
@@ -148,9 +154,34 @@ TEST(ArtLibraryTest, ErrorsNameTheSymbolAndTheFile) {
     ArtFolder folder(c.json, c.rootExtra);
     ArtLibrary art(folder.dir());
     std::vector<std::string> errors;
-    EXPECT_FALSE(art.load(&errors));
+    // Loading finds all but what only parsing the SVG shows; the full check finds the rest.
+    EXPECT_FALSE(art.load(&errors) && art.checkPictures(&errors));
     EXPECT_NE(joined(errors).find(c.expected), std::string::npos) << joined(errors);
   }
+}
+
+// Loading parses no SVG, so a picture that cannot show is found when it is first made: the
+// engine starts, the first instance reports it once, and it draws nothing.
+TEST(ArtLibraryTest, APictureThatCannotShowIsReportedOnceWhenFirstMade) {
+  ArtFolder folder(R"({"symbols": {"Pic": {"kind": "picture", "file": "parts/pics.svg", "id": "nope"},
+                                   "Fine": {"kind": "picture", "file": "parts/pics.svg", "id": "hole"}}})");
+  std::vector<std::string> reported;
+  setErrorHandler([&](const std::string& m) { reported.push_back(m); });
+  {
+    EngineOptions opts;
+    opts.artRoot = folder.dir();
+    Engine e(opts);
+    EXPECT_EQ(e.pictures().parseCount(), 0u);
+    EXPECT_TRUE(e.classes().create<Picture>("Fine"));
+    EXPECT_TRUE(reported.empty()) << joined(reported);
+    auto first = e.classes().create<Picture>("Pic"), second = e.classes().create<Picture>("Pic");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(joined(reported), "case.json: symbol \"Pic\": element id \"nope\" not found in \"parts/pics.svg\"\n");
+    e.stage().addChild(first);
+    EXPECT_TRUE(first->contentBounds(true).isEmpty());
+    EXPECT_EQ(e.pictures().parseCount(), 1u);
+  }
+  setErrorHandler(nullptr);
 }
 
 TEST(ArtLibraryTest, RegisteredSymbolsMakeInstances) {
@@ -207,6 +238,8 @@ TEST(ArtLibraryTest, TheProjectArtLoadsAndValidates) {
   } catch (const std::exception& ex) {
     FAIL() << ex.what();
   }
+  std::vector<std::string> broken;
+  EXPECT_TRUE(e->art().checkPictures(&broken)) << joined(broken);
   EXPECT_TRUE(e->art().validate(e->classes()).empty()) << joined(e->art().validate(e->classes()));
   for (const auto& name : e->art().symbolNames()) {
     SCOPED_TRACE(name);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/PictureCache.h"
 
@@ -148,6 +152,39 @@ TEST(PictureCacheTest, RefusesPathsOutsideTheArtFolder) {
   EXPECT_TRUE(cache.info("plain.svg", ""));
   EXPECT_TRUE(cache.info("./plain.svg", ""));
   EXPECT_EQ(cache.parseCount(), 1u);  // one file under two spellings
+}
+
+// A parse holds far more than its file: only the files used last stay parsed. The others keep
+// their boxes, and a raster at a new size parses the file again and draws the same pixels.
+TEST(PictureCacheTest, LetsGoOfParsesUsedLongestAgoButKeepsTheirBoxes) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("toyphone-parses-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const size_t files = PictureCache::kKeptParses + 2;
+  for (size_t i = 0; i < files; ++i)
+    std::ofstream(dir / (std::to_string(i) + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><circle id='c' cx='" << 10 + i % 20
+        << "' cy='10' r='6' fill='#e84a5f'/></svg>";
+  PictureCache cache(dir), fresh(dir);
+  auto name = [](size_t i) { return std::to_string(i) + ".svg"; };
+  ASSERT_TRUE(cache.raster(name(0), "c", 1)) << cache.lastError();
+  for (size_t i = 1; i < files; ++i) ASSERT_TRUE(cache.info(name(i), "c")) << cache.lastError();
+  EXPECT_EQ(cache.parseCount(), files);
+
+  auto box = cache.info(name(0), "c");
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(box->bounds.x, 4, 0.01);
+  EXPECT_TRUE(cache.raster(name(0), "c", 1));  // kept
+  EXPECT_EQ(cache.parseCount(), files);
+
+  SurfacePtr again = cache.raster(name(0), "c", 2);
+  EXPECT_EQ(cache.parseCount(), files + 1);
+  SurfacePtr once = fresh.raster(name(0), "c", 2);
+  ASSERT_TRUE(again && once);
+  ASSERT_EQ(width(again), width(once));
+  for (int y = 0; y < height(once); ++y)
+    for (int x = 0; x < width(once); ++x) ASSERT_EQ(getPixel32(again.get(), x, y), getPixel32(once.get(), x, y));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundLibrary.h"
 
 using namespace engine;
@@ -31,6 +32,62 @@ TEST(SoundLibrary, MakesSoundsByPlainNameOnlyAndSharesTheirData) {
   EXPECT_EQ(first->name(), "sk1");
   EXPECT_NE(first->play(), nullptr);
   EXPECT_EQ(mixer.playingNames(), std::vector<std::string>{"sk1"});
+}
+
+// Making a Sound reads only the file's header: an effect is decoded when first played and
+// kept for every later Sound of it; the music is read from its file as it plays.
+TEST(SoundLibrary, DecodesAnEffectOnFirstPlayAndNeverTheMusicWhole) {
+  Clock clock;
+  Scheduler scheduler(clock);
+  SoundMixer mixer(scheduler);
+  SoundLibrary library(mixer, kBuiltSounds);
+  auto effect = library.create("sk3"), music = library.create("bgsnd1");
+  ASSERT_TRUE(effect && music);
+  EXPECT_GT(music->length(), 20000);
+  EXPECT_EQ(library.decodedBytes(), 0u);
+  ASSERT_TRUE(music->play(0, 2));
+  EXPECT_EQ(library.decodedBytes(), 0u);
+  ASSERT_TRUE(effect->play());
+  const size_t effectBytes = library.decodedBytes();
+  EXPECT_EQ(effectBytes, size_t(effect->data()->frames()) * 2 * sizeof(float));
+  ASSERT_TRUE(library.create("sk3")->play());
+  EXPECT_EQ(library.decodedBytes(), effectBytes);
+}
+
+// What is heard is the same, sample for sample, whether the sounds come from the library (the
+// music streamed a chunk at a time, the effect decoded on first play) or were decoded whole:
+// across the music's loop point, from a start inside it, under an effect played loud.
+TEST(SoundLibrary, MixesStreamedAndFirstPlaySoundsExactlyAsDecodedOnes) {
+  auto mix = [](bool fromLibrary) {
+    Clock clock;
+    Scheduler scheduler(clock);
+    SoundMixer mixer(scheduler);
+    SoundLibrary library(mixer, kBuiltSounds);
+    auto make = [&](const std::string& name) {
+      if (fromLibrary) return library.create(name);
+      std::string error;
+      return std::make_shared<Sound>(mixer, name, SoundData::load(kBuiltSounds / (name + ".wav"), &error));
+    };
+    auto music = make("bgsnd1"), effect = make("sk3");
+    const int64_t loopAt = music->data()->frames() - SoundData::msToFrames(1500);  // from 1.5 s in
+    auto first = music->play(1500, 3, SoundTransform{0.8, -0.3});
+    scheduler.runUntil(loopAt * 10000 / 441 - 500'000);
+    auto second = music->play(0, 1, SoundTransform{0.5, 0.4});
+    auto loud = effect->play(0, 2, SoundTransform{1.4, 0.5});
+    std::vector<float> out(2 * 3 * SoundData::kSampleRate);
+    // In uneven windows, so that neither chunks nor loops fall on a window's edge.
+    const int window = 997;
+    const int64_t from = loopAt - SoundData::kSampleRate;
+    for (size_t done = 0; done + 2 * window <= out.size(); done += 2 * window)
+      mixer.renderMix(out.data() + done, window, (from + int64_t(done / 2)) * 10000 / 441);
+    return out;
+  };
+  const std::vector<float> streamed = mix(true), decoded = mix(false);
+  ASSERT_EQ(streamed.size(), decoded.size());
+  size_t differ = 0, heard = 0;
+  for (size_t i = 0; i < streamed.size(); ++i) differ += streamed[i] != decoded[i], heard += decoded[i] != 0;
+  EXPECT_EQ(differ, 0u);
+  EXPECT_GT(heard, streamed.size() / 2);
 }
 
 TEST(SoundData, SpreadsMonoToBothSidesAndResamplesTo44100) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sound/Sound.h"
+#include "engine/sound/SoundData.h"
 #include "engine/sound/SoundMixer.h"
 
 using namespace engine;

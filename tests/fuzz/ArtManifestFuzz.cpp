@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::ArtLibrary library(folder);
   std::vector<std::string> errors;
   library.load(&errors);
+  library.checkPictures(&errors);
   engine::ClassRegistry registry;
   library.registerSymbols(registry);
   library.validate(registry);
