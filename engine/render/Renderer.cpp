@@ -133,12 +133,12 @@ const DisplayObject* soleDrawing(const DisplayObject& obj, Matrix* toDevice, dou
   return soleDrawing(*only, toDevice, alpha);
 }
 
-// The scale of a device matrix that turns (and scales evenly, unmirrored) by other than a whole
-// number of full turns; nullopt for an upright, skewed or mirrored one.
+// The scale of a device matrix that turns (and scales evenly, unmirrored) by other than whole
+// quarters; nullopt for an upright, quarter-turned, skewed or mirrored one.
 std::optional<double> turnedScale(const Matrix& m) {
   auto nil = [](double v) { return std::abs(v) < 1e-9; };
   if (!nil(m.a - m.d) || !nil(m.b + m.c) || m.a * m.d - m.b * m.c <= 0) return std::nullopt;
-  if (nil(m.b) && m.a > 0) return std::nullopt;
+  if (nil(m.a) || nil(m.b)) return std::nullopt;
   return std::sqrt(m.a * m.a + m.b * m.b);
 }
 
@@ -319,15 +319,19 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   if (alpha <= 0) return;
   const auto& mask = withMask ? obj.mask() : nullptr;
   bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !mask;
-  // A cached layer without filters that is turned is made upright at its scale and turned as
-  // it is painted: a turning object (the dial) is drawn from one layer with one resampling.
-  const std::optional<double> turnScale = keep && obj.appliedFilters().empty() ? turnedScale(toDevice) : std::nullopt;
+  auto it = keep ? cache_.find(&obj) : cache_.end();
+  const bool stillContent = it != cache_.end() && it->second.owner.lock().get() == &obj &&
+                            it->second.version == obj.contentVersion();
+  // A kept layer without filters whose drawing stays the same while it turns is made upright at
+  // its scale and turned as it is painted: a turning object (the dial) is drawn from one layer
+  // with one resampling. One whose drawing changes as well is made as it stands.
+  const std::optional<double> turnScale =
+      stillContent && obj.appliedFilters().empty() ? turnedScale(toDevice) : std::nullopt;
   const Matrix layerMatrix = turnScale ? Matrix{*turnScale, 0, 0, *turnScale, 0, 0} : toDevice;
   SurfacePtr surface;
   Point origin;
   bool rebuilding = false;  // drawn again now that its pictures' rasters have settled
   if (keep) {
-    auto it = cache_.find(&obj);
     if (it != cache_.end()) {
       CachedLayer& c = it->second;
       if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == layerMatrix.a &&
