@@ -15,6 +15,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/TurnedPaint.h"
 
 namespace engine {
 
@@ -380,10 +381,13 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   if (turnScale) {
     // The layer's upright device space, turned and moved to where the object stands.
     const double s = *turnScale;
-    setMatrix(cr, {toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty});
-    cairo_set_source_surface(cr, surface.get(), origin.x, origin.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    const Matrix turn{toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty};
+    if (!paintTurned(cr, surface.get(), Matrix::translation(origin.x, origin.y).concat(turn), alpha)) {
+      setMatrix(cr, turn);
+      cairo_set_source_surface(cr, surface.get(), origin.x, origin.y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    }
     cairo_restore(cr);
     return;
   }
