@@ -34,6 +34,8 @@ void PhoneShell::enterDialer() {
 
 void PhoneShell::gm14() {
   auto dial = childIn(getChildByName("phone"), "base");
+  // The plate, its holes and their digits turn as one: drawn once upright, then turned.
+  if (dial) dial->setCacheAsBitmap(true);
   Arr.assign(10, 0);
   for (int i = 0; i <= 9; ++i) {
     Arr[i] = i;

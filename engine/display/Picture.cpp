@@ -50,7 +50,8 @@ void Picture::drawContent(RenderContext& ctx) const {
     // Turned by quarters at its raster's size (a game in the phone's turned container): the
     // raster turned once and kept, then a blit on whole device pixels like an upright one.
     Point trim, size;
-    SurfacePtr t = e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale, &trim, &size);
+    SurfacePtr t =
+        e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale, &trim, &size, ctx.frame);
     if (t && std::abs(scale - rasterScale) < 1e-9) {
       const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
       const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;  // upright size
@@ -62,13 +63,14 @@ void Picture::drawContent(RenderContext& ctx) const {
       cairo_save(ctx.cr);
       cairo_identity_matrix(ctx.cr);
       cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));
-      cairo_paint(ctx.cr);
+      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
       cairo_restore(ctx.cr);
       return;
     }
   }
-  SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale);
+  SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale, ctx.frame);
   if (!s) return;
+  if (ctx.provisional && std::abs(scale - rasterScale) > 1e-9 * scale) *ctx.provisional = true;
   cairo_save(ctx.cr);
   double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
   if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - rasterScale) < 1e-9 && std::abs(m.yy - rasterScale) < 1e-9) {
@@ -80,7 +82,7 @@ void Picture::drawContent(RenderContext& ctx) const {
     cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
     cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
   }
-  cairo_paint(ctx.cr);
+  cairo_paint_with_alpha(ctx.cr, ctx.alpha);
   cairo_restore(ctx.cr);
 }
 

@@ -14,6 +14,10 @@ namespace {
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave, kMaxStep = 6 * kStepsPerOctave;  // 1/64 .. 64
 constexpr int kMaxRasterSide = 8192;
+constexpr double kSameScale = 1e-9;  // relative: scales this close are one
+constexpr uint64_t kSettleFrames = 2;  // a scale asked for again within this many frames has settled
+constexpr size_t kSeenScales = 8;      // off-step scales remembered per picture
+constexpr size_t kExactPerPicture = 4;
 
 int scaleStep(double scale) {
   int step = int(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-9));
@@ -79,11 +83,21 @@ void PictureCache::setBaseScale(double scale) {
   rasters_.clear();  // rasters made for the old size would all be a step off
 }
 
+size_t PictureCache::cachedRasterCount() const {
+  size_t count = 0;
+  for (const auto& [key, r] : rasters_) count += r.steps.size() + r.exact.size();
+  return count;
+}
+
 size_t PictureCache::cachedRasterBytes() const {
   size_t bytes = 0;
-  for (const auto& [key, r] : rasters_) {
+  auto add = [&](const Raster& r) {
     cairo_surface_t* s = r.surface.get();
     bytes += size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+  };
+  for (const auto& [key, r] : rasters_) {
+    for (const auto& [step, raster] : r.steps) add(raster);
+    for (const auto& [scale, raster] : r.exact) add(raster);
   }
   return bytes;
 }
@@ -207,8 +221,21 @@ std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, cons
   return PictureInfo{*box};
 }
 
-SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string& givenId, double scale,
-                                Point* origin, double* rasterScale) {
+SurfacePtr PictureCache::raster(const std::string& file, const std::string& elementId, double scale, Point* origin,
+                                double* rasterScale, uint64_t frame) {
+  Raster* r = rasterEntry(file, elementId, scale, frame);
+  if (!r) return nullptr;
+  if (origin) *origin = r->origin;
+  if (rasterScale) *rasterScale = r->scale;
+  return r->surface;
+}
+
+// Which raster a request gets: the step raster while the scale keeps changing, the exact one
+// once a scale has been asked for again a frame or two later, with a few exact scales kept per
+// picture. A single drawing (a screenshot) gets the step raster whatever was drawn before it at
+// other scales, so a window's screenshot and its headless replay agree.
+PictureCache::Raster* PictureCache::rasterEntry(const std::string& givenFile, const std::string& givenId,
+                                                double scale, uint64_t frame) {
   const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   if (!(scale > 0) || !std::isfinite(scale)) {
     fail(file, elementId, "scale must be a positive number");
@@ -217,25 +244,65 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
   // Steps are counted from the display's own scale, so a picture shown at its natural size
   // on any screen is rasterized at exactly the size it is shown and drawn as a plain blit.
   const int step = scaleStep(scale / baseScale_);
-  const double q = stepScale(step) * baseScale_;
-  auto key = std::make_tuple(file, elementId, step);
-  if (auto it = rasters_.find(key); it != rasters_.end()) {
-    if (origin) *origin = it->second.origin;
-    if (rasterScale) *rasterScale = it->second.scale;
-    return it->second.surface;
+  const double stepQ = stepScale(step) * baseScale_;
+  const bool onStep = std::abs(stepQ - scale) <= kSameScale * scale;
+  PictureRasters& rasters = rasters_[std::make_pair(file, elementId)];
+  if (!onStep) {
+    auto same = [&](double a) { return std::abs(a - scale) <= kSameScale * scale; };
+    auto it = rasters.exact.lower_bound(scale * (1 - kSameScale));
+    if (it != rasters.exact.end() && same(it->first)) {
+      it->second.lastFrame = std::max(it->second.lastFrame, frame);
+      return &it->second;
+    }
+    if (frame != 0) {
+      bool askedBefore = false;
+      auto seen = std::find_if(rasters.seen.begin(), rasters.seen.end(), [&](auto& s) { return same(s.first); });
+      if (seen != rasters.seen.end()) {
+        askedBefore = seen->second < frame && frame - seen->second <= kSettleFrames;
+        seen->second = frame;
+      } else {
+        if (rasters.seen.size() >= kSeenScales) rasters.seen.erase(rasters.seen.begin());
+        rasters.seen.emplace_back(scale, frame);
+      }
+      if (askedBefore && roomForExact(rasters, frame)) {
+        auto made = makeRaster(file, elementId, scale);
+        if (!made) return nullptr;
+        made->lastFrame = frame;
+        return &rasters.exact.emplace(scale, std::move(*made)).first->second;
+      }
+    }
   }
+  if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
+  auto made = makeRaster(file, elementId, stepQ);
+  if (!made) return nullptr;
+  return &rasters.steps.emplace(step, std::move(*made)).first->second;
+}
 
+// At most kExactPerPicture exact rasters: the one least recently used goes, unless every one
+// was drawn this very frame (many copies at different sizes), when the newcomer makes do with
+// its step raster.
+bool PictureCache::roomForExact(PictureRasters& rasters, uint64_t frame) {
+  if (rasters.exact.size() < kExactPerPicture) return true;
+  auto oldest = std::min_element(rasters.exact.begin(), rasters.exact.end(),
+                                 [](auto& a, auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+  if (oldest->second.lastFrame >= frame) return false;
+  rasters.exact.erase(oldest);
+  return true;
+}
+
+std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
+                                                             double q) {
   Document* doc = document(file);
   if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
-    return nullptr;
+    return std::nullopt;
   }
   // The device-pixel box to cover: the whole page, or the element's ink box padded by two
   // pixels for antialiasing plus, in files with filters, the 10 % a filter region adds by default.
   double left = 0, top = 0, right = std::ceil(doc->box.width * q), bottom = std::ceil(doc->box.height * q);
   if (!elementId.empty()) {
     auto box = elementBox(*doc, file, elementId);
-    if (!box) return nullptr;
+    if (!box) return std::nullopt;
     double padX = 2, padY = 2;
     if (doc->hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
     left = std::floor(box->x * q - padX), top = std::floor(box->y * q - padY);
@@ -248,16 +315,16 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
     std::ostringstream size;
     size << wide << "x" << high;
     fail(file, elementId, "raster of " + size.str() + " pixels is too large");
-    return nullptr;
+    return std::nullopt;
   }
   const int w = int(wide), h = int(high);
   SurfacePtr surface = makeSurface(std::max(w, 1), std::max(h, 1));
   if (!surface) {
     fail(file, elementId, "cannot make a surface");
-    return nullptr;
+    return std::nullopt;
   }
   RsvgHandle* handle = parsed(file, *doc);
-  if (!handle) return nullptr;
+  if (!handle) return std::nullopt;
   cairo_t* cr = cairo_create(surface.get());
   // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
   RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
@@ -274,27 +341,28 @@ SurfacePtr PictureCache::raster(const std::string& givenFile, const std::string&
   cairo_destroy(cr);
   if (!ok) {
     fail(file, elementId, "cannot render: " + takeError(error));
-    return nullptr;
+    return std::nullopt;
   }
   cairo_surface_flush(surface.get());
-  Raster r{surface, {left / q, top / q}, q};
-  rasters_.emplace(key, r);
-  if (origin) *origin = r.origin;
-  if (rasterScale) *rasterScale = q;
-  return surface;
+  Raster r;
+  r.surface = surface;
+  r.origin = {left / q, top / q};
+  r.scale = q;
+  return r;
 }
 
 SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale,
                                       int quarter, Point* origin, double* rasterScale, Point* trim,
-                                      Point* turnedSize) {
-  SurfacePtr upright = raster(file, elementId, scale, origin, rasterScale);
-  if (!upright || quarter < 1 || quarter > 3) return nullptr;
+                                      Point* turnedSize, uint64_t frame) {
+  Raster* entry = rasterEntry(file, elementId, scale, frame);
+  if (!entry || quarter < 1 || quarter > 3) return nullptr;
+  if (origin) *origin = entry->origin;
+  if (rasterScale) *rasterScale = entry->scale;
+  SurfacePtr upright = entry->surface;
   const int w = cairo_image_surface_get_width(upright.get()), h = cairo_image_surface_get_height(upright.get());
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
-  auto it = rasters_.find(std::make_tuple(cacheName(file), bareId(elementId), scaleStep(scale / baseScale_)));
-  if (it == rasters_.end()) return nullptr;
-  Raster& r = it->second;
+  Raster& r = *entry;
   SurfacePtr& turned = r.turned[quarter - 1];
   if (!turned) {
     // The clear border around what shows is left out: a picture on a large page blits only its ink.

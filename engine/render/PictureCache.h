@@ -1,11 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/PixelOps.h"
@@ -20,11 +22,12 @@ struct PictureInfo {
 };
 
 // Loads SVG pictures (a whole file, or one element of it by id) and keeps their rasters.
-// Each picture is rasterized once per quantised scale, so a frame never parses or rasterizes
-// SVG for a picture it has drawn before at that size. A file is parsed when one of its pictures
-// is first measured or drawn; its boxes are kept, but only the few files used last stay parsed
-// (a parse holds far more memory than the file), so a raster at a new size of a file long
-// unused parses it again.
+// A file is parsed when one of its pictures is first measured or drawn; its boxes are kept, but
+// only the few files used last stay parsed (a parse holds far more memory than the file), so a
+// raster at a new size of a file long unused parses it again. A picture that keeps its size is
+// rasterized at exactly that size (a few sizes kept per picture); one whose size keeps changing
+// (a tween) is drawn meanwhile from rasters at steps of scale (see quantiseScale), so it does
+// not rasterize SVG every frame.
 class PictureCache {
  public:
   // Pictures are looked up below `root`; no path may leave it.
@@ -36,21 +39,24 @@ class PictureCache {
   // The picture's box: for a whole file (empty elementId) the document's size at (0, 0),
   // for an element its ink box in document units. nullopt if the file or id is unknown.
   std::optional<PictureInfo> info(const std::string& file, const std::string& elementId);
-  // The picture rasterized at about `scale` device pixels per SVG unit (see quantiseScale),
-  // with `origin` set to where the surface's pixel (0, 0) lies in SVG units and `rasterScale`
-  // to the scale actually used. Draw it with the matrix scale(1/rasterScale) then
-  // translate(origin). Null on error (see lastError); the same surface for the same request.
+  // The picture rasterized for `scale` device pixels per SVG unit, with `origin` set to where
+  // the surface's pixel (0, 0) lies in SVG units and `rasterScale` to the scale actually used.
+  // Draw it with the matrix scale(1/rasterScale) then translate(origin). Null on error (see
+  // lastError). `frame` is the renderer's frame number: a scale asked for in one frame and
+  // again within the next two gets a raster at exactly that scale; other requests, and every
+  // one with frame 0, get the raster of their scale's step. The same surface for the same
+  // request.
   SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
-                    double* rasterScale = nullptr);
+                    double* rasterScale = nullptr, uint64_t frame = 0);
   // The same raster turned a quarter (1), a half (2) or three quarters (3) clockwise, made once
   // and kept beside it, so that a picture in a turned container is drawn as a plain blit too;
   // origin and rasterScale are the upright raster's. The turned copy is cut to the pixels that
   // show: its pixel (0, 0) lies at `trim` in the whole turned raster, whose size is `turnedSize`.
   SurfacePtr turnedRaster(const std::string& file, const std::string& elementId, double scale, int quarter,
                           Point* origin = nullptr, double* rasterScale = nullptr, Point* trim = nullptr,
-                          Point* turnedSize = nullptr);
-  // The scale a raster is made at: the next step up of 2^(1/4) (so a raster is at most about
-  // 19 % larger than asked and only ever drawn shrunk), between 1/64 and 64.
+                          Point* turnedSize = nullptr, uint64_t frame = 0);
+  // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
+  // larger than asked and only ever drawn shrunk), between 1/64 and 64.
   static double quantiseScale(double scale);
   // The display's device pixels per stage unit (a window's scale): raster steps are counted
   // from it. Changing it drops the rasters.
@@ -62,7 +68,7 @@ class PictureCache {
   // Drops every raster and parsed file.
   void clear();
   // How many rasters are held.
-  size_t cachedRasterCount() const { return rasters_.size(); }
+  size_t cachedRasterCount() const;
   // The pixel memory of those rasters, in bytes.
   size_t cachedRasterBytes() const;
   // How many times an SVG file has been parsed since construction or clear().
@@ -78,8 +84,19 @@ class PictureCache {
     double scale = 1;
     SurfacePtr turned[3];  // made when first asked for, cut to what shows
     Point trim[3];
+    uint64_t lastFrame = 0;  // the last frame it was drawn in
+  };
+  // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
+  // for (with the frame they were last asked in).
+  struct PictureRasters {
+    std::map<int, Raster> steps;
+    std::map<double, Raster> exact;
+    std::vector<std::pair<double, uint64_t>> seen;
   };
 
+  Raster* rasterEntry(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
+  std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q);
+  static bool roomForExact(PictureRasters& rasters, uint64_t frame);
   Document* document(const std::string& file);
   // The file's parse, kept or made again; null (see lastError) if it no longer parses.
   RsvgHandle* parsed(const std::string& file, Document& doc);
@@ -92,7 +109,7 @@ class PictureCache {
   std::map<std::string, std::unique_ptr<Document>> documents_;
   std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
-  std::map<std::tuple<std::string, std::string, int>, Raster> rasters_;
+  std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 typedef struct _cairo cairo_t;
 
@@ -12,6 +13,14 @@ class RenderContext {
   // Hit-test mode: draw every fill and line at full alpha, as a shape counts where it is
   // drawn, not where it is seen.
   bool opaque = false;
+  // What the drawing is painted with: a lone picture in a faded object takes its alpha here.
+  double alpha = 1;
+  // The renderer's frame, for caches that watch what stays the same from frame to frame; 0 for
+  // drawings outside the frames (hit tests, BitmapData.draw), which must not depend on them.
+  uint64_t frame = 0;
+  // Set when a picture was drawn from a stand-in raster (its scale's step) while its exact
+  // raster waits for the scale to settle: a layer kept between frames is drawn again once.
+  bool* provisional = nullptr;
 };
 
 }  // namespace engine

@@ -8,12 +8,15 @@
 #include <utility>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Filters.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/TurnedPaint.h"
 
 namespace engine {
 
@@ -67,6 +70,78 @@ double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b 
 Rectangle pixelBox(const Rectangle& r) {
   double l = std::floor(r.x), t = std::floor(r.y);
   return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+// The whole-pixel device box that obj and its descendants can paint into: their bounds, the
+// pixels a picture's raster keeps around its ink, and the room filters take.
+Rectangle drawnExtent(const DisplayObject& obj, const Matrix& toDevice) {
+  Rectangle own = obj.contentBounds(true);
+  Rectangle r;
+  if (!own.isEmpty()) {
+    // A picture's raster reaches 10 % beyond the ink box in files with SVG filters.
+    if (dynamic_cast<const Picture*>(&obj))
+      own = {own.x - own.width * 0.1, own.y - own.height * 0.1, own.width * 1.2, own.height * 1.2};
+    r = toDevice.transformRect(own);
+  }
+  if (const auto* c = asContainer(obj)) {
+    for (const auto& ch : c->children()) {
+      if (!ch->visible() || ch->isMask()) continue;
+      Matrix m = ch->matrix().concat(toDevice);
+      if (m.a * m.d - m.b * m.c == 0) continue;
+      r = r.united(drawnExtent(*ch, m));
+    }
+  }
+  if (!r.isEmpty() && !obj.appliedFilters().empty()) {
+    Padding pad = filterPadding(obj.appliedFilters(), deviceScale(toDevice));
+    r = {r.x - pad.left, r.y - pad.top, r.width + pad.left + pad.right, r.height + pad.top + pad.bottom};
+  }
+  return r;
+}
+
+// drawnExtent in whole pixels, with two pixels to spare for antialiasing and rounding.
+Rectangle drawnBox(const DisplayObject& obj, const Matrix& toDevice) {
+  Rectangle r = drawnExtent(obj, toDevice);
+  if (r.isEmpty()) return {};
+  Rectangle box = pixelBox(r);
+  return {box.x - 2, box.y - 2, box.width + 4, box.height + 4};
+}
+
+// Whether a descendant of obj composites with a blend mode into the group obj makes.
+bool blendsWithin(const DisplayObject& obj) {
+  const auto* c = asContainer(obj);
+  if (!c) return false;
+  for (const auto& ch : c->children()) {
+    BlendMode b = ch->blendMode();
+    if ((b != BlendMode::Normal && b != BlendMode::Layer) || blendsWithin(*ch)) return true;
+  }
+  return false;
+}
+
+// The one picture or bitmap obj draws when it draws nothing else, with the transforms and
+// alphas on the way down folded into toDevice and alpha: it takes its alpha directly, no group.
+const DisplayObject* soleDrawing(const DisplayObject& obj, Matrix* toDevice, double* alpha) {
+  if (dynamic_cast<const Picture*>(&obj) || dynamic_cast<const Bitmap*>(&obj)) return &obj;
+  const auto* c = asContainer(obj);
+  if (!c || !obj.contentBounds(true).isEmpty()) return nullptr;
+  const DisplayObject* only = nullptr;
+  for (const auto& ch : c->children()) {
+    if (!ch->visible() || ch->isMask()) continue;
+    if (only) return nullptr;
+    only = ch.get();
+  }
+  if (!only || only->mask() || needsLayerBesidesMask(*only) || only->blendMode() != BlendMode::Normal) return nullptr;
+  *toDevice = only->matrix().concat(*toDevice);
+  *alpha *= only->alpha() * only->colorTransform().alphaMultiplier;
+  return soleDrawing(*only, toDevice, alpha);
+}
+
+// The scale of a device matrix that turns (and scales evenly, unmirrored) by other than whole
+// quarters; nullopt for an upright, quarter-turned, skewed or mirrored one.
+std::optional<double> turnedScale(const Matrix& m) {
+  auto nil = [](double v) { return std::abs(v) < 1e-9; };
+  if (!nil(m.a - m.d) || !nil(m.b + m.c) || m.a * m.d - m.b * m.c <= 0) return std::nullopt;
+  if (nil(m.a) || nil(m.b)) return std::nullopt;
+  return std::sqrt(m.a * m.a + m.b * m.b);
 }
 
 // Whether the bounds, in the device space of a hit test, miss its one pixel.
@@ -154,6 +229,8 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   setMatrix(cr, toDevice);
   RenderContext ctx;
   ctx.cr = cr;
+  ctx.frame = rasterFrame();
+  ctx.provisional = &provisional_;
   obj.drawContent(ctx);
   cairo_restore(cr);
   if (const auto* c = asContainer(obj)) {
@@ -187,18 +264,48 @@ void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matri
   if (needsLayerBesidesMask(obj)) return renderLayer(obj, cr, toDevice, false);
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
-  if (alpha < 1 || obj.blendMode() == BlendMode::Layer) {
+  const bool layerBlend = obj.blendMode() == BlendMode::Layer && blendsWithin(obj);
+  if (alpha < 1 && !layerBlend && drawSoleDrawing(obj, cr, toDevice, alpha)) return;
+  if (alpha < 1 || layerBlend) {
+    // The group is as large as what the object draws, not as the whole target.
+    Rectangle box = drawnBox(obj, toDevice);
+    if (box.isEmpty()) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
     cairo_push_group(cr);
     drawTree(obj, cr, toDevice);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    cairo_restore(cr);
     return;
   }
   drawTree(obj, cr, toDevice);
 }
 
-SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin) {
+bool Renderer::drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, double alpha) {
+  Matrix m = toDevice;
+  const DisplayObject* sole = soleDrawing(obj, &m, &alpha);
+  if (!sole) return false;
+  if (alpha > 0 && m.a * m.d - m.b * m.c != 0) {
+    cairo_save(cr);
+    setMatrix(cr, m);
+    RenderContext ctx;
+    ctx.cr = cr;
+    ctx.alpha = alpha;
+    ctx.frame = rasterFrame();
+    ctx.provisional = &provisional_;
+    sole->drawContent(ctx);
+    cairo_restore(cr);
+  }
+  return true;
+}
+
+SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin,
+                                const Rectangle* limit) {
   Rectangle box = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
+  if (limit) box = box.intersection(*limit);
   if (box.width <= 0 || box.height <= 0 || box.width > kMaxLayerSide || box.height > kMaxLayerSide) return nullptr;
   SurfacePtr surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height));
   if (!surface) return nullptr;
@@ -228,37 +335,81 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   if (alpha <= 0) return;
   const auto& mask = withMask ? obj.mask() : nullptr;
   bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !mask;
+  auto it = keep ? cache_.find(&obj) : cache_.end();
+  const bool stillContent = it != cache_.end() && it->second.owner.lock().get() == &obj &&
+                            it->second.version == obj.contentVersion();
+  // A kept layer without filters whose drawing stays the same while it turns is made upright at
+  // its scale and turned as it is painted: a turning object (the dial) is drawn from one layer
+  // with one resampling. One whose drawing changes as well is made as it stands.
+  const std::optional<double> turnScale =
+      stillContent && obj.appliedFilters().empty() ? turnedScale(toDevice) : std::nullopt;
+  const Matrix layerMatrix = turnScale ? Matrix{*turnScale, 0, 0, *turnScale, 0, 0} : toDevice;
   SurfacePtr surface;
   Point origin;
+  bool rebuilding = false;  // drawn again now that its pictures' rasters have settled
   if (keep) {
-    auto it = cache_.find(&obj);
     if (it != cache_.end()) {
       CachedLayer& c = it->second;
-      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == toDevice.a &&
-          c.b == toDevice.b && c.c == toDevice.c && c.d == toDevice.d) {
-        surface = c.surface;
-        origin = c.origin;
+      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == layerMatrix.a &&
+          c.b == layerMatrix.b && c.c == layerMatrix.c && c.d == layerMatrix.d) {
+        if (c.settling && c.frame < frame_)
+          rebuilding = true;
+        else
+          surface = c.surface, origin = c.origin;
       }
     }
   }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  // What lies outside the clip is never seen, and a masked layer shows only inside its mask:
+  // a layer that is not kept is made no larger than that. Filters reach in from outside, so a
+  // layer with filters is made whole.
+  std::optional<Rectangle> limit;
+  Matrix maskToDevice;
+  if (!keep && obj.appliedFilters().empty()) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    limit = pixelBox({x1, y1, x2 - x1, y2 - y1});
+  }
+  if (mask) {
+    // The mask is drawn in the same device space: its transform relative to obj, then obj's.
+    maskToDevice = mask->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
+    const BlendMode blend = obj.blendMode();
+    if (limit && (blend == BlendMode::Normal || blend == BlendMode::Layer))
+      limit = limit->intersection(drawnBox(*mask, maskToDevice));
+  }
   if (!surface) {
-    surface = buildLayer(obj, toDevice, &origin);
-    if (!surface) return;
+    if (limit && limit->isEmpty()) return cairo_restore(cr);
+    const bool outerProvisional = std::exchange(provisional_, false);
+    surface = buildLayer(obj, layerMatrix, &origin, limit ? &*limit : nullptr);
+    const bool settling = provisional_ && !rebuilding;
+    provisional_ = outerProvisional || provisional_;
+    if (!surface) return cairo_restore(cr);
     if (keep) {
       auto weak = std::weak_ptr<const DisplayObject>(
           std::static_pointer_cast<const DisplayObject>(obj.weak_from_this().lock()));
-      cache_[&obj] = {weak, obj.contentVersion(), toDevice.a, toDevice.b, toDevice.c, toDevice.d, surface, origin};
+      cache_[&obj] = {weak,    obj.contentVersion(), layerMatrix.a, layerMatrix.b, layerMatrix.c, layerMatrix.d,
+                      surface, origin,               frame_,        settling};
     }
+  }
+  cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
+  if (turnScale) {
+    // The layer's upright device space, turned and moved to where the object stands.
+    const double s = *turnScale;
+    const Matrix turn{toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty};
+    if (!paintTurned(cr, surface.get(), Matrix::translation(origin.x, origin.y).concat(turn), alpha)) {
+      setMatrix(cr, turn);
+      cairo_set_source_surface(cr, surface.get(), origin.x, origin.y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    }
+    cairo_restore(cr);
+    return;
   }
   double px = toDevice.tx + origin.x, py = toDevice.ty + origin.y;
   if (keep) px = std::round(px), py = std::round(py);
 
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
   if (const auto& m = mask) {
-    // The mask is drawn in the same device space: its transform relative to obj, then obj's.
-    Matrix maskToDevice = m->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice);
     int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
     SurfacePtr maskSurface = makeSurface(w, h);
     cairo_t* mc = cairo_create(maskSurface.get());
@@ -271,6 +422,8 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
       cairo_set_source_surface(cr, surface.get(), px, py);
       cairo_mask_surface(cr, maskSurface.get(), px, py);
     } else {
+      cairo_rectangle(cr, px, py, w, h);
+      cairo_clip(cr);
       cairo_push_group(cr);
       cairo_set_source_surface(cr, surface.get(), px, py);
       cairo_mask_surface(cr, maskSurface.get(), px, py);
@@ -293,7 +446,9 @@ void Renderer::drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& m
   SurfacePtr temp = makeSurface(w, h);
   if (!temp) return;
   cairo_t* tc = cairo_create(temp.get());
+  const bool wasOffFrame = std::exchange(offFrame_, true);
   drawTree(obj, tc, matrix);
+  offFrame_ = wasOffFrame;
   cairo_destroy(tc);
   if (!ct.isIdentity()) applyColorTransform(temp.get(), ct);
   cairo_save(cr);

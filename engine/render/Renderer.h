@@ -50,14 +50,20 @@ class Renderer {
     double a, b, c, d;
     SurfacePtr surface;
     Point origin;  // device position of the surface's (0,0) relative to the object's origin
+    uint64_t frame;  // when it was made
+    bool settling;   // made with stand-in rasters: made once more in a later frame
   };
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
   // Draws obj through a layer of its own; withMask false: its mask is already applied as a clip.
   void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
   // Draws obj as if it had no mask (the caller has clipped to it, or it has none).
   void renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
-  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin);
+  // Makes obj's layer, no larger than limit (device pixels) when one is given.
+  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit = nullptr);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  // Draws obj's one picture or bitmap straight through alpha, if that is all obj draws.
+  bool drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, double alpha);
+  uint64_t rasterFrame() const { return offFrame_ ? 0 : frame_; }
 
   std::unordered_map<const DisplayObject*, CachedLayer> cache_;
   // While drawing the stage with damage: what may be skipped. Never inside a layer, whose
@@ -65,6 +71,8 @@ class Renderer {
   const DamageTracker* cull_ = nullptr;
   Rectangle cullArea_;
   uint64_t frame_ = 0;
+  bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
+  bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
 };
 
 }  // namespace engine

@@ -20,9 +20,13 @@ bool writeStagePng(Renderer& renderer, const Stage& stage, const std::filesystem
   }
   cairo_t* cr = cairo_create(surface.get());
   uint32_t c = stage.color();
-  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-  cairo_paint(cr);
-  renderer.render(stage, cr, Matrix{});
+  // Drawn twice: the first drawing settles every picture's raster at the size it is shown, so
+  // the screenshot does not depend on what was drawn before it (a window, or nothing headless).
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_paint(cr);
+    renderer.render(stage, cr, Matrix{});
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface.get());
   cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
