@@ -37,7 +37,8 @@ class DamageCheck {
 
   engine::Engine& engine_;
   Letterbox box_;
-  StageView view_, whole_;
+  StageView view_;
+  StageView whole_{StageView::Beside{}};
   engine::SurfacePtr kept_, fresh_;
   std::string failure_;
   int every_;

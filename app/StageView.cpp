@@ -62,6 +62,8 @@ const StageView::Drawn& StageView::draw(engine::Engine& engine, cairo_surface_t*
       for (int c = c0; c <= c1; ++c) dirty_[static_cast<size_t>(r) * columns + c] = 1;
   }
   drawn_ = {damage.full, {}};
+  if (damage.empty()) return drawn_;
+  if (countsAsFrame_) engine.renderer().beginFrame();
   cairo_t* cr = cairo_create(surface);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
@@ -83,6 +85,8 @@ const StageView::Drawn& StageView::draw(engine::Engine& engine, cairo_surface_t*
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  for (const auto& weak : engine.renderer().takeStandIns())
+    if (auto obj = weak.lock()) damage_.redrawNext(*obj);
   return drawn_;
 }
 

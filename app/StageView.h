@@ -32,6 +32,12 @@ void drawStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box);
 // whole drawing only because the whole drawing is made of the same tiles.
 class StageView {
  public:
+  StageView() = default;
+  // A view that draws the frame the window drew last over again (a check beside the window)
+  // rather than a frame of its own.
+  struct Beside {};
+  explicit StageView(Beside) : countsAsFrame_(false) {}
+
   struct Drawn {
     bool full = false;                    // every tile
     std::vector<engine::Rectangle> boxes; // the runs of tiles redrawn, row by row
@@ -50,6 +56,7 @@ class StageView {
  private:
   engine::DamageTracker damage_;
   uint32_t stageColor_ = 0;
+  bool countsAsFrame_ = true;
   std::vector<char> dirty_;  // per tile, row by row
   Drawn drawn_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayObject.h"
@@ -89,6 +90,11 @@ DamageTracker::~DamageTracker() = default;
 void DamageTracker::forget() {
   haveView_ = false;
   records_.clear();
+  again_.clear();
+}
+
+void DamageTracker::redrawNext(const DisplayObject& obj) {
+  again_.push_back(std::static_pointer_cast<const DisplayObject>(obj.weak_from_this().lock()));
 }
 
 DamageTracker::Record& DamageTracker::recordFor(const DisplayObject& obj, bool* isNew) {
@@ -115,6 +121,14 @@ const DamageTracker::Damage& DamageTracker::update(const DisplayObject& root, co
   haveView_ = true, toDevice_ = toDevice, clip_ = clip;
   visit(walk, root, toDevice, false);
   checkWatched(walk);
+  for (const auto& weak : std::exchange(again_, {})) {
+    auto obj = weak.lock();
+    auto it = obj ? records_.find(obj.get()) : records_.end();
+    if (it == records_.end() || !it->second->visible) continue;
+    Padding outer = std::exchange(walk.outset, it->second->outset);
+    add(walk, it->second->box);
+    walk.outset = outer;
+  }
   finish(walk);
   if (newView) damage_ = {true, {}};
   // Now and then, the records of objects that have died go.

@@ -37,6 +37,8 @@ class DamageTracker {
   const Damage& update(const DisplayObject& root, const Matrix& toDevice, const Rectangle& clip);
   // The next update redraws everything.
   void forget();
+  // The next update redraws obj where it stands, changed or not (it was drawn from a stand-in).
+  void redrawNext(const DisplayObject& obj);
 
   // Whether obj (with its descendants) may draw inside area, as it stood at the last update:
   // false only for an object known to lie wholly outside. For culling while drawing.
@@ -54,6 +56,7 @@ class DamageTracker {
   void finish(Walk& walk);
 
   std::unordered_map<const DisplayObject*, std::unique_ptr<Record>> records_;
+  std::vector<std::weak_ptr<const DisplayObject>> again_;
   Damage damage_;
   bool haveView_ = false;
   Matrix toDevice_;

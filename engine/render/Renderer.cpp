@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kMaxLayerSide = 8192;
 
+std::weak_ptr<const DisplayObject> weakOf(const DisplayObject& o) {
+  return std::static_pointer_cast<const DisplayObject>(o.weak_from_this().lock());
+}
+
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
   cairo_set_matrix(cr, &cm);
@@ -205,7 +209,7 @@ bool Renderer::hitTestContent(const DisplayObject& obj, const Matrix& objToStage
   return hitTest(obj, objToStage, p, false);
 }
 
-void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {
+void Renderer::beginFrame() {
   frame_++;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.owner.expired())
@@ -213,6 +217,10 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
     else
       ++it;
   }
+}
+
+void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {
+  beginFrame();
   renderNode(root, cr, toDevice, true);
 }
 
@@ -220,7 +228,7 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
                       const Rectangle& area) {
   cull_ = &boxes;
   cullArea_ = area;
-  render(root, cr, toDevice);
+  renderNode(root, cr, toDevice, true);
   cull_ = nullptr;
 }
 
@@ -231,7 +239,10 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   ctx.cr = cr;
   ctx.frame = rasterFrame();
   ctx.provisional = &provisional_;
+  const bool before = std::exchange(provisional_, false);
   obj.drawContent(ctx);
+  if (provisional_) standIns_.push_back(weakOf(obj));
+  provisional_ = provisional_ || before;
   cairo_restore(cr);
   if (const auto* c = asContainer(obj)) {
     // Drawing runs no user code, so the children cannot change under us.
@@ -383,6 +394,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     const bool outerProvisional = std::exchange(provisional_, false);
     surface = buildLayer(obj, layerMatrix, &origin, limit ? &*limit : nullptr);
     const bool settling = provisional_ && !rebuilding;
+    if (settling) standIns_.push_back(weakOf(obj));
     provisional_ = outerProvisional || provisional_;
     if (!surface) return cairo_restore(cr);
     if (keep) {

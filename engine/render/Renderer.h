@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
@@ -25,8 +27,10 @@ class Renderer {
 
   // Draws root (with its own transform ignored: it stands at toDevice) and its descendants.
   void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice);
-  // The same for the device area only (the caller has clipped cr to it): subtrees that boxes
-  // places wholly outside it are skipped.
+  // A new frame's drawing begins: what render(root, cr, toDevice) does first.
+  void beginFrame();
+  // Draws the device area only (the caller has clipped cr to it), as part of the frame begun
+  // last: subtrees that boxes places wholly outside it are skipped.
   void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice, const DamageTracker& boxes,
               const Rectangle& area);
   // Draws obj with its descendants into cr through matrix (obj's own transform ignored), as
@@ -39,6 +43,10 @@ class Renderer {
   static bool hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
   // The same for obj's own content only, children excluded.
   static bool hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
+
+  // The objects drawn from stand-in rasters (a picture whose exact raster comes a frame later)
+  // since the last call: they look sharper drawn again next frame.
+  std::vector<std::weak_ptr<const DisplayObject>> takeStandIns() { return std::exchange(standIns_, {}); }
 
   size_t cachedLayerCount() const { return cache_.size(); }
   void clearCache() { cache_.clear(); }
@@ -73,6 +81,7 @@ class Renderer {
   uint64_t frame_ = 0;
   bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
+  std::vector<std::weak_ptr<const DisplayObject>> standIns_;
 };
 
 }  // namespace engine
