@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "tests/support/SurfaceDifference.h"
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
 #include "engine/render/Filters.h"
@@ -24,16 +25,7 @@ SurfacePtr renderStage(Engine& e) {
   return s;
 }
 
-// The largest difference of one channel between two surfaces of the same size.
-int maxDifference(cairo_surface_t* a, cairo_surface_t* b) {
-  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-  const int stride = cairo_image_surface_get_stride(a);
-  const unsigned char *pa = cairo_image_surface_get_data(a), *pb = cairo_image_surface_get_data(b);
-  int most = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w * 4; ++x) most = std::max(most, std::abs(pa[y * stride + x] - pb[y * stride + x]));
-  return most;
-}
+using testsurfaces::maxDifference;
 
 // What a whole-frame group gives: the stage without obj, then obj drawn alone at full alpha
 // and laid over it with its alpha.
