@@ -98,6 +98,9 @@ class DisplayObject : public EventDispatcher {
   // --- for the engine and subclasses ---
   // Bounds of what this object itself draws (children excluded), in its own coordinates.
   virtual Rectangle contentBounds(bool withStrokes) const { return {}; }
+  // The box of every pixel this object's own content may touch, which can reach past
+  // contentBounds (a picture's SVG filters): what a redraw of it must cover.
+  virtual Rectangle drawnBounds() const { return contentBounds(true); }
   // Draws this object's own content (children excluded) into the context.
   virtual void drawContent(RenderContext& ctx) const {}
   // Whether a pointer over this object can make it the target on its own (containers and text

@@ -25,6 +25,12 @@ Rectangle Picture::contentBounds(bool) const {
   return bounds_;
 }
 
+Rectangle Picture::drawnBounds() const {
+  Rectangle own = contentBounds(true);
+  if (own.isEmpty()) return own;
+  return {own.x - own.width * 0.1, own.y - own.height * 0.1, own.width * 1.2, own.height * 1.2};
+}
+
 namespace {
 // How many quarter turns clockwise (1 to 3) the device matrix is, unmirrored; 0 for anything else.
 int quarterTurn(const cairo_matrix_t& m) {

@@ -17,6 +17,8 @@ class Picture : public DisplayObject {
   const std::string& elementId() const { return elementId_; }
 
   Rectangle contentBounds(bool withStrokes) const override;
+  // A picture's raster reaches 10 % beyond the ink box in files with SVG filters.
+  Rectangle drawnBounds() const override;
   void drawContent(RenderContext& ctx) const override;
 
  private:

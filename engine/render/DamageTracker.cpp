@@ -1,6 +1,7 @@
 #include "engine/render/DamageTracker.h"
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -180,7 +181,7 @@ Rectangle DamageTracker::visit(Walk& walk, const DisplayObject& obj, const Matri
   rec.maskVersion = mask ? mask->contentVersion() : 0;
   rec.maskToDevice = maskMatrix;
 
-  Rectangle content = obj.contentBounds(true);
+  Rectangle content = obj.drawnBounds();
   Rectangle ownBox = content.isEmpty() ? Rectangle{} : outward(toDevice.transformRect(content).inflated(kEdgeReach, kEdgeReach));
   if (!whole && (rec.own != obj.ownVersion() || !samePixels)) {
     add(walk, rec.ownBox);
@@ -225,8 +226,9 @@ void DamageTracker::visitChildren(Walk& walk, const DisplayObject& obj, Record& 
     for (const DisplayObject* c : rec.children) {
       if (after.count(c)) {
         keptBefore.push_back(c);
-      } else if (auto it = records_.find(c); it != records_.end()) {
-        // Gone from here: its pixels go too.
+      } else if (auto it = records_.find(c); it != records_.end() && it->second->seen != walk.stamp) {
+        // Gone from here: its pixels go too. (One seen already in this walk has moved to a
+        // container drawn before this one, which damaged where it was.)
         if (!whole) add(walk, it->second->box);
         it->second->box = {};
         it->second->visible = false;

@@ -81,6 +81,7 @@ void PictureCache::setBaseScale(double scale) {
   if (!(scale > 0) || !std::isfinite(scale) || scale == baseScale_) return;
   baseScale_ = scale;
   rasters_.clear();  // rasters made for the old size would all be a step off
+  chosen_.clear();
 }
 
 size_t PictureCache::cachedRasterCount() const {
@@ -104,6 +105,7 @@ size_t PictureCache::cachedRasterBytes() const {
 
 void PictureCache::clear() {
   rasters_.clear();
+  chosen_.clear();
   boxes_.clear();
   parsed_.clear();
   documents_.clear();
@@ -234,8 +236,20 @@ SurfacePtr PictureCache::raster(const std::string& file, const std::string& elem
 // once a scale has been asked for again a frame or two later, with a few exact scales kept per
 // picture. A single drawing (a screenshot) gets the step raster whatever was drawn before it at
 // other scales, so a window's screenshot and its headless replay agree.
-PictureCache::Raster* PictureCache::rasterEntry(const std::string& givenFile, const std::string& givenId,
-                                                double scale, uint64_t frame) {
+PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
+                                                uint64_t frame) {
+  if (frame == 0) return chooseRaster(file, elementId, scale, frame);
+  if (frame != chosenFrame_) chosen_.clear(), chosenFrame_ = frame;
+  // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
+  auto key = std::make_tuple(file, elementId, scale);
+  if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
+  Raster* r = chooseRaster(file, elementId, scale, frame);
+  if (r) chosen_.emplace(std::move(key), r);
+  return r;
+}
+
+PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, const std::string& givenId,
+                                                 double scale, uint64_t frame) {
   const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   if (!(scale > 0) || !std::isfinite(scale)) {
     fail(file, elementId, "scale must be a positive number");

@@ -94,7 +94,10 @@ class PictureCache {
     std::vector<std::pair<double, uint64_t>> seen;
   };
 
+  // The raster for a request: chosen once per picture and scale in a frame, so that every drawing
+  // of a frame (tile after tile, or a check beside the window's) gets the same one.
   Raster* rasterEntry(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
+  Raster* chooseRaster(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
   Document* document(const std::string& file);
@@ -110,6 +113,8 @@ class PictureCache {
   std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
   std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
+  std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
+  uint64_t chosenFrame_ = 0;
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;

@@ -79,14 +79,9 @@ Rectangle pixelBox(const Rectangle& r) {
 // The whole-pixel device box that obj and its descendants can paint into: their bounds, the
 // pixels a picture's raster keeps around its ink, and the room filters take.
 Rectangle drawnExtent(const DisplayObject& obj, const Matrix& toDevice) {
-  Rectangle own = obj.contentBounds(true);
+  Rectangle own = obj.drawnBounds();
   Rectangle r;
-  if (!own.isEmpty()) {
-    // A picture's raster reaches 10 % beyond the ink box in files with SVG filters.
-    if (dynamic_cast<const Picture*>(&obj))
-      own = {own.x - own.width * 0.1, own.y - own.height * 0.1, own.width * 1.2, own.height * 1.2};
-    r = toDevice.transformRect(own);
-  }
+  if (!own.isEmpty()) r = toDevice.transformRect(own);
   if (const auto* c = asContainer(obj)) {
     for (const auto& ch : c->children()) {
       if (!ch->visible() || ch->isMask()) continue;
@@ -307,7 +302,10 @@ bool Renderer::drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matr
     ctx.alpha = alpha;
     ctx.frame = rasterFrame();
     ctx.provisional = &provisional_;
+    const bool before = std::exchange(provisional_, false);
     sole->drawContent(ctx);
+    if (provisional_) standIns_.push_back(weakOf(*sole));
+    provisional_ = provisional_ || before;
     cairo_restore(cr);
   }
   return true;
@@ -347,8 +345,12 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   const auto& mask = withMask ? obj.mask() : nullptr;
   bool keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !mask;
   auto it = keep ? cache_.find(&obj) : cache_.end();
-  const bool stillContent = it != cache_.end() && it->second.owner.lock().get() == &obj &&
-                            it->second.version == obj.contentVersion();
+  const bool sameContent = it != cache_.end() && it->second.owner.lock().get() == &obj &&
+                           it->second.version == obj.contentVersion();
+  // Still: unchanged since an earlier frame, so that every drawing within one frame (tile after
+  // tile) makes the same choice.
+  const uint64_t since = sameContent ? it->second.since : frame_;
+  const bool stillContent = sameContent && since < frame_;
   // A kept layer without filters whose drawing stays the same while it turns is made upright at
   // its scale and turned as it is painted: a turning object (the dial) is drawn from one layer
   // with one resampling. One whose drawing changes as well is made as it stands.
@@ -394,14 +396,17 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     const bool outerProvisional = std::exchange(provisional_, false);
     surface = buildLayer(obj, layerMatrix, &origin, limit ? &*limit : nullptr);
     const bool settling = provisional_ && !rebuilding;
-    if (settling) standIns_.push_back(weakOf(obj));
+    // Made as it stands while it turns, it is made upright next frame: it looks a little
+    // different then, so it is drawn again.
+    const bool turnsNext = !stillContent && obj.appliedFilters().empty() && turnedScale(toDevice).has_value();
+    if (settling || (keep && turnsNext)) standIns_.push_back(weakOf(obj));
     provisional_ = outerProvisional || provisional_;
     if (!surface) return cairo_restore(cr);
     if (keep) {
       auto weak = std::weak_ptr<const DisplayObject>(
           std::static_pointer_cast<const DisplayObject>(obj.weak_from_this().lock()));
       cache_[&obj] = {weak,    obj.contentVersion(), layerMatrix.a, layerMatrix.b, layerMatrix.c, layerMatrix.d,
-                      surface, origin,               frame_,        settling};
+                      surface, origin,               frame_,        settling, since};
     }
   }
   cairo_set_operator(cr, toCairoOperator(obj.blendMode()));

@@ -60,6 +60,7 @@ class Renderer {
     Point origin;  // device position of the surface's (0,0) relative to the object's origin
     uint64_t frame;  // when it was made
     bool settling;   // made with stand-in rasters: made once more in a later frame
+    uint64_t since;  // the first frame its drawing (its version) was drawn in
   };
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
   // Draws obj through a layer of its own; withMask false: its mask is already applied as a clip.
