@@ -22,26 +22,28 @@ std::shared_ptr<workout::Application3> findGame(const engine::DisplayObjectConta
   return nullptr;
 }
 
-// The whole-game script's road from the game's start to the wardrobe.
+// The whole-game script's road from the game's first frames (the poster pressed, three frames
+// run) to the wardrobe.
 std::string roadToWardrobe() {
   std::ifstream in(TOYPHONE_SOURCE_DIR "/tests/data/scripts/games/workout-phone.script");
   std::string line, road;
   bool inGame = false;
   while (std::getline(in, line)) {
     if (line == "# the wardrobe") break;
-    if (inGame) road += line + "\n";
+    if (inGame && !(road.empty() && line == "frames 3")) road += line + "\n";
     if (line == "click ma.a2") inGame = true;
   }
   return road;
 }
 
-// The phone on the workout game's screen, the game made.
+// The phone on the workout game's screen, entered from the link screen's poster as a child
+// enters it, the game made.
 class HostedWorkout : public bench::PhoneScreen {
  public:
   HostedWorkout() {
     engine_.runFrames(1);
-    phone_->gotoAndStop("s32");
-    engine_.runFrames(3);
+    phone_->gotoAndStop("s26");
+    play("wait 5200\nclick ma.a2\nframes 3\nexpect :frame == 21\n");
     game_ = findGame(*phone_);
     if (!game_) throw std::runtime_error("the phone made no workout game");
   }
