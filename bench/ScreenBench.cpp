@@ -7,10 +7,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "bench/Floor.h"
@@ -46,22 +44,20 @@ void warmUp(Screen& screen, WindowFrame& frame) {
   for (int i = 0; i < 10; ++i) countedFrame(screen, frame);
 }
 
-// The home frame at a window size, measured once per process: the median of five batches.
+// The home frame at a window size, measured just before the case it is set beside: the median of
+// five batches of 60 frames after the warm-up.
 double homeMillis(Size window) {
-  static std::map<std::pair<int, int>, double> measured;
-  auto known = measured.find({window.width, window.height});
-  if (known != measured.end()) return known->second;
   auto home = makeHomeScreen();
   WindowFrame frame(home->engine(), window.width, window.height);
   warmUp(*home, frame);
   std::vector<double> batches;
   for (int b = 0; b < 5; ++b) {
     double sum = 0;
-    for (int i = 0; i < 30; ++i) sum += countedFrame(*home, frame);
-    batches.push_back(sum / 30);
+    for (int i = 0; i < 60; ++i) sum += countedFrame(*home, frame);
+    batches.push_back(sum / 60);
   }
   std::nth_element(batches.begin(), batches.begin() + 2, batches.end());
-  return measured[{window.width, window.height}] = batches[2];
+  return batches[2];
 }
 
 bool alone() { return std::getenv("TOYPHONE_BENCH_ALONE") != nullptr; }
