@@ -36,6 +36,9 @@ std::string roadToWardrobe() {
   return road;
 }
 
+// The white plane between scenes has faded away: the screen is measured as it stays.
+const char* kFadeOver = "until **._shadowScreen:alpha == 0 300\n";
+
 // The phone on the workout game's screen, entered from the link screen's poster as a child
 // enters it, the game made.
 class HostedWorkout : public bench::PhoneScreen {
@@ -60,7 +63,7 @@ class WorkoutLocation : public HostedWorkout {
   WorkoutLocation() {
     game_->_information.locations["location_1"].actions["action_3"].combos = 5000;
     play("wait 3100\nclick **.play_btn\nwait 3200\nclick **.gotoGym_btn\nwait 2100\n"
-         "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n");
+         "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n" + std::string(kFadeOver));
     if (game_->currentScreen()->currentFrame() != 3) throw std::runtime_error("the road to the squats failed");
   }
   void beforeFrame() override {
@@ -75,7 +78,7 @@ class WorkoutLocation : public HostedWorkout {
 class WorkoutWardrobe : public HostedWorkout {
  public:
   WorkoutWardrobe() {
-    play(roadToWardrobe());
+    play(roadToWardrobe() + kFadeOver);
     if (game_->screenName() != "DressupScreen3") throw std::runtime_error("the road to the wardrobe failed");
     panel_ = game_->currentScreen()->getChild<engine::DisplayObjectContainer>("dress");
     if (!panel_) throw std::runtime_error("the wardrobe has no dresses");
