@@ -10,7 +10,6 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/render/Filters.h"
-#include "engine/render/Renderer.h"
 
 namespace bench {
 
@@ -24,7 +23,7 @@ bool isMover(int i) { return i == 0 || i == 7 || i == 14 || i == 22 || i == 29; 
 
 }  // namespace
 
-BusyScene::BusyScene(engine::Engine& engine, const BenchArt& art) : engine_(engine) {
+BusyScene::BusyScene(engine::Engine& engine, const BenchArt& art) {
   engine::Stage& stage = engine.stage();
   stage.addChild(std::make_shared<engine::Picture>(BenchArt::kBackground));
   pictureCount_ = 1;
@@ -73,16 +72,6 @@ void BusyScene::moveTo(int frame) {
     m.object->setX(m.home.x + 30 * std::sin(t));
     m.object->setY(m.home.y + 12 * std::cos(t * 1.7));
   }
-}
-
-void BusyScene::drawFrame(cairo_t* cr, const engine::Matrix& toDevice) {
-  uint32_t c = engine_.stage().color();
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  engine_.renderer().render(engine_.stage(), cr, toDevice);
 }
 
 }  // namespace bench

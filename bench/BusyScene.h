@@ -1,6 +1,4 @@
 #pragma once
-#include <cairo.h>
-
 #include <memory>
 #include <vector>
 
@@ -26,8 +24,6 @@ class BusyScene {
 
   // Moves the movers to where they stand in the given frame (fractional positions, as tweens give).
   void moveTo(int frame);
-  // Fills cr with the stage colour, as the window does, and draws the stage through toDevice.
-  void drawFrame(cairo_t* cr, const engine::Matrix& toDevice);
 
   int pictureCount() const { return pictureCount_; }
   int textFieldCount() const { return textFieldCount_; }
@@ -38,7 +34,6 @@ class BusyScene {
     engine::Point home;
     double phase;
   };
-  engine::Engine& engine_;
   std::vector<Mover> movers_;
   int pictureCount_ = 0;
   int textFieldCount_ = 0;

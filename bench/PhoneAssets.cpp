@@ -21,8 +21,12 @@ engine::EngineOptions phoneAssets() {
   return options;
 }
 
-std::shared_ptr<engine::DisplayObject> startPhone(engine::Engine& engine) {
-  engine.config().set("ads.enabled", "false");
+std::shared_ptr<engine::DisplayObject> startPhone(engine::Engine& engine, bool ads) {
+  engine.config().set("ads.enabled", ads ? "true" : "false");
+  if (ads) {
+    engine.config().set("ads.display", "overlay");
+    engine.config().set("ads.video.supported", "false");
+  }
   app::registerAllClasses(engine.classes());
   auto phone = shell::createPhoneShell(engine.context());
   engine.stage().addChild(phone);

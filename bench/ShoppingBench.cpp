@@ -1,37 +1,34 @@
-// One display frame of the shopping game's busiest screen, hosted in the phone's turned
-// container at the stage's 480 x 800: the accessories shop with the heroine wearing something
-// from every shop, a copy held over her with its shadow, and a burst of sparkles running.
-#include <benchmark/benchmark.h>
-
+// The shopping game's busiest screen hosted in the phone's turned container, as the window
+// (turned for the game) draws it: the accessories shop with the heroine wearing something from
+// every shop, a copy held over her with its shadow, and a burst of sparkles running.
+#include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "bench/Canvas.h"
-#include "bench/PhoneAssets.h"
-#include "engine/display/MovieClip.h"
+#include "bench/PhoneScreen.h"
 #include "engine/display/Stage.h"
-#include "engine/render/Renderer.h"
 #include "shopping/Application1.h"
 
 namespace {
 
-class ShopFrame {
+class ShoppingBusiest : public bench::PhoneScreen {
  public:
-  explicit ShopFrame(engine::Engine& engine) : engine_(engine) {
-    auto phone = std::dynamic_pointer_cast<engine::MovieClip>(bench::startPhone(engine));
-    engine.runFrames(1);
-    phone->gotoAndStop("s29");  // the shopping link's screen: the phone hosts the game on 18
-    engine.runFrames(3);
-    auto container = phone->getChild<engine::DisplayObjectContainer>("mc14");
-    game_ = std::dynamic_pointer_cast<shopping::Application1>(container->getChildAt(0));
+  ShoppingBusiest() {
+    engine_.runFrames(1);
+    phone_->gotoAndStop("s29");  // the shopping link's screen: the phone hosts the game on 18
+    engine_.runFrames(3);
+    auto container = phone_->getChild<engine::DisplayObjectContainer>("mc14");
+    game_ = container ? std::dynamic_pointer_cast<shopping::Application1>(container->getChildAt(0)) : nullptr;
+    if (!game_) throw std::runtime_error("the phone hosted no shopping game");
     click("play_btn");
-    engine.advance(2100);
+    engine_.advance(2100);
     const char* tried[][3] = {{"top_4", "bottom_6", nullptr},
                               {"shoes_13", nullptr, nullptr},
                               {"bracelet_5", "beads_4", "earrings_6"},
                               {"hair_9", nullptr, nullptr}};
     for (int n : {1, 2, 4, 3}) {
       click("location_" + std::to_string(n) + "_btn");
-      engine.advance(2100);
+      engine_.advance(2100);
       for (const char* item : tried[n - 1])
         if (item) drop(item);
       if (n == 3) {
@@ -40,19 +37,18 @@ class ShopFrame {
       }
       click("buy_btn");
       click("next_btn");
-      engine.advance(2100);
+      engine_.advance(2100);
     }
-    engine.advance(3000);  // the fades are over
+    engine_.advance(3000);  // the fades are over
     pickUp();
   }
 
   // Every 20 frames the held copy is dropped on her (a new burst) and another one picked up.
-  void frame() {
+  void beforeFrame() override {
     if (++frames_ % 20 == 0) {
       release();
       pickUp();
     }
-    engine_.runFrames(1);
   }
 
  private:
@@ -81,25 +77,15 @@ class ShopFrame {
   }
   void release() { engine_.stage().pointerUp(held_.x, held_.y); }
 
-  engine::Engine& engine_;
   std::shared_ptr<shopping::Application1> game_;
   engine::Point held_;
   bool next_ = false;
   int frames_ = 0;
 };
 
-void BM_ShoppingBusiestFrame(benchmark::State& state) {
-  engine::Engine engine(bench::phoneAssets());
-  ShopFrame shop(engine);
-  bench::Canvas canvas(480, 800);
-  const engine::Matrix toDevice;
-  engine.renderer().render(engine.stage(), canvas.cr(), toDevice);
-  for (auto _ : state) {
-    shop.frame();
-    engine.renderer().render(engine.stage(), canvas.cr(), toDevice);
-    benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface()));
-  }
-}
-BENCHMARK(BM_ShoppingBusiestFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+const bool registered = [] {
+  bench::registerScreen({"BM_ShoppingBusiest", [] { return std::make_unique<ShoppingBusiest>(); }, true, true});
+  return true;
+}();
 
 }  // namespace

@@ -1,73 +1,92 @@
-// From nothing to the first frame on screen: constructing the engine on the real art folder
-// and the built sounds (reading and checking the manifest, registering the symbols, sounds and
-// code classes), putting the phone on the stage, running its start-up and drawing the frame.
+// From exec to the first frame drawn, each start in a fresh process: toyphone-first-frame (built
+// beside this binary) is spawned, and the time runs from just before the spawn to the moment it
+// reports the frame drawn. Headless draws at the stage's 480 x 800; the window at 1080 draws the
+// same start at a 1080 x 1920 surface through the letterbox. The files are in the page cache.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <exception>
-#include <memory>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "bench/Canvas.h"
-#include "bench/PhoneAssets.h"
-#include "bench/ResidentMemory.h"
-#include "engine/Engine.h"
-#include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
-#include "engine/render/Renderer.h"
-#include "engine/sound/SoundLibrary.h"
+extern char** environ;
 
 namespace {
 
-// Makes the engine and draws its first frame; the engine is handed back so that tearing it
-// down is not part of the start.
-std::unique_ptr<engine::Engine> startToFirstFrame() {
-  auto engine = std::make_unique<engine::Engine>(bench::phoneAssets());
-  bench::startPhone(*engine);
-  engine->runFrames(1);
-  bench::Canvas canvas(int(engine->stage().stageWidth()), int(engine->stage().stageHeight()));
-  engine->renderer().render(engine->stage(), canvas.cr(), engine::Matrix{});
-  benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface()));
-  return engine;
+std::filesystem::path firstFrameProgram() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "toyphone-first-frame";
 }
 
-// The process's very first start, with fontconfig, librsvg and the allocator still cold; it
-// is only cold when this benchmark runs alone (--benchmark_filter=BM_StartToFirstFrame).
-double coldStartMs() {
-  static const double ms = [] {
-    auto t0 = std::chrono::steady_clock::now();
-    auto engine = startToFirstFrame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  }();
-  return ms;
-}
+struct Start {
+  double ms = 0;           // exec to the first frame drawn
+  double peakMegabytes = 0;
+  bool ok = false;
+};
 
-void BM_StartToFirstFrame(benchmark::State& state) {
-  double cold = 0;
-  try {
-    cold = coldStartMs();
-    state.SetLabel(bench::phoneAssets().soundRoot.empty() ? "no built sounds" : "with built sounds");
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
+Start startOnce(const std::vector<std::string>& args) {
+  std::string program = firstFrameProgram().string();
+  std::vector<char*> argv{program.data()};
+  std::vector<std::string> copies = args;
+  for (auto& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  pid_t pid = 0;
+  auto t0 = std::chrono::steady_clock::now();
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  Start start;
+  if (spawned == 0) {
+    FILE* in = fdopen(out[0], "r");
+    long long drawnNs = 0;
+    long peakKb = 0;
+    start.ok = std::fscanf(in, "%lld %ld", &drawnNs, &peakKb) == 2;
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    start.ok = start.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    start.ms = (drawnNs - std::chrono::nanoseconds(t0.time_since_epoch()).count()) / 1e6;
+    start.peakMegabytes = peakKb / 1024.0;
+  } else {
+    close(out[0]);
   }
-  std::unique_ptr<engine::Engine> engine;
-  double svgParsed = 0, soundMb = 0;
+  return start;
+}
+
+void startCold(benchmark::State& state, std::vector<std::string> args) {
+  double peak = 0;
   for (auto _ : state) {
-    engine = startToFirstFrame();
-    // Only one engine is current at a time: the old one goes before the next is made, untimed.
-    state.PauseTiming();
-    // What the start read: SVG files parsed and sound decoded before the first frame showed.
-    svgParsed = double(engine->pictures().parseCount());
-    soundMb = double(engine->sounds().decodedBytes()) / (1024 * 1024);
-    engine.reset();
-    state.ResumeTiming();
+    Start s = startOnce(args);
+    if (!s.ok) {
+      state.SkipWithError(("cannot run " + firstFrameProgram().string()).c_str());
+      return;
+    }
+    state.SetIterationTime(s.ms / 1000);
+    peak = s.peakMegabytes;
   }
-  state.counters["cold_ms"] = cold;
-  state.counters["rss_mb"] = bench::residentMegabytes();
-  state.counters["svg_parsed"] = svgParsed;
-  state.counters["sound_mb"] = soundMb;
+  state.counters["hwm_mb"] = peak;
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+const bool registered = [] {
+  for (auto [name, args] : {std::pair{"BM_StartCold/headless", std::vector<std::string>{}},
+                            {"BM_StartCold/window1080x1920", std::vector<std::string>{"--size", "1080x1920"}}})
+    benchmark::RegisterBenchmark(name, startCold, args)
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  return true;
+}();
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "bench/ScreenBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "bench/Floor.h"
+#include "bench/ResidentMemory.h"
+#include "bench/WindowFrame.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Size {
+  int width, height;
+};
+
+std::string sizeName(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// Runs frames until one shows what the screen is for; returns the milliseconds of that one.
+double countedFrame(Screen& screen, WindowFrame& frame) {
+  for (int uncounted = 0;; ++uncounted) {
+    if (uncounted == 3000) throw std::runtime_error("100 seconds went by without a frame to count");
+    auto t0 = Clock::now();
+    screen.beforeFrame();
+    frame.frame();
+    auto t1 = Clock::now();
+    if (screen.showedIt()) return std::chrono::duration<double, std::milli>(t1 - t0).count();
+  }
+}
+
+// Caches warm, fonts loaded, the first pictures rasterized: frames a window drew long ago.
+void warmUp(Screen& screen, WindowFrame& frame) {
+  for (int i = 0; i < 10; ++i) countedFrame(screen, frame);
+}
+
+// The home frame at a window size, measured just before the case it is set beside: the median of
+// five batches of 60 frames after the warm-up.
+double homeMillis(Size window) {
+  auto home = makeHomeScreen();
+  WindowFrame frame(home->engine(), window.width, window.height);
+  warmUp(*home, frame);
+  std::vector<double> batches;
+  for (int b = 0; b < 5; ++b) {
+    double sum = 0;
+    for (int i = 0; i < 60; ++i) sum += countedFrame(*home, frame);
+    batches.push_back(sum / 60);
+  }
+  std::nth_element(batches.begin(), batches.begin() + 2, batches.end());
+  return batches[2];
+}
+
+bool alone() { return std::getenv("TOYPHONE_BENCH_ALONE") != nullptr; }
+
+void writeShotOnce(const WindowFrame& frame, const std::string& name) {
+  const char* dir = std::getenv("TOYPHONE_BENCH_SHOTS");
+  static std::set<std::string> written;
+  if (!dir || !written.insert(name).second) return;
+  std::string file = name;
+  std::replace(file.begin(), file.end(), '/', '-');
+  std::filesystem::create_directories(dir);
+  frame.writePng((std::filesystem::path(dir) / (file + ".png")).string());
+}
+
+void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const std::string& name) {
+  // The references come first: one engine lives at a time.
+  double floor = 0, home = 0;
+  if (!alone()) {
+    floor = floorMillis(window.width, window.height);
+    if (c.besideHome) home = homeMillis(c.turned ? Size{window.height, window.width} : window);
+  }
+  std::unique_ptr<Screen> screen;
+  try {
+    screen = c.make();
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  WindowFrame frame(screen->engine(), window.width, window.height);
+  double total = 0;
+  try {
+    warmUp(*screen, frame);
+    for (auto _ : state) {
+      double ms = countedFrame(*screen, frame);
+      total += ms;
+      state.SetIterationTime(ms / 1000);
+    }
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  writeShotOnce(frame, name);
+  if (state.iterations() == 0) return;
+  double mean = total / double(state.iterations());
+  if (floor > 0) state.counters["x_floor"] = mean / floor;
+  if (home > 0) state.counters["x_home"] = mean / home;
+  if (alone()) {
+    state.counters["rss_mb"] = residentMegabytes();
+    state.counters["hwm_mb"] = peakResidentMegabytes();
+  }
+}
+
+}  // namespace
+
+void registerScreen(const ScreenCase& c) {
+  std::vector<Size> sizes = c.turned ? std::vector<Size>{{800, 480}, {1920, 1080}} : std::vector<Size>{{480, 800}, {1080, 1920}};
+  for (Size window : sizes) {
+    std::string name = c.name + "/" + sizeName(window);
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [c, window, name](benchmark::State& state) {
+      runScreen(state, c, window, name);
+    });
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    if (c.iterations > 0) b->Iterations(c.iterations);
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,36 @@
+#include "bench/WindowFrame.h"
+
+#include <benchmark/benchmark.h>
+
+#include "app/StageView.h"
+#include "engine/Engine.h"
+#include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
+
+namespace bench {
+
+WindowFrame::WindowFrame(engine::Engine& engine, int width, int height)
+    : engine_(engine), width_(width), height_(height), canvas_(width, height) {
+  fitStage();
+}
+
+void WindowFrame::fitStage() {
+  const engine::Stage& stage = engine_.stage();
+  box_ = app::Letterbox(stage.stageWidth(), stage.stageHeight(), width_, height_, stage.viewTurn());
+  engine_.pictures().setBaseScale(box_.scale());
+}
+
+void WindowFrame::frame() {
+  engine_.runFrames(1);
+  // A game lying turned asks the view to turn with it, as the window follows it.
+  if (engine_.stage().viewTurn() != box_.turn()) fitStage();
+  app::drawStage(engine_, canvas_.cr(), box_);
+  cairo_surface_flush(canvas_.surface());
+  benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas_.surface()));
+}
+
+bool WindowFrame::writePng(const std::string& file) const {
+  return cairo_surface_write_to_png(canvas_.surface(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "app/Letterbox.h"
+#include "bench/Canvas.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace bench {
+
+// The window's frame buffer for a benchmark: an ARGB32 surface of the window's size, the stage
+// fitted into it through the letterbox the window would use, pictures rasterized at that scale.
+class WindowFrame {
+ public:
+  WindowFrame(engine::Engine& engine, int width, int height);
+
+  // One engine frame, then the stage drawn into the surface as the window draws it.
+  void frame();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Writes what the surface shows to a PNG; false when it cannot.
+  bool writePng(const std::string& file) const;
+
+ private:
+  void fitStage();
+
+  engine::Engine& engine_;
+  int width_, height_;
+  Canvas canvas_;
+  app::Letterbox box_;
+};
+
+}  // namespace bench
