@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
@@ -11,6 +14,8 @@ namespace bench {
 
 WindowFrame::WindowFrame(engine::Engine& engine, int width, int height)
     : engine_(engine), width_(width), height_(height), canvas_(width, height) {
+  const char* whole = std::getenv("TOYPHONE_BENCH_WHOLE");
+  whole_ = whole && *whole && std::string(whole) != "0";
   fitStage();
 }
 
@@ -24,8 +29,8 @@ void WindowFrame::frame() {
   engine_.runFrames(1);
   // A game lying turned asks the view to turn with it, as the window follows it.
   if (engine_.stage().viewTurn() != box_.turn()) fitStage();
-  app::drawStage(engine_, canvas_.cr(), box_);
-  cairo_surface_flush(canvas_.surface());
+  if (whole_) view_.forget();
+  view_.draw(engine_, canvas_.surface(), box_);
   benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas_.surface()));
 }
 

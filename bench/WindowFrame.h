@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Letterbox.h"
+#include "app/StageView.h"
 #include "bench/Canvas.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class WindowFrame {
  public:
   WindowFrame(engine::Engine& engine, int width, int height);
 
-  // One engine frame, then the stage drawn into the surface as the window draws it.
+  // One engine frame, then the stage drawn into the surface as the window draws it: only the
+  // tiles where something changed (TOYPHONE_BENCH_WHOLE=1: every tile, every frame).
   void frame();
 
   int width() const { return width_; }
@@ -31,6 +33,8 @@ class WindowFrame {
   int width_, height_;
   Canvas canvas_;
   app::Letterbox box_;
+  app::StageView view_;
+  bool whole_;
 };
 
 }  // namespace bench
