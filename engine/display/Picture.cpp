@@ -82,7 +82,12 @@ void Picture::drawContent(RenderContext& ctx) const {
   if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - rasterScale) < 1e-9 && std::abs(m.yy - rasterScale) < 1e-9) {
     // Shown at exactly its raster's size: a blit on whole device pixels, crisp and cheap.
     cairo_identity_matrix(ctx.cr);
-    cairo_set_source_surface(ctx.cr, s.get(), std::round(m.x0 + ox * m.xx), std::round(m.y0 + oy * m.yy));
+    const double x = std::round(m.x0 + ox * m.xx), y = std::round(m.y0 + oy * m.yy);
+    cairo_set_source_surface(ctx.cr, s.get(), x, y);
+    if (ctx.cover && ctx.alpha >= 1) {
+      Rectangle opaque = e->pictures().lastOpaqueBox();
+      if (!opaque.isEmpty()) *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
+    }
   } else {
     cairo_translate(ctx.cr, ox, oy);
     cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);

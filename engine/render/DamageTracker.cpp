@@ -291,6 +291,11 @@ void DamageTracker::finish(Walk& walk) {
   }
 }
 
+bool DamageTracker::drawnThrough(const DisplayObject& obj, const Matrix& toDevice) const {
+  auto it = records_.find(&obj);
+  return it != records_.end() && it->second->visible && it->second->toDevice == toDevice;
+}
+
 bool DamageTracker::mayDrawIn(const DisplayObject& obj, const Rectangle& area) const {
   auto it = records_.find(&obj);
   return it == records_.end() || it->second->box.intersects(area);

@@ -44,6 +44,8 @@ class DamageTracker {
   // false only for an object known to lie wholly outside. For culling while drawing.
   bool mayDrawIn(const DisplayObject& obj, const Rectangle& area) const;
   const Damage& damage() const { return damage_; }
+  // Whether obj, at the last update, was shown through toDevice.
+  bool drawnThrough(const DisplayObject& obj, const Matrix& toDevice) const;
 
  private:
   struct Record;

@@ -226,11 +226,47 @@ std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, cons
 SurfacePtr PictureCache::raster(const std::string& file, const std::string& elementId, double scale, Point* origin,
                                 double* rasterScale, uint64_t frame) {
   Raster* r = rasterEntry(file, elementId, scale, frame);
+  lastOpaque_ = r ? r->opaque : Rectangle{};
   if (!r) return nullptr;
   if (origin) *origin = r->origin;
   if (rasterScale) *rasterScale = r->scale;
   return r->surface;
 }
+
+namespace {
+// The surface trimmed edge by edge while an edge holds a pixel that is not fully opaque: what a
+// backdrop (a page-sized picture with soft edges) hides wholly beneath it.
+Rectangle opaqueBox(cairo_surface_t* s) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) == 0xFF; };
+  int l = 0, t = 0, r = w, b = h;
+  auto rowOpaque = [&](int y) {
+    for (int x = l; x < r; ++x)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  auto columnOpaque = [&](int x) {
+    for (int y = t; y < b; ++y)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  bool trimmed = true;
+  while (trimmed && l < r && t < b) {
+    trimmed = false;
+    if (!rowOpaque(t)) t++, trimmed = true;
+    if (t < b && !rowOpaque(b - 1)) b--, trimmed = true;
+    if (l < r && t < b && !columnOpaque(l)) l++, trimmed = true;
+    if (l < r && t < b && !columnOpaque(r - 1)) r--, trimmed = true;
+  }
+  if (l >= r || t >= b) return {};
+  // Opaque edges can ring a hole (a frame, a ring): then it hides nothing for certain.
+  for (int y = t + 1; y < b - 1; ++y)
+    if (!rowOpaque(y)) return {};
+  return {double(l), double(t), double(r - l), double(b - t)};
+}
+}  // namespace
 
 // Which raster a request gets: the step raster while the scale keeps changing, the exact one
 // once a scale has been asked for again a frame or two later, with a few exact scales kept per
@@ -362,6 +398,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   r.surface = surface;
   r.origin = {left / q, top / q};
   r.scale = q;
+  r.opaque = opaqueBox(surface.get());
   return r;
 }
 

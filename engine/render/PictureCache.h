@@ -48,6 +48,9 @@ class PictureCache {
   // request.
   SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
                     double* rasterScale = nullptr, uint64_t frame = 0);
+  // The largest box of the surface raster() gave last, in its pixels, found by trimming its
+  // edges until every pixel inside is fully opaque; empty when there is none.
+  Rectangle lastOpaqueBox() const { return lastOpaque_; }
   // The same raster turned a quarter (1), a half (2) or three quarters (3) clockwise, made once
   // and kept beside it, so that a picture in a turned container is drawn as a plain blit too;
   // origin and rasterScale are the upright raster's. The turned copy is cut to the pixels that
@@ -85,6 +88,7 @@ class PictureCache {
     SurfacePtr turned[3];  // made when first asked for, cut to what shows
     Point trim[3];
     uint64_t lastFrame = 0;  // the last frame it was drawn in
+    Rectangle opaque;        // see lastOpaqueBox
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -115,6 +119,7 @@ class PictureCache {
   std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
   std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
   uint64_t chosenFrame_ = 0;
+  Rectangle lastOpaque_;
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Geometry.h"
+
 typedef struct _cairo cairo_t;
 
 namespace engine {
@@ -21,6 +23,9 @@ class RenderContext {
   // Set when a picture was drawn from a stand-in raster (its scale's step) while its exact
   // raster waits for the scale to settle: a layer kept between frames is drawn again once.
   bool* provisional = nullptr;
+  // When given: a picture put on whole device pixels, fully opaque inside some box, sets this to
+  // that box in device pixels (what it hides wholly beneath it).
+  Rectangle* cover = nullptr;
 };
 
 }  // namespace engine

@@ -206,6 +206,7 @@ bool Renderer::hitTestContent(const DisplayObject& obj, const Matrix& objToStage
 
 void Renderer::beginFrame() {
   frame_++;
+  for (auto it = covers_.begin(); it != covers_.end();) it = it->second.owner.expired() ? covers_.erase(it) : ++it;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.owner.expired())
       it = cache_.erase(it);
@@ -223,8 +224,37 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
                       const Rectangle& area) {
   cull_ = &boxes;
   cullArea_ = area;
+  coverPath_.clear();
+  coverObject_ = nullptr;
+  if (const Cover* cover = coverFor(root, area)) {
+    auto owner = cover->owner.lock();
+    coverObject_ = owner.get();
+    for (const DisplayObject* p = owner.get(); p; p = p->parent()) coverPath_.insert(p);
+  }
   renderNode(root, cr, toDevice, true);
+  coverObject_ = nullptr;
   cull_ = nullptr;
+}
+
+// A cover still standing as it was drawn, straight on the frame, wholly over area.
+const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Rectangle& area) const {
+  const Cover* best = nullptr;
+  for (const auto& [obj, cover] : covers_) {
+    if (best && best->order > cover.order) continue;
+    if (!(cover.box.x <= area.x && cover.box.y <= area.y && cover.box.right() >= area.right() &&
+          cover.box.bottom() >= area.bottom()))
+      continue;
+    auto owner = cover.owner.lock();
+    if (!owner || owner->ownVersion() != cover.ownVersion || !cull_->drawnThrough(*owner, cover.toDevice)) continue;
+    // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it.
+    bool straight = true;
+    const DisplayObject* top = owner.get();
+    for (const DisplayObject* p = owner.get(); p && straight; top = p, p = p->parent())
+      straight = p->visible() && p->alpha() == 1 && p->colorTransform().isIdentity() && p->appliedFilters().empty() &&
+                 !p->mask() && !p->cacheAsBitmap() && p->blendMode() == BlendMode::Normal;
+    if (straight && top == &root) best = &cover;
+  }
+  return best;
 }
 
 void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
@@ -234,11 +264,19 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   ctx.cr = cr;
   ctx.frame = rasterFrame();
   ctx.provisional = &provisional_;
+  Rectangle cover;
+  const bool straight = cull_ && grouped_ == 0;
+  if (straight) ctx.cover = &cover;
   const bool before = std::exchange(provisional_, false);
-  obj.drawContent(ctx);
+  // An ancestor of the tile's cover draws its own content beneath it.
+  if (!coverObject_ || !coverPath_.count(&obj)) obj.drawContent(ctx);
   if (provisional_) standIns_.push_back(weakOf(obj));
   provisional_ = provisional_ || before;
   cairo_restore(cr);
+  if (straight && !cover.isEmpty())
+    covers_[&obj] = {weakOf(obj), cover, toDevice, obj.ownVersion(), ++drawOrder_};
+  else if (straight && !coverObject_)
+    covers_.erase(&obj);
   if (const auto* c = asContainer(obj)) {
     // Drawing runs no user code, so the children cannot change under us.
     for (const auto& ch : c->children()) {
@@ -253,21 +291,40 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
   // Squashed flat (a scale of 0): nothing to draw, and cairo cannot take such a matrix.
   if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
   if (cull_ && !cull_->mayDrawIn(obj, cullArea_)) return;
+  if (coverObject_) {
+    // Under the tile's cover: what comes before it is hidden, but for its own ancestors.
+    if (&obj == coverObject_)
+      coverObject_ = nullptr;
+    else if (!coverPath_.count(&obj))
+      return;
+  }
   if (auto clip = rectangularMask(obj, toDevice)) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
     cairo_clip(cr);
+    grouped_++;
     renderUnmasked(obj, cr, toDevice);
+    grouped_--;
     cairo_restore(cr);
     return;
   }
-  if (needsLayer(obj)) return renderLayer(obj, cr, toDevice);
+  if (needsLayer(obj)) {
+    grouped_++;
+    renderLayer(obj, cr, toDevice);
+    grouped_--;
+    return;
+  }
   renderUnmasked(obj, cr, toDevice);
 }
 
 void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
-  if (needsLayerBesidesMask(obj)) return renderLayer(obj, cr, toDevice, false);
+  if (needsLayerBesidesMask(obj)) {
+    grouped_++;
+    renderLayer(obj, cr, toDevice, false);
+    grouped_--;
+    return;
+  }
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   const bool layerBlend = obj.blendMode() == BlendMode::Layer && blendsWithin(obj);
@@ -281,7 +338,9 @@ void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matri
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
     cairo_push_group(cr);
+    grouped_++;
     drawTree(obj, cr, toDevice);
+    grouped_--;
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
     cairo_restore(cr);

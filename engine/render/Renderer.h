@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,22 @@ class Renderer {
   bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;
+  // Pictures that hid a box of the frame wholly when last drawn, straight onto it: a tile inside
+  // one skips what is drawn before it.
+  struct Cover {
+    std::weak_ptr<const DisplayObject> owner;
+    Rectangle box;
+    Matrix toDevice;
+    uint64_t ownVersion;
+    uint64_t order;
+  };
+  const Cover* coverFor(const DisplayObject& root, const Rectangle& area) const;
+  std::unordered_map<const DisplayObject*, Cover> covers_;
+  uint64_t drawOrder_ = 0;
+  int grouped_ = 0;  // inside a group, a layer or a clip: what is drawn there covers nothing
+  // While a tile is drawn under a cover: the cover and its ancestors; the rest before it is hidden.
+  const DisplayObject* coverObject_ = nullptr;
+  std::unordered_set<const DisplayObject*> coverPath_;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
@@ -21,7 +24,8 @@ using namespace engine;
 namespace {
 
 std::filesystem::path artRoot() {
-  auto dir = std::filesystem::temp_directory_path() / "toyphone-exact-raster";
+  // A folder of this process's own: test processes run side by side.
+  auto dir = std::filesystem::temp_directory_path() / ("toyphone-exact-raster-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   // A red 40 x 20 bar filling its page: at 1.1 its edges fall on whole pixels.
   std::ofstream(dir / "bar.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"

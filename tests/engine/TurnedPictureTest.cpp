@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Picture.h"
@@ -21,7 +25,8 @@ class TurnedPictureTest : public ::testing::Test {
  protected:
   TurnedPictureTest() : engine(options()) {}
   static EngineOptions options() {
-    auto dir = std::filesystem::temp_directory_path() / "toyphone-turned-picture";
+    // A folder of this process's own: test processes run side by side.
+    auto dir = std::filesystem::temp_directory_path() / ("toyphone-turned-picture-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     // A 40 x 20 flag at (10, 6) on a clear 64 x 40 page: red left half, blue right half, a
     // green square in its top left corner.

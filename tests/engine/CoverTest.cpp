@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/display/Picture.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
+#include "engine/render/DamageTracker.h"
+#include "engine/render/PixelOps.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/SurfaceDifference.h"
+
+// A tile lying wholly under an opaque picture drawn straight onto the frame skips whatever is
+// drawn before the picture: its pixels would all be painted over.
+
+using namespace engine;
+
+namespace {
+
+// A square that counts how often it is drawn.
+class CountedSquare : public Shape {
+ public:
+  CountedSquare() {
+    graphics().beginFill(0x00AA00);
+    graphics().drawRect(0, 0, 20, 20);
+    graphics().endFill();
+  }
+  void drawContent(RenderContext& ctx) const override {
+    draws++;
+    Shape::drawContent(ctx);
+  }
+  mutable int draws = 0;
+};
+
+class CoverTest : public ::testing::Test {
+ protected:
+  CoverTest() : engine(options()) {
+    square = std::make_shared<CountedSquare>();
+    square->setX(10), square->setY(10);
+    wall = std::make_shared<Picture>("wall.svg", "", Point{0, 0});
+    wall->setX(-10), wall->setY(-10);  // the tile (0, 0) to (64, 64) lies inside its opaque part
+    engine.stage().addChild(square);
+    engine.stage().addChild(wall);
+  }
+  static EngineOptions options() {
+    // A folder of this process's own: test processes run side by side.
+    auto dir = std::filesystem::temp_directory_path() / ("toyphone-cover-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // An opaque 100 x 100 wall with soft edges where it meets its page.
+    std::ofstream(dir / "wall.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                       R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)";
+    std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
+    EngineOptions o;
+    o.artRoot = dir;
+    return o;
+  }
+  // One frame drawn as the window draws a tile: (0, 0) to (64, 64).
+  void drawTile(cairo_surface_t* target) {
+    tracker.update(engine.stage(), Matrix{}, {0, 0, 480, 800});
+    engine.renderer().beginFrame();
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, 0, 0, 64, 64);
+    cairo_clip(cr);
+    engine.renderer().render(engine.stage(), cr, Matrix{}, tracker, {0, 0, 64, 64});
+    cairo_destroy(cr);
+  }
+
+  Engine engine;
+  DamageTracker tracker;
+  std::shared_ptr<CountedSquare> square;
+  std::shared_ptr<Picture> wall;
+};
+
+TEST_F(CoverTest, WhatAnOpaquePictureHidesIsNotDrawnAndThePixelsAreTheSame) {
+  SurfacePtr covered = makeSurface(64, 64);
+  for (int i = 0; i < 3; ++i) drawTile(covered.get());  // the wall's exact raster settles
+  square->draws = 0;
+  drawTile(covered.get());
+  EXPECT_EQ(square->draws, 0);
+
+  SurfacePtr plain = makeSurface(64, 64);
+  cairo_t* cr = cairo_create(plain.get());
+  engine.renderer().render(engine.stage(), cr, Matrix{});
+  cairo_destroy(cr);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
+}
+
+TEST_F(CoverTest, AFadedOrMovedPictureCoversNothing) {
+  SurfacePtr target = makeSurface(480, 800);
+  for (int i = 0; i < 3; ++i) drawTile(target.get());
+  wall->setAlpha(0.5);
+  square->draws = 0;
+  drawTile(target.get());
+  EXPECT_EQ(square->draws, 1) << "seen through the faded wall";
+
+  wall->setAlpha(1);
+  for (int i = 0; i < 3; ++i) drawTile(target.get());
+  wall->setX(30);  // the tile is no longer wholly under it
+  square->draws = 0;
+  drawTile(target.get());
+  EXPECT_EQ(square->draws, 1);
+}
+
+}  // namespace
