@@ -273,11 +273,12 @@ void Window::shutDown() {
 void Window::run() {
   const double ticksPerMicro = SDL_GetPerformanceFrequency() / 1e6;
   Uint64 started = SDL_GetPerformanceCounter(), last = started;
+  bool presented = false;
   while (running_) {
     SDL_Event e;
-    // Without vsync to pace us, sleep until the clock's next task (a display frame, usually) is
-    // due, waking early for input.
-    if (!vsync_) {
+    // Unless the last loop's present waited for the display (vsync paces us then), sleep until
+    // the clock's next task (a display frame, usually) is due, waking early for input.
+    if (!vsync_ || !presented) {
       int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
       int waitMs = static_cast<int>(std::clamp<int64_t>(due / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs())));
       if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
@@ -307,9 +308,9 @@ void Window::run() {
     if (exposed_ && texture_) drew = true, exposed_ = false;
     bool captureNow =
         !debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
-    // A new picture, or every loop with vsync (which paces the loop); otherwise the window
-    // keeps what it shows.
-    if (!drew && !vsync_ && !captureNow) continue;
+    // Only a new picture is presented; otherwise the window keeps what it shows.
+    presented = drew || captureNow;
+    if (!presented) continue;
     SDL_RenderClear(renderer_);
     if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     if (captureNow) {
