@@ -280,7 +280,8 @@ void Window::run() {
     // the clock's next task (a display frame, usually) is due, waking early for input.
     if (!vsync_ || !presented) {
       int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
-      int waitMs = static_cast<int>(std::clamp<int64_t>(due / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs())));
+      // Rounded up: waking a fraction of a millisecond early would spin until the frame is due.
+      int waitMs = static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
       if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
     }
     while (SDL_PollEvent(&e)) handle(e);
