@@ -95,15 +95,23 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool
     blue[i] = uint8_t(clampByte(i * t.blueMultiplier + t.blueOffset));
     alpha[i] = uint8_t(clampByte(i * t.alphaMultiplier + t.alphaOffset));
   }
+  // Drawings are mostly runs of one colour: the last pixel's result is kept for the next.
+  uint32_t lastIn = 0, lastOut = 0;
+  bool haveLast = false;
   for (int y = 0; y < v.height; ++y) {
     uint32_t* row = v.row(y);
     for (int x = 0; x < v.width; ++x) {
       uint32_t p = row[x];
       if (p == 0 && !includeTransparent) continue;
+      if (haveLast && p == lastIn) {
+        row[x] = lastOut;
+        continue;
+      }
       uint32_t u = unpremultiply(p);
       uint32_t out = (uint32_t(alpha[u >> 24]) << 24) | (uint32_t(red[(u >> 16) & 0xFF]) << 16) |
                      (uint32_t(green[(u >> 8) & 0xFF]) << 8) | blue[u & 0xFF];
-      row[x] = premultiply(out);
+      lastIn = p, lastOut = premultiply(out), haveLast = true;
+      row[x] = lastOut;
     }
   }
   cairo_surface_mark_dirty(surface);
@@ -113,11 +121,13 @@ Rectangle colorBoundsRect(cairo_surface_t* surface, uint32_t mask, uint32_t colo
   PixelView v(surface);
   if (!v.valid()) return {};
   int minX = v.width, minY = v.height, maxX = -1, maxY = -1;
+  uint32_t lastPixel = 0;
+  bool lastMatch = (unpremultiply(0) & mask) == color;
   for (int y = 0; y < v.height; ++y) {
     const uint32_t* row = v.row(y);
     for (int x = 0; x < v.width; ++x) {
-      bool match = (unpremultiply(row[x]) & mask) == color;
-      if (match != findColor) continue;
+      if (row[x] != lastPixel) lastPixel = row[x], lastMatch = (unpremultiply(row[x]) & mask) == color;
+      if (lastMatch != findColor) continue;
       minX = std::min(minX, x), maxX = std::max(maxX, x);
       minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
