@@ -74,6 +74,23 @@ void Picture::drawContent(RenderContext& ctx) const {
       return;
     }
   }
+  if (m.xy != 0 || m.yx != 0) {
+    // Standing turned: once its turn has settled, drawn from a raster made turned, as a blit.
+    Point offset;
+    const Matrix linear{m.xx, m.yx, m.xy, m.yy, 0, 0};
+    if (SurfacePtr t = e->pictures().tiltedRaster(file_, elementId_, linear, &offset, ctx.frame)) {
+      const double x = m.x0 + offset.x - (m.xx * registration_.x + m.xy * registration_.y);
+      const double y = m.y0 + offset.y - (m.yx * registration_.x + m.yy * registration_.y);
+      cairo_save(ctx.cr);
+      cairo_identity_matrix(ctx.cr);
+      cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));
+      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+      cairo_restore(ctx.cr);
+      return;
+    }
+    // Meanwhile resampled, and drawn again next frame.
+    if (ctx.provisional && ctx.frame != 0) *ctx.provisional = true;
+  }
   SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale, ctx.frame);
   if (!s) return;
   if (ctx.provisional && std::abs(scale - rasterScale) > 1e-9 * scale) *ctx.provisional = true;

@@ -82,6 +82,7 @@ void PictureCache::setBaseScale(double scale) {
   baseScale_ = scale;
   rasters_.clear();  // rasters made for the old size would all be a step off
   chosen_.clear();
+  chosenTilts_.clear();
 }
 
 size_t PictureCache::cachedRasterCount() const {
@@ -106,6 +107,7 @@ size_t PictureCache::cachedRasterBytes() const {
 void PictureCache::clear() {
   rasters_.clear();
   chosen_.clear();
+  chosenTilts_.clear();
   boxes_.clear();
   parsed_.clear();
   documents_.clear();
@@ -275,7 +277,7 @@ Rectangle opaqueBox(cairo_surface_t* s) {
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
                                                 uint64_t frame) {
   if (frame == 0) return chooseRaster(file, elementId, scale, frame);
-  if (frame != chosenFrame_) chosen_.clear(), chosenFrame_ = frame;
+  if (frame != chosenFrame_) chosen_.clear(), chosenTilts_.clear(), chosenFrame_ = frame;
   // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
   auto key = std::make_tuple(file, elementId, scale);
   if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
@@ -328,6 +330,53 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
 }
 
+SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::string& givenId, const Matrix& linear,
+                                      Point* offset, uint64_t frame) {
+  if (frame == 0) return nullptr;
+  const std::string file = cacheName(givenFile), elementId = bareId(givenId);
+  const Matrix turn{linear.a, linear.b, linear.c, linear.d, 0, 0};
+  if (frame != chosenFrame_) chosen_.clear(), chosenTilts_.clear(), chosenFrame_ = frame;
+  auto key = std::make_tuple(file, elementId, turn.a, turn.b, turn.c, turn.d);
+  Raster* r = nullptr;
+  if (auto it = chosenTilts_.find(key); it != chosenTilts_.end()) {
+    r = it->second;
+  } else {
+    PictureRasters& rasters = rasters_[std::make_pair(file, elementId)];
+    for (auto& [m, raster] : rasters.tilted)
+      if (m == turn) r = &raster;
+    if (!r) {
+      auto seen = std::find_if(rasters.seenTilts.begin(), rasters.seenTilts.end(), [&](auto& s) { return s.first == turn; });
+      bool askedBefore = false;
+      if (seen != rasters.seenTilts.end()) {
+        askedBefore = seen->second < frame && frame - seen->second <= kSettleFrames;
+        seen->second = frame;
+      } else {
+        if (rasters.seenTilts.size() >= kSeenScales) rasters.seenTilts.erase(rasters.seenTilts.begin());
+        rasters.seenTilts.emplace_back(turn, frame);
+      }
+      bool room = rasters.tilted.size() < kExactPerPicture;
+      if (askedBefore && !room) {
+        // The one drawn longest ago goes, unless every one was drawn this very frame.
+        auto oldest = std::min_element(rasters.tilted.begin(), rasters.tilted.end(),
+                                       [](auto& a, auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+        if (oldest->second.lastFrame < frame) rasters.tilted.erase(oldest), room = true;
+      }
+      if (askedBefore && room) {
+        auto made = makeRaster(file, elementId, 1, &turn);
+        if (made) {
+          rasters.tilted.emplace_back(turn, std::move(*made));
+          r = &rasters.tilted.back().second;
+        }
+      }
+    }
+    if (r) r->lastFrame = frame;
+    chosenTilts_.emplace(std::move(key), r);
+  }
+  if (!r) return nullptr;
+  if (offset) *offset = r->origin;
+  return r->surface;
+}
+
 // At most kExactPerPicture exact rasters: the one least recently used goes, unless every one
 // was drawn this very frame (many copies at different sizes), when the newcomer makes do with
 // its step raster.
@@ -341,7 +390,7 @@ bool PictureCache::roomForExact(PictureRasters& rasters, uint64_t frame) {
 }
 
 std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
-                                                             double q) {
+                                                             double q, const Matrix* linear) {
   Document* doc = document(file);
   if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
@@ -358,6 +407,18 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
     left = std::floor(box->x * q - padX), top = std::floor(box->y * q - padY);
     right = std::ceil(box->right() * q + padX), bottom = std::ceil(box->bottom() * q + padY);
     if (box->isEmpty()) right = left + 1, bottom = top + 1;  // an empty picture draws nothing, harmlessly
+  }
+  if (linear) {
+    // Turned: the page or the element's box, with its filters' room, taken through linear.
+    Rectangle user{0, 0, doc->box.width, doc->box.height};
+    if (!elementId.empty()) {
+      auto box = elementBox(*doc, file, elementId);
+      if (!box) return std::nullopt;
+      const double grow = doc->hasFilters ? 0.1 : 0;
+      user = box->inflated(grow * box->width, grow * box->height);
+    }
+    Rectangle d = linear->transformRect(user);
+    left = std::floor(d.x - 2), top = std::floor(d.y - 2), right = std::ceil(d.right() + 2), bottom = std::ceil(d.bottom() + 2);
   }
   // Measured before the sizes become ints: a page of 1e30 units has no int size.
   const double wide = right - left, high = bottom - top;
@@ -378,6 +439,12 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   cairo_t* cr = cairo_create(surface.get());
   // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
   RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
+  if (linear) {
+    cairo_translate(cr, -left, -top);
+    cairo_matrix_t m{linear->a, linear->b, linear->c, linear->d, 0, 0};
+    cairo_transform(cr, &m);
+    viewport = {0, 0, doc->box.width, doc->box.height};
+  }
   GError* error = nullptr;
   gboolean ok;
   if (elementId.empty()) {
@@ -396,7 +463,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   cairo_surface_flush(surface.get());
   Raster r;
   r.surface = surface;
-  r.origin = {left / q, top / q};
+  r.origin = linear ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
   return r;

@@ -58,6 +58,13 @@ class PictureCache {
   SurfacePtr turnedRaster(const std::string& file, const std::string& elementId, double scale, int quarter,
                           Point* origin = nullptr, double* rasterScale = nullptr, Point* trim = nullptr,
                           Point* turnedSize = nullptr, uint64_t frame = 0);
+  // The picture drawn through linear (a device matrix's turn and scale, its offset left out),
+  // made once that matrix has been asked for again a frame or two later and kept (a few per
+  // picture), so that a picture standing turned is a blit; null until then, and for frame 0.
+  // offset: where the surface's pixel (0, 0) lies, in device pixels, from the document's origin
+  // taken through linear.
+  SurfacePtr tiltedRaster(const std::string& file, const std::string& elementId, const Matrix& linear, Point* offset,
+                          uint64_t frame);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
   // larger than asked and only ever drawn shrunk), between 1/64 and 64.
   static double quantiseScale(double scale);
@@ -96,13 +103,18 @@ class PictureCache {
     std::map<int, Raster> steps;
     std::map<double, Raster> exact;
     std::vector<std::pair<double, uint64_t>> seen;
+    std::list<std::pair<Matrix, Raster>> tilted;  // origin: the offset in device pixels; a list, so
+                                                  // a raster chosen this frame stays where it is
+    std::vector<std::pair<Matrix, uint64_t>> seenTilts;
   };
 
   // The raster for a request: chosen once per picture and scale in a frame, so that every drawing
   // of a frame (tile after tile, or a check beside the window's) gets the same one.
   Raster* rasterEntry(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
   Raster* chooseRaster(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
-  std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q);
+  // At scale q, or through linear when given (its origin then in device pixels).
+  std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
+                                   const Matrix* linear = nullptr);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
   Document* document(const std::string& file);
   // The file's parse, kept or made again; null (see lastError) if it no longer parses.
@@ -118,6 +130,7 @@ class PictureCache {
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
   std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
   std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
+  std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   uint64_t chosenFrame_ = 0;
   Rectangle lastOpaque_;
   std::string lastError_;
