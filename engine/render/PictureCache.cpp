@@ -236,6 +236,21 @@ SurfacePtr PictureCache::raster(const std::string& file, const std::string& elem
 }
 
 namespace {
+// Notes that key (a scale, a turn) is asked for in frame, and says whether it was asked for in
+// one of the few frames before: then it has settled and earns a raster of its own.
+template <typename Key, typename Same>
+bool askedAgain(std::vector<std::pair<Key, uint64_t>>& seen, const Key& key, uint64_t frame, Same same) {
+  auto it = std::find_if(seen.begin(), seen.end(), [&](auto& s) { return same(s.first); });
+  if (it == seen.end()) {
+    if (seen.size() >= kSeenScales) seen.erase(seen.begin());
+    seen.emplace_back(key, frame);
+    return false;
+  }
+  const bool settled = it->second < frame && frame - it->second <= kSettleFrames;
+  it->second = frame;
+  return settled;
+}
+
 // The surface trimmed edge by edge while an edge holds a pixel that is not fully opaque: what a
 // backdrop (a page-sized picture with soft edges) hides wholly beneath it.
 Rectangle opaqueBox(cairo_surface_t* s) {
@@ -307,15 +322,7 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
       return &it->second;
     }
     if (frame != 0) {
-      bool askedBefore = false;
-      auto seen = std::find_if(rasters.seen.begin(), rasters.seen.end(), [&](auto& s) { return same(s.first); });
-      if (seen != rasters.seen.end()) {
-        askedBefore = seen->second < frame && frame - seen->second <= kSettleFrames;
-        seen->second = frame;
-      } else {
-        if (rasters.seen.size() >= kSeenScales) rasters.seen.erase(rasters.seen.begin());
-        rasters.seen.emplace_back(scale, frame);
-      }
+      const bool askedBefore = askedAgain(rasters.seen, scale, frame, same);
       if (askedBefore && roomForExact(rasters, frame)) {
         auto made = makeRaster(file, elementId, scale);
         if (!made) return nullptr;
@@ -345,15 +352,7 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
     for (auto& [m, raster] : rasters.tilted)
       if (m == turn) r = &raster;
     if (!r) {
-      auto seen = std::find_if(rasters.seenTilts.begin(), rasters.seenTilts.end(), [&](auto& s) { return s.first == turn; });
-      bool askedBefore = false;
-      if (seen != rasters.seenTilts.end()) {
-        askedBefore = seen->second < frame && frame - seen->second <= kSettleFrames;
-        seen->second = frame;
-      } else {
-        if (rasters.seenTilts.size() >= kSeenScales) rasters.seenTilts.erase(rasters.seenTilts.begin());
-        rasters.seenTilts.emplace_back(turn, frame);
-      }
+      const bool askedBefore = askedAgain(rasters.seenTilts, turn, frame, [&](const Matrix& m) { return m == turn; });
       bool room = rasters.tilted.size() < kExactPerPicture;
       if (askedBefore && !room) {
         // The one drawn longest ago goes, unless every one was drawn this very frame.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
@@ -48,13 +48,9 @@ class CoverTest : public ::testing::Test {
     engine.stage().addChild(wall);
   }
   static EngineOptions options() {
-    // A folder of this process's own: test processes run side by side.
-    auto dir = std::filesystem::temp_directory_path() / ("toyphone-cover-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
     // An opaque 100 x 100 wall with soft edges where it meets its page.
-    std::ofstream(dir / "wall.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                       R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)";
-    std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
+    auto dir = testart::folder("cover", {{"wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                                     R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)"}});
     EngineOptions o;
     o.artRoot = dir;
     return o;

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include <unistd.h>
 
+#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Sprite.h"
@@ -24,14 +24,9 @@ using namespace engine;
 namespace {
 
 std::filesystem::path artRoot() {
-  // A folder of this process's own: test processes run side by side.
-  auto dir = std::filesystem::temp_directory_path() / ("toyphone-exact-raster-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
   // A red 40 x 20 bar filling its page: at 1.1 its edges fall on whole pixels.
-  std::ofstream(dir / "bar.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                                    R"(<rect width="40" height="20" fill="#FF0000"/></svg>)";
-  std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
-  return dir;
+  return testart::folder("exact-raster", {{"bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                                      R"(<rect width="40" height="20" fill="#FF0000"/></svg>)"}});
 }
 
 const double kOffStep = 1.1;  // between the steps 1 and 2^(1/4)

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
@@ -22,12 +22,8 @@ using namespace engine;
 namespace {
 
 EngineOptions options() {
-  // A folder of this process's own: test processes run side by side.
-  auto dir = std::filesystem::temp_directory_path() / ("toyphone-tilted-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "card.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">)"
-                                     R"(<rect width="80" height="40" fill="#E84A5F"/></svg>)";
-  std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
+  auto dir = testart::folder("tilted", {{"card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">)"
+                                                    R"(<rect width="80" height="40" fill="#E84A5F"/></svg>)"}});
   EngineOptions o;
   o.artRoot = dir;
   return o;

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
 #include <string>
 
+#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Picture.h"
@@ -25,21 +25,19 @@ class TurnedPictureTest : public ::testing::Test {
  protected:
   TurnedPictureTest() : engine(options()) {}
   static EngineOptions options() {
-    // A folder of this process's own: test processes run side by side.
-    auto dir = std::filesystem::temp_directory_path() / ("toyphone-turned-picture-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
     // A 40 x 20 flag at (10, 6) on a clear 64 x 40 page: red left half, blue right half, a
-    // green square in its top left corner.
-    std::ofstream(dir / "flag.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="40">)"
-                                       R"(<rect x="10" y="6" width="20" height="20" fill="#FF0000"/>)"
-                                       R"(<rect x="30" y="6" width="20" height="20" fill="#0000FF"/>)"
-                                       R"(<rect x="10" y="6" width="8" height="8" fill="#00FF00"/></svg>)";
-    // The same flag filling its page: no see-through pixel at all.
-    std::ofstream(dir / "full.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                                       R"(<rect width="20" height="20" fill="#FF0000"/>)"
-                                       R"(<rect x="20" width="20" height="20" fill="#0000FF"/>)"
-                                       R"(<rect width="8" height="8" fill="#00FF00"/></svg>)";
-    std::ofstream(dir / "symbols.json") << R"({"symbols": {}})";
+    // green square in its top left corner; and the same flag filling its page: no see-through
+    // pixel at all.
+    auto dir = testart::folder(
+        "turned-picture",
+        {{"flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="40">)"
+                      R"(<rect x="10" y="6" width="20" height="20" fill="#FF0000"/>)"
+                      R"(<rect x="30" y="6" width="20" height="20" fill="#0000FF"/>)"
+                      R"(<rect x="10" y="6" width="8" height="8" fill="#00FF00"/></svg>)"},
+         {"full.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                      R"(<rect width="20" height="20" fill="#FF0000"/>)"
+                      R"(<rect x="20" width="20" height="20" fill="#0000FF"/>)"
+                      R"(<rect width="8" height="8" fill="#00FF00"/></svg>)"}});
     EngineOptions o;
     o.artRoot = dir;
     return o;
