@@ -15,9 +15,8 @@ void setColor(cairo_t* cr, uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
-// The border, the stage colour and the tree inside cr's clip; with boxes, only what may draw in
-// area (the clip's box).
-void paintStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box, const engine::DamageTracker* boxes,
+// The border, the stage colour and what of the tree boxes places in area (cr's clip).
+void paintStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box, const engine::DamageTracker& boxes,
                 const engine::Rectangle& area) {
   engine::Stage& stage = engine.stage();
   cairo_save(cr);
@@ -35,15 +34,10 @@ void paintStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box, const
   cairo_clip(cr);
   setColor(cr, stage.color());
   cairo_paint(cr);
-  if (boxes)
-    engine.renderer().render(stage, cr, box.stageToWindow(), *boxes, area);
-  else
-    engine.renderer().render(stage, cr, box.stageToWindow());
+  engine.renderer().render(stage, cr, box.stageToWindow(), boxes, area);
   cairo_restore(cr);
 }
 }  // namespace
-
-void drawStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box) { paintStage(engine, cr, box, nullptr, {}); }
 
 const StageView::Drawn& StageView::draw(engine::Engine& engine, cairo_surface_t* surface, const Letterbox& box) {
   engine::Stage& stage = engine.stage();
@@ -73,7 +67,7 @@ const StageView::Drawn& StageView::draw(engine::Engine& engine, cairo_surface_t*
       cairo_save(cr);
       cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
       cairo_clip(cr);
-      paintStage(engine, cr, box, &damage_, tile);
+      paintStage(engine, cr, box, damage_, tile);
       cairo_restore(cr);
       // Tiles side by side in a row travel on as one box.
       auto& boxes = drawn_.boxes;

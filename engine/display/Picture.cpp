@@ -41,6 +41,15 @@ int quarterTurn(const cairo_matrix_t& m) {
   if (zero(m.xx) && zero(m.yy) && m.yx < 0 && same(m.yx, -m.xy)) return 3;
   return 0;
 }
+
+// A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha.
+void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y) {
+  cairo_save(ctx.cr);
+  cairo_identity_matrix(ctx.cr);
+  cairo_set_source_surface(ctx.cr, raster, std::round(x), std::round(y));
+  cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+  cairo_restore(ctx.cr);
+}
 }  // namespace
 
 void Picture::drawContent(RenderContext& ctx) const {
@@ -66,12 +75,7 @@ void Picture::drawContent(RenderContext& ctx) const {
       if (quarter == 2) x -= w, y -= h;
       if (quarter == 3) y -= w;
       x += trim.x, y += trim.y;
-      cairo_save(ctx.cr);
-      cairo_identity_matrix(ctx.cr);
-      cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));
-      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
-      cairo_restore(ctx.cr);
-      return;
+      return blit(ctx, t.get(), x, y);
     }
   }
   if (m.xy != 0 || m.yx != 0) {
@@ -81,12 +85,7 @@ void Picture::drawContent(RenderContext& ctx) const {
     if (SurfacePtr t = e->pictures().tiltedRaster(file_, elementId_, linear, &offset, ctx.frame)) {
       const double x = m.x0 + offset.x - (m.xx * registration_.x + m.xy * registration_.y);
       const double y = m.y0 + offset.y - (m.yx * registration_.x + m.yy * registration_.y);
-      cairo_save(ctx.cr);
-      cairo_identity_matrix(ctx.cr);
-      cairo_set_source_surface(ctx.cr, t.get(), std::round(x), std::round(y));
-      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
-      cairo_restore(ctx.cr);
-      return;
+      return blit(ctx, t.get(), x, y);
     }
     // Meanwhile resampled, and drawn again next frame.
     if (ctx.provisional && ctx.frame != 0) *ctx.provisional = true;

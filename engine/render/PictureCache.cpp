@@ -289,10 +289,17 @@ Rectangle opaqueBox(cairo_surface_t* s) {
 // once a scale has been asked for again a frame or two later, with a few exact scales kept per
 // picture. A single drawing (a screenshot) gets the step raster whatever was drawn before it at
 // other scales, so a window's screenshot and its headless replay agree.
+void PictureCache::forgetChoicesBefore(uint64_t frame) {
+  if (frame == chosenFrame_) return;
+  chosen_.clear();
+  chosenTilts_.clear();
+  chosenFrame_ = frame;
+}
+
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
                                                 uint64_t frame) {
   if (frame == 0) return chooseRaster(file, elementId, scale, frame);
-  if (frame != chosenFrame_) chosen_.clear(), chosenTilts_.clear(), chosenFrame_ = frame;
+  forgetChoicesBefore(frame);
   // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
   auto key = std::make_tuple(file, elementId, scale);
   if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
@@ -342,7 +349,7 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
   if (frame == 0) return nullptr;
   const std::string file = cacheName(givenFile), elementId = bareId(givenId);
   const Matrix turn{linear.a, linear.b, linear.c, linear.d, 0, 0};
-  if (frame != chosenFrame_) chosen_.clear(), chosenTilts_.clear(), chosenFrame_ = frame;
+  forgetChoicesBefore(frame);
   auto key = std::make_tuple(file, elementId, turn.a, turn.b, turn.c, turn.d);
   Raster* r = nullptr;
   if (auto it = chosenTilts_.find(key); it != chosenTilts_.end()) {

@@ -111,6 +111,8 @@ class PictureCache {
   // The raster for a request: chosen once per picture and scale in a frame, so that every drawing
   // of a frame (tile after tile, or a check beside the window's) gets the same one.
   Raster* rasterEntry(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
+  // A new frame: the last frame's choices no longer hold.
+  void forgetChoicesBefore(uint64_t frame);
   Raster* chooseRaster(const std::string& file, const std::string& elementId, double scale, uint64_t frame);
   // At scale q, or through linear when given (its origin then in device pixels).
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
