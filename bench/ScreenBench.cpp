@@ -28,14 +28,17 @@ struct Size {
 std::string sizeName(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 // Runs frames until one shows what the screen is for; returns the milliseconds of that one.
-double countedFrame(Screen& screen, WindowFrame& frame) {
+double countedFrame(Screen& screen, WindowFrame& frame, double* redrawn = nullptr) {
   for (int uncounted = 0;; ++uncounted) {
     if (uncounted == 3000) throw std::runtime_error("100 seconds went by without a frame to count");
     auto t0 = Clock::now();
     screen.beforeFrame();
     frame.frame();
     auto t1 = Clock::now();
-    if (screen.showedIt()) return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    if (screen.showedIt()) {
+      if (redrawn) *redrawn += frame.redrawnShare();
+      return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    }
   }
 }
 
@@ -87,11 +90,11 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
     return;
   }
   WindowFrame frame(screen->engine(), window.width, window.height);
-  double total = 0;
+  double total = 0, redrawn = 0;
   try {
     warmUp(*screen, frame);
     for (auto _ : state) {
-      double ms = countedFrame(*screen, frame);
+      double ms = countedFrame(*screen, frame, &redrawn);
       total += ms;
       state.SetIterationTime(ms / 1000);
     }
@@ -104,6 +107,7 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
   double mean = total / double(state.iterations());
   if (floor > 0) state.counters["x_floor"] = mean / floor;
   if (home > 0) state.counters["x_home"] = mean / home;
+  state.counters["redrawn"] = redrawn / double(state.iterations());
   if (alone()) {
     state.counters["rss_mb"] = residentMegabytes();
     state.counters["hwm_mb"] = peakResidentMegabytes();

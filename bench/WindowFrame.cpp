@@ -30,7 +30,10 @@ void WindowFrame::frame() {
   // A game lying turned asks the view to turn with it, as the window follows it.
   if (engine_.stage().viewTurn() != box_.turn()) fitStage();
   if (whole_) view_.forget();
-  view_.draw(engine_, canvas_.surface(), box_);
+  const auto& drawn = view_.draw(engine_, canvas_.surface(), box_);
+  double area = 0;
+  for (const auto& b : drawn.boxes) area += b.width * b.height;
+  redrawn_ = area / (double(width_) * height_);
   benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas_.surface()));
 }
 

@@ -21,6 +21,8 @@ class WindowFrame {
   // tiles where something changed (TOYPHONE_BENCH_WHOLE=1: every tile, every frame).
   void frame();
 
+  // The share of the window the last frame redrew (0 to 1): what the frame's cost follows.
+  double redrawnShare() const { return redrawn_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // Writes what the surface shows to a PNG; false when it cannot.
@@ -35,6 +37,7 @@ class WindowFrame {
   app::Letterbox box_;
   app::StageView view_;
   bool whole_;
+  double redrawn_ = 0;
 };
 
 }  // namespace bench

@@ -101,6 +101,12 @@ class DisplayObject : public EventDispatcher {
   // The box of every pixel this object's own content may touch, which can reach past
   // contentBounds (a picture's SVG filters): what a redraw of it must cover.
   virtual Rectangle drawnBounds() const { return contentBounds(true); }
+  // The device box of those pixels shown through toDevice: drawnBounds taken through it, or
+  // less where the object knows the shape of its ink (a round picture turning).
+  virtual Rectangle drawnBoundsThrough(const Matrix& toDevice) const {
+    Rectangle own = drawnBounds();
+    return own.isEmpty() ? own : toDevice.transformRect(own);
+  }
   // Draws this object's own content (children excluded) into the context.
   virtual void drawContent(RenderContext& ctx) const {}
   // Whether a pointer over this object can make it the target on its own (containers and text

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Context.h"
+#include "engine/render/InkHull.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderContext.h"
 
@@ -19,16 +20,29 @@ Rectangle Picture::contentBounds(bool) const {
     haveBounds_ = ctx != nullptr;  // known once the picture belongs to an engine
     if (ctx)
       if (auto info = ctx->pictures().info(file_, elementId_))
+      {
         bounds_ = {info->bounds.x - registration_.x, info->bounds.y - registration_.y, info->bounds.width,
                    info->bounds.height};
+        filtered_ = info->hasFilters;
+      }
   }
   return bounds_;
 }
 
 Rectangle Picture::drawnBounds() const {
   Rectangle own = contentBounds(true);
-  if (own.isEmpty()) return own;
+  if (own.isEmpty() || !filtered_) return own;
   return {own.x - own.width * 0.1, own.y - own.height * 0.1, own.width * 1.2, own.height * 1.2};
+}
+
+Rectangle Picture::drawnBoundsThrough(const Matrix& toDevice) const {
+  Rectangle box = DisplayObject::drawnBoundsThrough(toDevice);
+  const bool square = (toDevice.b == 0 && toDevice.c == 0) || (toDevice.a == 0 && toDevice.d == 0);
+  if (square || box.isEmpty()) return box;
+  if (!hull_)
+    if (Context* e = context()) hull_ = e->pictures().inkHull(file_, elementId_);
+  if (!hull_) return box;
+  return box.intersection(hull_->boundsThrough(Matrix::translation(-registration_.x, -registration_.y).concat(toDevice)));
 }
 
 namespace {
@@ -42,11 +56,15 @@ int quarterTurn(const cairo_matrix_t& m) {
   return 0;
 }
 
-// A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha.
-void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y) {
+// A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha; opaque is
+// the box of the raster's pixels that hide what lies beneath (see RenderContext::cover).
+void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const Rectangle& opaque = {}) {
+  x = std::round(x), y = std::round(y);
+  if (ctx.cover && ctx.alpha >= 1 && !opaque.isEmpty())
+    *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
   cairo_save(ctx.cr);
   cairo_identity_matrix(ctx.cr);
-  cairo_set_source_surface(ctx.cr, raster, std::round(x), std::round(y));
+  cairo_set_source_surface(ctx.cr, raster, x, y);
   cairo_paint_with_alpha(ctx.cr, ctx.alpha);
   cairo_restore(ctx.cr);
 }
@@ -75,7 +93,7 @@ void Picture::drawContent(RenderContext& ctx) const {
       if (quarter == 2) x -= w, y -= h;
       if (quarter == 3) y -= w;
       x += trim.x, y += trim.y;
-      return blit(ctx, t.get(), x, y);
+      return blit(ctx, t.get(), x, y, e->pictures().lastOpaqueBox());
     }
   }
   if (m.xy != 0 || m.yx != 0) {

@@ -181,8 +181,8 @@ Rectangle DamageTracker::visit(Walk& walk, const DisplayObject& obj, const Matri
   rec.maskVersion = mask ? mask->contentVersion() : 0;
   rec.maskToDevice = maskMatrix;
 
-  Rectangle content = obj.drawnBounds();
-  Rectangle ownBox = content.isEmpty() ? Rectangle{} : outward(toDevice.transformRect(content).inflated(kEdgeReach, kEdgeReach));
+  Rectangle content = obj.drawnBoundsThrough(toDevice);
+  Rectangle ownBox = content.isEmpty() ? Rectangle{} : outward(content.inflated(kEdgeReach, kEdgeReach));
   if (!whole && (rec.own != obj.ownVersion() || !samePixels)) {
     add(walk, rec.ownBox);
     add(walk, ownBox);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/InkHull.h"
+
 namespace engine {
 
 namespace {
@@ -109,6 +111,7 @@ void PictureCache::clear() {
   chosen_.clear();
   chosenTilts_.clear();
   boxes_.clear();
+  hulls_.clear();
   parsed_.clear();
   documents_.clear();
   parseCount_ = 0;
@@ -219,10 +222,10 @@ std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, cons
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
-  if (elementId.empty()) return PictureInfo{doc->box};
+  if (elementId.empty()) return PictureInfo{doc->box, false};
   auto box = elementBox(*doc, file, elementId);
   if (!box) return std::nullopt;
-  return PictureInfo{*box};
+  return PictureInfo{*box, doc->hasFilters};
 }
 
 SurfacePtr PictureCache::raster(const std::string& file, const std::string& elementId, double scale, Point* origin,
@@ -475,10 +478,25 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   return r;
 }
 
+std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFile, const std::string& givenId) {
+  auto key = std::make_pair(cacheName(givenFile), bareId(givenId));
+  if (auto it = hulls_.find(key); it != hulls_.end()) return it->second;
+  auto it = rasters_.find(key);
+  if (it == rasters_.end()) return nullptr;
+  const Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
+                      : !it->second.exact.empty() ? &it->second.exact.begin()->second
+                                                  : nullptr;
+  if (!any) return nullptr;
+  auto hull = std::make_shared<const InkHull>(InkHull::ofRaster(any->surface.get(), any->origin, any->scale));
+  hulls_.emplace(std::move(key), hull);
+  return hull;
+}
+
 SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale,
                                       int quarter, Point* origin, double* rasterScale, Point* trim,
                                       Point* turnedSize, uint64_t frame) {
   Raster* entry = rasterEntry(file, elementId, scale, frame);
+  lastOpaque_ = {};
   if (!entry || quarter < 1 || quarter > 3) return nullptr;
   if (origin) *origin = entry->origin;
   if (rasterScale) *rasterScale = entry->scale;
@@ -530,8 +548,17 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
     if (quarter == 2) r.trim[1] = {double(w - 1 - right), double(h - 1 - bottom)};
     if (quarter == 3) r.trim[2] = {double(top), double(w - 1 - right)};
+    // The upright opaque box, cut and turned the same way.
+    const Rectangle o = r.opaque;
+    if (!o.isEmpty()) {
+      const double x0 = o.x - left, x1 = o.right() - left, y0 = o.y - top, y1 = o.bottom() - top;
+      if (quarter == 1) r.turnedOpaque[0] = {ch - y1, x0, y1 - y0, x1 - x0};
+      if (quarter == 2) r.turnedOpaque[1] = {cw - x1, ch - y1, x1 - x0, y1 - y0};
+      if (quarter == 3) r.turnedOpaque[2] = {y0, cw - x1, y1 - y0, x1 - x0};
+    }
   }
   if (trim) *trim = r.trim[quarter - 1];
+  lastOpaque_ = r.turnedOpaque[quarter - 1];
   return turned;
 }
 

@@ -16,9 +16,12 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace engine {
 
+class InkHull;
+
 // What is known about a picture without drawing it.
 struct PictureInfo {
   Rectangle bounds;  // the picture's box in the SVG document's user units
+  bool hasFilters = false;  // its file has SVG filters, which may paint beyond the box
 };
 
 // Loads SVG pictures (a whole file, or one element of it by id) and keeps their rasters.
@@ -48,8 +51,8 @@ class PictureCache {
   // request.
   SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
                     double* rasterScale = nullptr, uint64_t frame = 0);
-  // The largest box of the surface raster() gave last, in its pixels, found by trimming its
-  // edges until every pixel inside is fully opaque; empty when there is none.
+  // The largest box of the surface raster() or turnedRaster() gave last, in its pixels, found by
+  // trimming its edges until every pixel inside is fully opaque; empty when there is none.
   Rectangle lastOpaqueBox() const { return lastOpaque_; }
   // The same raster turned a quarter (1), a half (2) or three quarters (3) clockwise, made once
   // and kept beside it, so that a picture in a turned container is drawn as a plain blit too;
@@ -65,6 +68,8 @@ class PictureCache {
   // taken through linear.
   SurfacePtr tiltedRaster(const std::string& file, const std::string& elementId, const Matrix& linear, Point* offset,
                           uint64_t frame);
+  // Where the picture's ink reaches, from any raster of it made so far; null before the first.
+  std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
   // larger than asked and only ever drawn shrunk), between 1/64 and 64.
   static double quantiseScale(double scale);
@@ -94,6 +99,7 @@ class PictureCache {
     double scale = 1;
     SurfacePtr turned[3];  // made when first asked for, cut to what shows
     Point trim[3];
+    Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
     uint64_t lastFrame = 0;  // the last frame it was drawn in
     Rectangle opaque;        // see lastOpaqueBox
   };
@@ -131,6 +137,7 @@ class PictureCache {
   std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
   std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const InkHull>> hulls_;  // kept while rasters go
   std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   uint64_t chosenFrame_ = 0;

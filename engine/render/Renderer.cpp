@@ -79,9 +79,7 @@ Rectangle pixelBox(const Rectangle& r) {
 // The whole-pixel device box that obj and its descendants can paint into: their bounds, the
 // pixels a picture's raster keeps around its ink, and the room filters take.
 Rectangle drawnExtent(const DisplayObject& obj, const Matrix& toDevice) {
-  Rectangle own = obj.drawnBounds();
-  Rectangle r;
-  if (!own.isEmpty()) r = toDevice.transformRect(own);
+  Rectangle r = obj.drawnBoundsThrough(toDevice);
   if (const auto* c = asContainer(obj)) {
     for (const auto& ch : c->children()) {
       if (!ch->visible() || ch->isMask()) continue;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/PixelOps.h"
@@ -100,6 +101,34 @@ TEST_F(CoverTest, AFadedOrMovedPictureCoversNothing) {
   square->draws = 0;
   drawTile(target.get());
   EXPECT_EQ(square->draws, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A game lies a quarter turned inside the phone: its backdrop is a blit of a raster turned once,
+// and covers as an upright one does.
+TEST_F(CoverTest, AQuarterTurnedPictureCoversToo) {
+  auto turned = std::make_shared<Sprite>();
+  engine.stage().removeChild(square);
+  engine.stage().removeChild(wall);
+  turned->addChild(square);  // lands at (50, 10) to (70, 30)
+  turned->addChild(wall);    // covers (-10, -10) to (90, 90)
+  turned->setRotation(90);
+  turned->setX(80);
+  engine.stage().addChild(turned);
+  SurfacePtr covered = makeSurface(64, 64);
+  for (int i = 0; i < 3; ++i) drawTile(covered.get());
+  square->draws = 0;
+  drawTile(covered.get());
+  EXPECT_EQ(square->draws, 0);
+
+  SurfacePtr plain = makeSurface(64, 64);
+  cairo_t* cr = cairo_create(plain.get());
+  engine.renderer().render(engine.stage(), cr, Matrix{});
+  cairo_destroy(cr);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
 }
 
 }  // namespace
