@@ -42,9 +42,18 @@ double countedFrame(Screen& screen, WindowFrame& frame, double* redrawn = nullpt
   }
 }
 
-// Caches warm, fonts loaded, the first pictures rasterized: frames a window drew long ago.
+// Caches warm, fonts loaded, the first pictures rasterized: frames a window drew long ago. Ten,
+// or TOYPHONE_BENCH_WARMUP (under callgrind, where a case runs only a few frames).
 void warmUp(Screen& screen, WindowFrame& frame) {
-  for (int i = 0; i < 10; ++i) countedFrame(screen, frame);
+  const char* given = std::getenv("TOYPHONE_BENCH_WARMUP");
+  const int frames = given ? std::max(0, std::atoi(given)) : 10;
+  for (int i = 0; i < frames; ++i) countedFrame(screen, frame);
+}
+
+// A frame of the case itself, not of its warm-up or of the home frame beside it: one function,
+// so that a profiler can count just these (callgrind --toggle-collect='*timedFrame*').
+[[gnu::noinline]] double timedFrame(Screen& screen, WindowFrame& frame, double* redrawn) {
+  return countedFrame(screen, frame, redrawn);
 }
 
 // The home frame at a window size, measured just before the case it is set beside: the median of
@@ -94,7 +103,7 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
   try {
     warmUp(*screen, frame);
     for (auto _ : state) {
-      double ms = countedFrame(*screen, frame, &redrawn);
+      double ms = timedFrame(*screen, frame, &redrawn);
       total += ms;
       state.SetIterationTime(ms / 1000);
     }

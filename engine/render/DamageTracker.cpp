@@ -89,9 +89,8 @@ DamageTracker::DamageTracker() = default;
 DamageTracker::~DamageTracker() = default;
 
 void DamageTracker::forget() {
+  // The records still say what was drawn where; only the next damage is everything.
   haveView_ = false;
-  records_.clear();
-  again_.clear();
 }
 
 void DamageTracker::redrawNext(const DisplayObject& obj) {

@@ -224,7 +224,7 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
   cullArea_ = area;
   coverPath_.clear();
   coverObject_ = nullptr;
-  if (const Cover* cover = coverFor(root, area)) {
+  if (const Cover* cover = coverFor(root, toDevice, area)) {
     auto owner = cover->owner.lock();
     coverObject_ = owner.get();
     for (const DisplayObject* p = owner.get(); p; p = p->parent()) coverPath_.insert(p);
@@ -235,7 +235,8 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
 }
 
 // A cover still standing as it was drawn, straight on the frame, wholly over area.
-const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Rectangle& area) const {
+const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matrix& toDevice,
+                                          const Rectangle& area) const {
   const Cover* best = nullptr;
   for (const auto& [obj, cover] : covers_) {
     if (best && best->order > cover.order) continue;
@@ -244,12 +245,20 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Recta
       continue;
     auto owner = cover.owner.lock();
     if (!owner || owner->ownVersion() != cover.ownVersion || !cull_->drawnThrough(*owner, cover.toDevice)) continue;
-    // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it.
+    // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it,
+    // but for a mask that is a plain rectangle (a clip) with the area inside it.
     bool straight = true;
     const DisplayObject* top = owner.get();
-    for (const DisplayObject* p = owner.get(); p && straight; top = p, p = p->parent())
+    for (const DisplayObject* p = owner.get(); p && straight; top = p, p = p->parent()) {
       straight = p->visible() && p->alpha() == 1 && p->colorTransform().isIdentity() && p->appliedFilters().empty() &&
-                 !p->mask() && !p->cacheAsBitmap() && p->blendMode() == BlendMode::Normal;
+                 !p->cacheAsBitmap() && p->blendMode() == BlendMode::Normal;
+      if (straight && p->mask()) {
+        const Matrix pToDevice = p->concatenatedMatrix().concat(root.concatenatedMatrix().inverted()).concat(toDevice);
+        const auto clip = rectangularMask(*p, pToDevice);
+        straight = clip && clip->x <= area.x && clip->y <= area.y && clip->right() >= area.right() &&
+                   clip->bottom() >= area.bottom();
+      }
+    }
     if (straight && top == &root) best = &cover;
   }
   return best;
@@ -271,6 +280,7 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   if (provisional_) standIns_.push_back(weakOf(obj));
   provisional_ = provisional_ || before;
   cairo_restore(cr);
+  if (straight && maskClip_) cover = cover.intersection(*maskClip_);
   if (straight && !cover.isEmpty())
     covers_[&obj] = {weakOf(obj), cover, toDevice, obj.ownVersion(), ++drawOrder_};
   else if (straight && !coverObject_)
@@ -301,9 +311,10 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
     cairo_clip(cr);
-    grouped_++;
+    const auto outer = maskClip_;
+    maskClip_ = outer ? outer->intersection(*clip) : *clip;
     renderUnmasked(obj, cr, toDevice);
-    grouped_--;
+    maskClip_ = outer;
     cairo_restore(cr);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -93,10 +94,12 @@ class Renderer {
     uint64_t ownVersion;
     uint64_t order;
   };
-  const Cover* coverFor(const DisplayObject& root, const Rectangle& area) const;
+  const Cover* coverFor(const DisplayObject& root, const Matrix& toDevice, const Rectangle& area) const;
   std::unordered_map<const DisplayObject*, Cover> covers_;
   uint64_t drawOrder_ = 0;
-  int grouped_ = 0;  // inside a group, a layer or a clip: what is drawn there covers nothing
+  int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing
+  // Inside masks that are plain rectangles (clips): what is drawn there covers only inside them.
+  std::optional<Rectangle> maskClip_;
   // While a tile is drawn under a cover: the cover and its ancestors; the rest before it is hidden.
   const DisplayObject* coverObject_ = nullptr;
   std::unordered_set<const DisplayObject*> coverPath_;

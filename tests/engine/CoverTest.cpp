@@ -132,3 +132,33 @@ TEST_F(CoverTest, AQuarterTurnedPictureCoversToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game's frame is a rectangular mask: what it holds covers only inside the rectangle.
+TEST_F(CoverTest, InsideARectangularMaskAPictureCoversWithinIt) {
+  auto framed = std::make_shared<Sprite>();
+  auto frame = std::make_shared<Sprite>();
+  engine.stage().removeChild(wall);
+  framed->addChild(wall);
+  engine.stage().addChild(framed);
+  engine.stage().addChild(frame);
+  framed->setMask(frame);
+  SurfacePtr target = makeSurface(480, 800);
+  struct Case {
+    double width;  // of the mask from (0, 0); the tile is (0, 0) to (64, 64)
+    int draws;
+  };
+  for (Case c : {Case{80, 0}, Case{50, 1}}) {
+    frame->graphics().clear();
+    frame->graphics().beginFill(0xFFFFFF);
+    frame->graphics().drawRect(0, 0, c.width, 80);
+    frame->graphics().endFill();
+    for (int i = 0; i < 3; ++i) drawTile(target.get());
+    square->draws = 0;
+    drawTile(target.get());
+    EXPECT_EQ(square->draws, c.draws) << "a mask " << c.width << " wide";
+  }
+}
+
+}  // namespace
