@@ -17,10 +17,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& ct, BlendMode blend) {
   if (!surface_) return;
   version_++;
-  cairo_t* cr = cairo_create(surface_.get());
   Renderer renderer;
-  renderer.drawObject(source, cr, matrix, ct, blend);
-  cairo_destroy(cr);
+  renderer.drawObject(source, surface_.get(), matrix, ct, blend);
   if (!transparent_) {
     // Whatever was drawn, an opaque bitmap stays opaque.
     cairo_surface_t* s = surface_.get();

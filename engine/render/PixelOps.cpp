@@ -34,10 +34,13 @@ inline uint32_t clampByte(double v) {
   return uint32_t(v + 0.5);
 }
 
-inline uint32_t mulDiv255(uint32_t c, uint32_t a) {
-  uint32_t t = c * a + 128;
-  return (t + (t >> 8)) >> 8;
+// x / 255, rounded, for x up to 255 * 255.
+inline uint32_t div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
 }
+
+inline uint32_t mulDiv255(uint32_t c, uint32_t a) { return div255(c * a); }
 
 }  // namespace
 
@@ -84,9 +87,19 @@ uint32_t unpremultiply(uint32_t pixel) {
   return (a << 24) | (un((pixel >> 16) & 0xFF) << 16) | (un((pixel >> 8) & 0xFF) << 8) | un(pixel & 0xFF);
 }
 
-void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool includeTransparent) {
-  PixelView v(surface);
-  if (!v.valid() || t.isIdentity()) return;
+namespace {
+
+// The whole pixels a rectangle touches, clipped to the view.
+struct PixelArea {
+  int x0, y0, x1, y1;
+};
+
+PixelArea clipArea(const PixelView& v, const Rectangle& r) {
+  return {std::max(0, int(std::floor(r.x))), std::max(0, int(std::floor(r.y))),
+          std::min(v.width, int(std::ceil(r.right()))), std::min(v.height, int(std::ceil(r.bottom())))};
+}
+
+void transformPixels(const PixelView& v, const PixelArea& area, const ColorTransform& t, bool includeTransparent) {
   // Each channel's mapping depends only on its own value: look it up instead of computing it.
   std::array<uint8_t, 256> red, green, blue, alpha;
   for (int i = 0; i < 256; ++i) {
@@ -98,9 +111,9 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool
   // Drawings are mostly runs of one colour: the last pixel's result is kept for the next.
   uint32_t lastIn = 0, lastOut = 0;
   bool haveLast = false;
-  for (int y = 0; y < v.height; ++y) {
+  for (int y = area.y0; y < area.y1; ++y) {
     uint32_t* row = v.row(y);
-    for (int x = 0; x < v.width; ++x) {
+    for (int x = area.x0; x < area.x1; ++x) {
       uint32_t p = row[x];
       if (p == 0 && !includeTransparent) continue;
       if (haveLast && p == lastIn) {
@@ -114,7 +127,72 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool
       row[x] = lastOut;
     }
   }
+}
+
+// One premultiplied pixel s composited onto d with the difference operator, in the integer
+// arithmetic of pixman's separable blend modes, so that the result is the same to the bit.
+inline uint32_t difference(uint32_t s, uint32_t d) {
+  const uint32_t sa = s >> 24, da = d >> 24;
+  if ((sa & da) == 255) {
+    // Both opaque, the common case: each channel is the distance between the two.
+    auto dist = [s, d](int shift) {
+      int c = int((s >> shift) & 0xFF) - int((d >> shift) & 0xFF);
+      return uint32_t(c < 0 ? -c : c) << shift;
+    };
+    return 0xFF000000u | dist(16) | dist(8) | dist(0);
+  }
+  uint32_t out = div255(255 * (sa + da) - sa * da) << 24;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t sc = int32_t((s >> shift) & 0xFF), dc = int32_t((d >> shift) & 0xFF);
+    const int32_t dcSa = dc * int32_t(sa), scDa = sc * int32_t(da);
+    int32_t c = (255 - int32_t(sa)) * dc + (255 - int32_t(da)) * sc + (dcSa > scDa ? dcSa - scDa : scDa - dcSa);
+    out |= div255(uint32_t(std::clamp(c, 0, 255 * 255))) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool includeTransparent) {
+  PixelView v(surface);
+  if (!v.valid() || t.isIdentity()) return;
+  transformPixels(v, {0, 0, v.width, v.height}, t, includeTransparent);
   cairo_surface_mark_dirty(surface);
+}
+
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, const Rectangle& area,
+                         bool includeTransparent) {
+  PixelView v(surface);
+  if (!v.valid() || t.isIdentity()) return;
+  transformPixels(v, clipArea(v, area), t, includeTransparent);
+  cairo_surface_mark_dirty(surface);
+}
+
+bool isClear(cairo_surface_t* surface, const Rectangle& area) {
+  PixelView v(surface);
+  if (!v.valid()) return true;
+  const PixelArea a = clipArea(v, area);
+  for (int y = a.y0; y < a.y1; ++y) {
+    const uint32_t* row = v.row(y);
+    uint32_t any = 0;
+    for (int x = a.x0; x < a.x1; ++x) any |= row[x];
+    if (any) return false;
+  }
+  return true;
+}
+
+void blendDifference(cairo_surface_t* target, cairo_surface_t* source, int x, int y) {
+  PixelView dst(target), src(source);
+  if (!dst.valid() || !src.valid()) return;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(dst.width, x + src.width), y1 = std::min(dst.height, y + src.height);
+  for (int ty = y0; ty < y1; ++ty) {
+    const uint32_t* from = src.row(ty - y) - x;
+    uint32_t* to = dst.row(ty);
+    for (int tx = x0; tx < x1; ++tx)
+      if (from[tx] != 0) to[tx] = difference(from[tx], to[tx]);  // nothing drawn leaves the target as it is
+  }
+  cairo_surface_mark_dirty(target);
 }
 
 Rectangle colorBoundsRect(cairo_surface_t* surface, uint32_t mask, uint32_t color, bool findColor) {
