@@ -28,12 +28,6 @@ struct PixelView {
   uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride); }
 };
 
-inline uint32_t clampByte(double v) {
-  if (v <= 0) return 0;
-  if (v >= 255) return 255;
-  return uint32_t(v + 0.5);
-}
-
 // x / 255, rounded, for x up to 255 * 255.
 inline uint32_t div255(uint32_t x) {
   x += 128;
@@ -41,6 +35,15 @@ inline uint32_t div255(uint32_t x) {
 }
 
 inline uint32_t mulDiv255(uint32_t c, uint32_t a) { return div255(c * a); }
+
+// unpremultiply, inlined into the loops over pixels.
+inline uint32_t unpremultiplied(uint32_t pixel) {
+  uint32_t a = pixel >> 24;
+  if (a == 255) return pixel;
+  if (a == 0) return 0;
+  auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (un((pixel >> 16) & 0xFF) << 16) | (un((pixel >> 8) & 0xFF) << 8) | un(pixel & 0xFF);
+}
 
 }  // namespace
 
@@ -79,13 +82,7 @@ uint32_t premultiply(uint32_t argb) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-uint32_t unpremultiply(uint32_t pixel) {
-  uint32_t a = pixel >> 24;
-  if (a == 255) return pixel;
-  if (a == 0) return 0;
-  auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  return (a << 24) | (un((pixel >> 16) & 0xFF) << 16) | (un((pixel >> 8) & 0xFF) << 8) | un(pixel & 0xFF);
-}
+uint32_t unpremultiply(uint32_t pixel) { return unpremultiplied(pixel); }
 
 namespace {
 
@@ -95,19 +92,46 @@ struct PixelArea {
 };
 
 PixelArea clipArea(const PixelView& v, const Rectangle& r) {
-  return {std::max(0, int(std::floor(r.x))), std::max(0, int(std::floor(r.y))),
-          std::min(v.width, int(std::ceil(r.right()))), std::min(v.height, int(std::ceil(r.bottom())))};
+  const int x0 = std::clamp(int(std::floor(r.x)), 0, v.width);
+  const int y0 = std::clamp(int(std::floor(r.y)), 0, v.height);
+  return {x0, y0, std::clamp(int(std::ceil(r.right())), x0, v.width),
+          std::clamp(int(std::ceil(r.bottom())), y0, v.height)};
+}
+
+// The mapping of one channel, c * multiplier + offset clamped to 0..255 and rounded, for every c.
+// It only rises or only falls, so it is flat when its ends agree, as in a tint to one colour.
+void channelTable(std::array<uint8_t, 256>& table, double multiplier, double offset) {
+  auto map = [=](int c) { return uint8_t(std::min(std::max(c * multiplier + offset, 0.0), 255.0) + 0.5); };
+  if (map(0) == map(255)) return table.fill(map(0));
+  for (int c = 0; c < 256; ++c) table[c] = map(c);
 }
 
 void transformPixels(const PixelView& v, const PixelArea& area, const ColorTransform& t, bool includeTransparent) {
   // Each channel's mapping depends only on its own value: look it up instead of computing it.
   std::array<uint8_t, 256> red, green, blue, alpha;
-  for (int i = 0; i < 256; ++i) {
-    red[i] = uint8_t(clampByte(i * t.redMultiplier + t.redOffset));
-    green[i] = uint8_t(clampByte(i * t.greenMultiplier + t.greenOffset));
-    blue[i] = uint8_t(clampByte(i * t.blueMultiplier + t.blueOffset));
-    alpha[i] = uint8_t(clampByte(i * t.alphaMultiplier + t.alphaOffset));
+  channelTable(red, t.redMultiplier, t.redOffset);
+  channelTable(green, t.greenMultiplier, t.greenOffset);
+  channelTable(blue, t.blueMultiplier, t.blueOffset);
+  channelTable(alpha, t.alphaMultiplier, t.alphaOffset);
+  auto flat = [](const std::array<uint8_t, 256>& table) { return table[0] == table[255]; };
+  const bool flatColour = flat(red) && flat(green) && flat(blue);
+  if (flatColour && flat(alpha)) {
+    // Every pixel becomes one colour (a hit test's red or white): a select, with no branch to miss
+    // at each edge of the drawing.
+    const uint32_t one =
+        premultiply(uint32_t(alpha[0]) << 24 | uint32_t(red[0]) << 16 | uint32_t(green[0]) << 8 | blue[0]);
+    for (int y = area.y0; y < area.y1; ++y) {
+      uint32_t* row = v.row(y);
+      if (includeTransparent)
+        std::fill(row + area.x0, row + area.x1, one);
+      else
+        for (int x = area.x0; x < area.x1; ++x) row[x] = row[x] != 0 ? one : 0;
+    }
+    return;
   }
+  // A tint to one flat colour gives every pixel of one alpha the same result: only alpha is
+  // read, and nothing is unpremultiplied.
+  const uint32_t readMask = flatColour ? 0xFF000000u : 0xFFFFFFFFu;
   // Drawings are mostly runs of one colour: the last pixel's result is kept for the next.
   uint32_t lastIn = 0, lastOut = 0;
   bool haveLast = false;
@@ -116,11 +140,12 @@ void transformPixels(const PixelView& v, const PixelArea& area, const ColorTrans
     for (int x = area.x0; x < area.x1; ++x) {
       uint32_t p = row[x];
       if (p == 0 && !includeTransparent) continue;
+      p &= readMask;
       if (haveLast && p == lastIn) {
         row[x] = lastOut;
         continue;
       }
-      uint32_t u = unpremultiply(p);
+      uint32_t u = unpremultiplied(p);
       uint32_t out = (uint32_t(alpha[u >> 24]) << 24) | (uint32_t(red[(u >> 16) & 0xFF]) << 16) |
                      (uint32_t(green[(u >> 8) & 0xFF]) << 8) | blue[u & 0xFF];
       lastIn = p, lastOut = premultiply(out), haveLast = true;
@@ -198,19 +223,26 @@ void blendDifference(cairo_surface_t* target, cairo_surface_t* source, int x, in
 Rectangle colorBoundsRect(cairo_surface_t* surface, uint32_t mask, uint32_t color, bool findColor) {
   PixelView v(surface);
   if (!v.valid()) return {};
-  int minX = v.width, minY = v.height, maxX = -1, maxY = -1;
   uint32_t lastPixel = 0;
-  bool lastMatch = (unpremultiply(0) & mask) == color;
+  bool lastMatch = (unpremultiplied(0) & mask) == color;
+  auto found = [&](uint32_t p) {
+    if (p != lastPixel) lastPixel = p, lastMatch = (unpremultiplied(p) & mask) == color;
+    return lastMatch == findColor;
+  };
+  // Each row is searched from the left for its first match and from the right for its last.
+  int minX = v.width, minY = -1, maxX = -1, maxY = -1;
   for (int y = 0; y < v.height; ++y) {
     const uint32_t* row = v.row(y);
-    for (int x = 0; x < v.width; ++x) {
-      if (row[x] != lastPixel) lastPixel = row[x], lastMatch = (unpremultiply(row[x]) & mask) == color;
-      if (lastMatch != findColor) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
+    int first = 0;
+    while (first < v.width && !found(row[first])) ++first;
+    if (first == v.width) continue;
+    int last = v.width - 1;
+    while (last > std::max(first, maxX) && !found(row[last])) --last;
+    if (minY < 0) minY = y;
+    maxY = y;
+    minX = std::min(minX, first), maxX = std::max(maxX, last);
   }
-  if (maxX < 0) return {};
+  if (maxY < 0) return {};
   return {double(minX), double(minY), double(maxX - minX + 1), double(maxY - minY + 1)};
 }
 

@@ -30,10 +30,12 @@ void drawAcrossTheWholeTarget(cairo_surface_t* target, const DisplayObject& obj,
 int differingPixels(cairo_surface_t* a, cairo_surface_t* b) {
   cairo_surface_flush(a);
   cairo_surface_flush(b);
+  auto row = [](cairo_surface_t* s, int y) {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+  };
   int n = 0;
   for (int y = 0; y < cairo_image_surface_get_height(a); ++y) {
-    const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a));
-    const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b));
+    const uint32_t *ra = row(a, y), *rb = row(b, y);
     for (int x = 0; x < cairo_image_surface_get_width(a); ++x) n += ra[x] != rb[x];
   }
   return n;
@@ -65,7 +67,8 @@ TEST_F(EngineTest, DrawingIntoABitmapMatchesDrawingAcrossAllOfIt) {
     Rectangle patch;  // filled with a translucent and an opaque half
   };
   // The toy's box reaches x = 25 at most: the far patch lies wholly outside it.
-  const Background backgrounds[] = {{"clear", {}}, {"under the toy", {0, 0, 40, 30}}, {"away from it", {44, 10, 16, 30}}};
+  const Background backgrounds[] = {
+      {"clear", {}}, {"under the toy", {0, 0, 40, 30}}, {"away from it", {44, 10, 16, 30}}};
   const BlendMode modes[] = {BlendMode::Normal, BlendMode::Difference, BlendMode::Multiply, BlendMode::Erase,
                              BlendMode::Alpha};
   for (const Placement& p : placements)
