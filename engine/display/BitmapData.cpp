@@ -11,16 +11,16 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), transparent_(transparent) {
   surface_ = makeSurface(width_, height_);
   if (!transparent_) fillColor |= 0xFF000000u;
-  if (surface_) engine::fillRect(surface_.get(), {0, 0, double(width_), double(height_)}, fillColor);
+  // New surfaces are clear already: a transparent fill has nothing to do.
+  if (surface_ && premultiply(fillColor) != 0)
+    engine::fillRect(surface_.get(), {0, 0, double(width_), double(height_)}, fillColor);
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& ct, BlendMode blend) {
   if (!surface_) return;
   version_++;
-  cairo_t* cr = cairo_create(surface_.get());
   Renderer renderer;
-  renderer.drawObject(source, cr, matrix, ct, blend);
-  cairo_destroy(cr);
+  renderer.drawObject(source, surface_.get(), matrix, ct, blend);
   if (!transparent_) {
     // Whatever was drawn, an opaque bitmap stays opaque.
     cairo_surface_t* s = surface_.get();

@@ -28,15 +28,21 @@ struct PixelView {
   uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride); }
 };
 
-inline uint32_t clampByte(double v) {
-  if (v <= 0) return 0;
-  if (v >= 255) return 255;
-  return uint32_t(v + 0.5);
+// x / 255, rounded, for x up to 255 * 255.
+inline uint32_t div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
 }
 
-inline uint32_t mulDiv255(uint32_t c, uint32_t a) {
-  uint32_t t = c * a + 128;
-  return (t + (t >> 8)) >> 8;
+inline uint32_t mulDiv255(uint32_t c, uint32_t a) { return div255(c * a); }
+
+// unpremultiply, inlined into the loops over pixels.
+inline uint32_t unpremultiplied(uint32_t pixel) {
+  uint32_t a = pixel >> 24;
+  if (a == 255) return pixel;
+  if (a == 0) return 0;
+  auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (un((pixel >> 16) & 0xFF) << 16) | (un((pixel >> 8) & 0xFF) << 8) | un(pixel & 0xFF);
 }
 
 }  // namespace
@@ -76,63 +82,167 @@ uint32_t premultiply(uint32_t argb) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-uint32_t unpremultiply(uint32_t pixel) {
-  uint32_t a = pixel >> 24;
-  if (a == 255) return pixel;
-  if (a == 0) return 0;
-  auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  return (a << 24) | (un((pixel >> 16) & 0xFF) << 16) | (un((pixel >> 8) & 0xFF) << 8) | un(pixel & 0xFF);
+uint32_t unpremultiply(uint32_t pixel) { return unpremultiplied(pixel); }
+
+namespace {
+
+// The whole pixels a rectangle touches, clipped to the view.
+struct PixelArea {
+  int x0, y0, x1, y1;
+};
+
+PixelArea clipArea(const PixelView& v, const Rectangle& r) {
+  const int x0 = std::clamp(int(std::floor(r.x)), 0, v.width);
+  const int y0 = std::clamp(int(std::floor(r.y)), 0, v.height);
+  return {x0, y0, std::clamp(int(std::ceil(r.right())), x0, v.width),
+          std::clamp(int(std::ceil(r.bottom())), y0, v.height)};
 }
 
-void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool includeTransparent) {
-  PixelView v(surface);
-  if (!v.valid() || t.isIdentity()) return;
+// The mapping of one channel, c * multiplier + offset clamped to 0..255 and rounded, for every c.
+// It only rises or only falls, so it is flat when its ends agree, as in a tint to one colour.
+void channelTable(std::array<uint8_t, 256>& table, double multiplier, double offset) {
+  auto map = [=](int c) { return uint8_t(std::min(std::max(c * multiplier + offset, 0.0), 255.0) + 0.5); };
+  if (map(0) == map(255)) return table.fill(map(0));
+  for (int c = 0; c < 256; ++c) table[c] = map(c);
+}
+
+void transformPixels(const PixelView& v, const PixelArea& area, const ColorTransform& t, bool includeTransparent) {
   // Each channel's mapping depends only on its own value: look it up instead of computing it.
   std::array<uint8_t, 256> red, green, blue, alpha;
-  for (int i = 0; i < 256; ++i) {
-    red[i] = uint8_t(clampByte(i * t.redMultiplier + t.redOffset));
-    green[i] = uint8_t(clampByte(i * t.greenMultiplier + t.greenOffset));
-    blue[i] = uint8_t(clampByte(i * t.blueMultiplier + t.blueOffset));
-    alpha[i] = uint8_t(clampByte(i * t.alphaMultiplier + t.alphaOffset));
+  channelTable(red, t.redMultiplier, t.redOffset);
+  channelTable(green, t.greenMultiplier, t.greenOffset);
+  channelTable(blue, t.blueMultiplier, t.blueOffset);
+  channelTable(alpha, t.alphaMultiplier, t.alphaOffset);
+  auto flat = [](const std::array<uint8_t, 256>& table) { return table[0] == table[255]; };
+  const bool flatColour = flat(red) && flat(green) && flat(blue);
+  if (flatColour && flat(alpha)) {
+    // Every pixel becomes one colour (a hit test's red or white): a select, with no branch to miss
+    // at each edge of the drawing.
+    const uint32_t one =
+        premultiply(uint32_t(alpha[0]) << 24 | uint32_t(red[0]) << 16 | uint32_t(green[0]) << 8 | blue[0]);
+    for (int y = area.y0; y < area.y1; ++y) {
+      uint32_t* row = v.row(y);
+      if (includeTransparent)
+        std::fill(row + area.x0, row + area.x1, one);
+      else
+        for (int x = area.x0; x < area.x1; ++x) row[x] = row[x] != 0 ? one : 0;
+    }
+    return;
   }
+  // A tint to one flat colour gives every pixel of one alpha the same result: only alpha is
+  // read, and nothing is unpremultiplied.
+  const uint32_t readMask = flatColour ? 0xFF000000u : 0xFFFFFFFFu;
   // Drawings are mostly runs of one colour: the last pixel's result is kept for the next.
   uint32_t lastIn = 0, lastOut = 0;
   bool haveLast = false;
-  for (int y = 0; y < v.height; ++y) {
+  for (int y = area.y0; y < area.y1; ++y) {
     uint32_t* row = v.row(y);
-    for (int x = 0; x < v.width; ++x) {
+    for (int x = area.x0; x < area.x1; ++x) {
       uint32_t p = row[x];
       if (p == 0 && !includeTransparent) continue;
+      p &= readMask;
       if (haveLast && p == lastIn) {
         row[x] = lastOut;
         continue;
       }
-      uint32_t u = unpremultiply(p);
+      uint32_t u = unpremultiplied(p);
       uint32_t out = (uint32_t(alpha[u >> 24]) << 24) | (uint32_t(red[(u >> 16) & 0xFF]) << 16) |
                      (uint32_t(green[(u >> 8) & 0xFF]) << 8) | blue[u & 0xFF];
       lastIn = p, lastOut = premultiply(out), haveLast = true;
       row[x] = lastOut;
     }
   }
+}
+
+// One premultiplied pixel s composited onto d with the difference operator, in the integer
+// arithmetic of pixman's separable blend modes, so that the result is the same to the bit.
+inline uint32_t difference(uint32_t s, uint32_t d) {
+  const uint32_t sa = s >> 24, da = d >> 24;
+  if ((sa & da) == 255) {
+    // Both opaque, the common case: each channel is the distance between the two.
+    auto dist = [s, d](int shift) {
+      int c = int((s >> shift) & 0xFF) - int((d >> shift) & 0xFF);
+      return uint32_t(c < 0 ? -c : c) << shift;
+    };
+    return 0xFF000000u | dist(16) | dist(8) | dist(0);
+  }
+  uint32_t out = div255(255 * (sa + da) - sa * da) << 24;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t sc = int32_t((s >> shift) & 0xFF), dc = int32_t((d >> shift) & 0xFF);
+    const int32_t dcSa = dc * int32_t(sa), scDa = sc * int32_t(da);
+    int32_t c = (255 - int32_t(sa)) * dc + (255 - int32_t(da)) * sc + (dcSa > scDa ? dcSa - scDa : scDa - dcSa);
+    out |= div255(uint32_t(std::clamp(c, 0, 255 * 255))) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, bool includeTransparent) {
+  PixelView v(surface);
+  if (!v.valid() || t.isIdentity()) return;
+  transformPixels(v, {0, 0, v.width, v.height}, t, includeTransparent);
   cairo_surface_mark_dirty(surface);
+}
+
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& t, const Rectangle& area,
+                         bool includeTransparent) {
+  PixelView v(surface);
+  if (!v.valid() || t.isIdentity()) return;
+  transformPixels(v, clipArea(v, area), t, includeTransparent);
+  cairo_surface_mark_dirty(surface);
+}
+
+bool isClear(cairo_surface_t* surface, const Rectangle& area) {
+  PixelView v(surface);
+  if (!v.valid()) return true;
+  const PixelArea a = clipArea(v, area);
+  for (int y = a.y0; y < a.y1; ++y) {
+    const uint32_t* row = v.row(y);
+    uint32_t any = 0;
+    for (int x = a.x0; x < a.x1; ++x) any |= row[x];
+    if (any) return false;
+  }
+  return true;
+}
+
+void blendDifference(cairo_surface_t* target, cairo_surface_t* source, int x, int y) {
+  PixelView dst(target), src(source);
+  if (!dst.valid() || !src.valid()) return;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(dst.width, x + src.width), y1 = std::min(dst.height, y + src.height);
+  for (int ty = y0; ty < y1; ++ty) {
+    const uint32_t* from = src.row(ty - y) - x;
+    uint32_t* to = dst.row(ty);
+    for (int tx = x0; tx < x1; ++tx)
+      if (from[tx] != 0) to[tx] = difference(from[tx], to[tx]);  // nothing drawn leaves the target as it is
+  }
+  cairo_surface_mark_dirty(target);
 }
 
 Rectangle colorBoundsRect(cairo_surface_t* surface, uint32_t mask, uint32_t color, bool findColor) {
   PixelView v(surface);
   if (!v.valid()) return {};
-  int minX = v.width, minY = v.height, maxX = -1, maxY = -1;
   uint32_t lastPixel = 0;
-  bool lastMatch = (unpremultiply(0) & mask) == color;
+  bool lastMatch = (unpremultiplied(0) & mask) == color;
+  auto found = [&](uint32_t p) {
+    if (p != lastPixel) lastPixel = p, lastMatch = (unpremultiplied(p) & mask) == color;
+    return lastMatch == findColor;
+  };
+  // Each row is searched from the left for its first match and from the right for its last.
+  int minX = v.width, minY = -1, maxX = -1, maxY = -1;
   for (int y = 0; y < v.height; ++y) {
     const uint32_t* row = v.row(y);
-    for (int x = 0; x < v.width; ++x) {
-      if (row[x] != lastPixel) lastPixel = row[x], lastMatch = (unpremultiply(row[x]) & mask) == color;
-      if (lastMatch != findColor) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
+    int first = 0;
+    while (first < v.width && !found(row[first])) ++first;
+    if (first == v.width) continue;
+    int last = v.width - 1;
+    while (last > std::max(first, maxX) && !found(row[last])) --last;
+    if (minY < 0) minY = y;
+    maxY = y;
+    minX = std::min(minX, first), maxX = std::max(maxX, last);
   }
-  if (maxX < 0) return {};
+  if (maxY < 0) return {};
   return {double(minX), double(minY), double(maxX - minX + 1), double(maxY - minY + 1)};
 }
 

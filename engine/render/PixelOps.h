@@ -24,6 +24,14 @@ SurfacePtr copySurface(cairo_surface_t* source);
 // area stays empty under an alpha offset, as nothing was drawn there.
 void applyColorTransform(cairo_surface_t* surface, const ColorTransform& transform,
                          bool includeTransparent = false);
+// The same within a rectangle of whole pixels (clipped to the surface) only.
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& transform, const Rectangle& area,
+                         bool includeTransparent = false);
+// Whether every pixel of a rectangle of whole pixels (clipped to the surface) is fully transparent.
+bool isClear(cairo_surface_t* surface, const Rectangle& area);
+// Composites source, its top left at (x, y), onto target with the difference operator: the
+// pixels cairo's DIFFERENCE gives, at a fraction of the cost of pixman's generic blend path.
+void blendDifference(cairo_surface_t* target, cairo_surface_t* source, int x, int y);
 // The bounds, in pixels, of the pixels whose unpremultiplied ARGB & mask equals color
 // (differs from it when !findColor); (0, 0, 0, 0) when there are none.
 Rectangle colorBoundsRect(cairo_surface_t* surface, uint32_t mask, uint32_t color, bool findColor = true);

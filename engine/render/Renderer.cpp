@@ -523,25 +523,44 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   cairo_restore(cr);
 }
 
-void Renderer::drawObject(const DisplayObject& obj, cairo_t* cr, const Matrix& matrix, const ColorTransform& ct,
-                          BlendMode blend) {
+void Renderer::drawObject(const DisplayObject& obj, cairo_surface_t* target, const Matrix& matrix,
+                          const ColorTransform& ct, BlendMode blend) {
   if (matrix.a * matrix.d - matrix.b * matrix.c == 0) return;
-  cairo_surface_t* target = cairo_get_target(cr);
-  int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-  SurfacePtr temp = makeSurface(w, h);
-  if (!temp) return;
-  cairo_t* tc = cairo_create(temp.get());
+  const cairo_operator_t op = toCairoOperator(blend);
+  Rectangle area{0, 0, double(cairo_image_surface_get_width(target)), double(cairo_image_surface_get_height(target))};
+  // Where the object draws nothing, every blend but alpha leaves the target as it was: only
+  // the object's box is drawn and blended. Alpha clears what it does not cover.
+  if (op != CAIRO_OPERATOR_DEST_IN) area = area.intersection(drawnBox(obj, matrix));
+  if (area.isEmpty()) return;
   const bool wasOffFrame = std::exchange(offFrame_, true);
-  drawTree(obj, tc, matrix);
+  // On clear pixels, every blend but erase leaves the drawing as it is: it is drawn straight
+  // in and transformed there, with no surface of its own to make and composite.
+  if (op != CAIRO_OPERATOR_DEST_IN && op != CAIRO_OPERATOR_DEST_OUT && isClear(target, area)) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    drawTree(obj, cr, matrix);
+    cairo_destroy(cr);
+    offFrame_ = wasOffFrame;
+    applyColorTransform(target, ct, area);
+    return;
+  }
+  SurfacePtr temp = makeSurface(int(area.width), int(area.height));
+  if (!temp) {
+    offFrame_ = wasOffFrame;
+    return;
+  }
+  cairo_t* tc = cairo_create(temp.get());
+  drawTree(obj, tc, matrix.concat(Matrix::translation(-area.x, -area.y)));
   offFrame_ = wasOffFrame;
   cairo_destroy(tc);
-  if (!ct.isIdentity()) applyColorTransform(temp.get(), ct);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_operator(cr, toCairoOperator(blend));
-  cairo_set_source_surface(cr, temp.get(), 0, 0);
+  applyColorTransform(temp.get(), ct);
+  if (op == CAIRO_OPERATOR_DIFFERENCE) return blendDifference(target, temp.get(), int(area.x), int(area.y));
+  cairo_t* cr = cairo_create(target);
+  cairo_set_operator(cr, op);
+  cairo_set_source_surface(cr, temp.get(), area.x, area.y);
   cairo_paint(cr);
-  cairo_restore(cr);
+  cairo_destroy(cr);
 }
 
 }  // namespace engine

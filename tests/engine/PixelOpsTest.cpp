@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/render/PixelOps.h"
 
 namespace engine {
@@ -62,6 +67,51 @@ TEST(PixelOpsTest, ColorBoundsRectFindsAndExcludes) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(colorBoundsRect(s.get(), c.mask, c.color, c.find), c.expected) << std::hex << c.color;
+}
+
+TEST(PixelOpsTest, ColorTransformGivesEachChannelsOwnArithmetic) {
+  // Every kind of pixel (clear, faint, half, opaque; dark to bright) through transforms that
+  // take the quick ways (one flat colour, one colour at any alpha) and the general one, with
+  // rising and falling channels; each pixel against its own unpremultiplied arithmetic.
+  const ColorTransform transforms[] = {
+      {1, 1, 1, 1, 255, -255, -255, 255},  // everything drawn opaque red
+      {0, 0, 0, 1, 40, 200, 90, 0},        // one colour, alpha kept
+      {-1, -1, -1, 1, 255, 255, 255, 0},   // the negative: falling channels
+      {0.5, 1.2, 0.25, 0.8, 40, -20, 100, 10},
+      {2, 2, 2, 1, -255, -255, -255, 0},   // the dark half clipped to black: flat at one end only
+      {0, 0, 0, -1, 10, 20, 30, 255},      // one colour, alpha inverted
+  };
+  std::vector<uint32_t> pixels;
+  for (uint32_t a : {0x00u, 0x01u, 0x40u, 0x80u, 0xFEu, 0xFFu})
+    for (uint32_t rgb : {0x000000u, 0xFF8000u, 0x3B2A4Au, 0xFFFFFFu}) pixels.push_back(a << 24 | rgb);
+  const int n = int(pixels.size());
+  for (const ColorTransform& t : transforms)
+    for (bool includeTransparent : {false, true}) {
+      SurfacePtr s = makeSurface(n, 1), expected = makeSurface(n, 1);
+      for (int i = 0; i < n; ++i) setPixel32(s.get(), i, 0, pixels[i]);
+      for (int i = 0; i < n; ++i) {
+        const uint32_t u = getPixel32(s.get(), i, 0);
+        if (u == 0 && !includeTransparent) continue;
+        auto channel = [u](int shift, double m, double o) {
+          return uint32_t(std::clamp(std::lround(((u >> shift) & 0xFF) * m + o), 0L, 255L)) << shift;
+        };
+        setPixel32(expected.get(), i, 0,
+                   channel(24, t.alphaMultiplier, t.alphaOffset) | channel(16, t.redMultiplier, t.redOffset) |
+                       channel(8, t.greenMultiplier, t.greenOffset) | channel(0, t.blueMultiplier, t.blueOffset));
+      }
+      applyColorTransform(s.get(), t, includeTransparent);
+      for (int i = 0; i < n; ++i)
+        EXPECT_EQ(getPixel32(s.get(), i, 0), getPixel32(expected.get(), i, 0))
+            << std::hex << pixels[i] << " through " << t.redMultiplier << "/" << t.redOffset << ", all "
+            << includeTransparent;
+    }
+}
+
+TEST(PixelOpsTest, ColorBoundsRectTakesEachRowsOuterMatches) {
+  // The second row reaches past the first on both sides; the third lies within.
+  SurfacePtr s = makeSurface(10, 5);
+  for (auto [x, y] : {std::pair{4, 1}, {1, 2}, {6, 2}, {2, 3}}) setPixel32(s.get(), x, y, 0xFF00FF00);
+  EXPECT_EQ(colorBoundsRect(s.get(), 0xFFFFFFFF, 0xFF00FF00), (Rectangle{1, 1, 6, 3}));
 }
 
 TEST(PixelOpsTest, FillRectRoundsAndClips) {
