@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/render/PixelOps.h"
 #include "engine/render/TurnedPaint.h"
@@ -41,7 +42,7 @@ engine::SurfacePtr plate() {
   return s;
 }
 
-void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, bool tiled) {
+void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, bool tiled, engine::TurnedRows rows) {
   const engine::SurfacePtr layer = plate();
   const engine::SurfacePtr target = engine::makeSurface(kTargetWidth, kTargetHeight);
   cairo_t* cr = cairo_create(target.get());
@@ -52,7 +53,7 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
                                   .concat({std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 540.2, 550.7});
   for (auto _ : state) {
     if (!tiled) {
-      benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha));
+      benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows));
       continue;
     }
     for (int y = 0; y < kTargetHeight; y += kTile) {
@@ -60,7 +61,7 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
         cairo_save(cr);
         cairo_rectangle(cr, x, y, kTile, kTile);
         cairo_clip(cr);
-        benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha));
+        benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows));
         cairo_restore(cr);
       }
     }
@@ -72,16 +73,21 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
 }
 
 const bool registered = [] {
-  for (bool tiled : {false, true})
-    for (double alpha : {1.0, 0.5})
-      for (double degrees : {3.0, 30.0, 45.0, 160.0}) {
-        const std::string name = std::string("BM_TurnedPaint/") + (tiled ? "tiles" : "clip") + "/alpha" +
-                                 (alpha == 1 ? "1" : "0.5") + "/" + std::to_string(int(degrees)) + "deg";
-        benchmark::RegisterBenchmark(name.c_str(), paintTurnedLayer, degrees, alpha, tiled)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-      }
+  // Every case with the fastest rows; at 30 degrees the SSE2 and the portable rows beside them.
+  const std::pair<engine::TurnedRows, const char*> kinds[] = {
+      {engine::TurnedRows::Fastest, ""}, {engine::TurnedRows::Sse2, "/sse2"}, {engine::TurnedRows::Portable, "/portable"}};
+  for (const auto& [rows, kind] : kinds)
+    for (bool tiled : {false, true})
+      for (double alpha : {1.0, 0.5})
+        for (double degrees : {3.0, 30.0, 45.0, 160.0}) {
+          if (rows != engine::TurnedRows::Fastest && degrees != 30) continue;
+          const std::string name = std::string("BM_TurnedPaint/") + (tiled ? "tiles" : "clip") + "/alpha" +
+                                   (alpha == 1 ? "1" : "0.5") + "/" + std::to_string(int(degrees)) + "deg" + kind;
+          benchmark::RegisterBenchmark(name.c_str(), paintTurnedLayer, degrees, alpha, tiled, rows)
+              ->Unit(benchmark::kMicrosecond)
+              ->Repetitions(5)
+              ->ReportAggregatesOnly(true);
+        }
   return true;
 }();
 

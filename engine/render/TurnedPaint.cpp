@@ -198,10 +198,11 @@ TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t fro
                                    uint32_t alpha8) {
   int64_t x = from;
   if (src.width < 32768 && src.height < 32768 && src.pitch < 32768 && to - from >= 8) {
-    alignas(32) int32_t start[2][8];
-    for (int i = 0; i < 8; ++i) start[0][i] = int32_t(w.u(x + i)), start[1][i] = int32_t(w.v(x + i));
-    __m256i u = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[0]));
-    __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(start[1]));
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.u(x))),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.du)))));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.v(x))),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.dv)))));
     const __m256i stepU = _mm256_set1_epi32(int32_t(uint32_t(8 * w.du)));
     const __m256i stepV = _mm256_set1_epi32(int32_t(uint32_t(8 * w.dv)));
     const __m256i highHalf = _mm256_set1_epi32(int32_t(0xFFFF0000u)), weightBits = _mm256_set1_epi32(0x7F80);
