@@ -68,14 +68,15 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
   }
   cairo_destroy(cr);
   // The time for each pixel of the layer's own area, which the turned layer covers.
-  state.counters["s_per_px"] =
-      benchmark::Counter(double(kSide) * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s_per_px"] = benchmark::Counter(
+      double(kSide) * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 const bool registered = [] {
   // Every case with the fastest rows; at 30 degrees the SSE2 and the portable rows beside them.
-  const std::pair<engine::TurnedRows, const char*> kinds[] = {
-      {engine::TurnedRows::Fastest, ""}, {engine::TurnedRows::Sse2, "/sse2"}, {engine::TurnedRows::Portable, "/portable"}};
+  const std::pair<engine::TurnedRows, const char*> kinds[] = {{engine::TurnedRows::Fastest, ""},
+                                                              {engine::TurnedRows::Sse2, "/sse2"},
+                                                              {engine::TurnedRows::Portable, "/portable"}};
   for (const auto& [rows, kind] : kinds)
     for (bool tiled : {false, true})
       for (double alpha : {1.0, 0.5})

@@ -8,6 +8,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace engine {
@@ -123,7 +126,8 @@ void paintInsideSse2(const Source& src, uint32_t* row, int64_t from, int64_t to,
     // Inside the source both coordinates fit 32-bit lanes, and steps wrap back into them.
     __m128i u = _mm_setr_epi32(int32_t(w.u(x)), int32_t(w.u(x + 1)), int32_t(w.u(x + 2)), int32_t(w.u(x + 3)));
     __m128i v = _mm_setr_epi32(int32_t(w.v(x)), int32_t(w.v(x + 1)), int32_t(w.v(x + 2)), int32_t(w.v(x + 3)));
-    const __m128i stepU = _mm_set1_epi32(int32_t(uint32_t(4 * w.du))), stepV = _mm_set1_epi32(int32_t(uint32_t(4 * w.dv)));
+    const __m128i stepU = _mm_set1_epi32(int32_t(uint32_t(4 * w.du))),
+                  stepV = _mm_set1_epi32(int32_t(uint32_t(4 * w.dv)));
     const __m128i highHalf = _mm_set1_epi32(int32_t(0xFFFF0000u)), weightBits = _mm_set1_epi32(0x7F80);
     const __m128i pitch = _mm_set1_epi32((src.pitch << 16) | 1);
     const __m128i zero = _mm_setzero_si128(), colour = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
@@ -144,7 +148,8 @@ void paintInsideSse2(const Source& src, uint32_t* row, int64_t from, int64_t to,
       const __m128i t00 = _mm_unpacklo_epi64(top01, top23), t10 = _mm_unpackhi_epi64(top01, top23);
       const __m128i t01 = _mm_unpacklo_epi64(bottom01, bottom23), t11 = _mm_unpackhi_epi64(bottom01, bottom23);
       // Each pixel's weights << 7 on all four of its channels.
-      __m128i wu = _mm_and_si128(_mm_srli_epi32(u, 1), weightBits), wv = _mm_and_si128(_mm_srli_epi32(v, 1), weightBits);
+      __m128i wu = _mm_and_si128(_mm_srli_epi32(u, 1), weightBits),
+              wv = _mm_and_si128(_mm_srli_epi32(v, 1), weightBits);
       wu = _mm_or_si128(wu, _mm_slli_epi32(wu, 16)), wv = _mm_or_si128(wv, _mm_slli_epi32(wv, 16));
       const __m128i wuLow = _mm_unpacklo_epi32(wu, wu), wuHigh = _mm_unpackhi_epi32(wu, wu);
       const __m128i wvLow = _mm_unpacklo_epi32(wv, wv), wvHigh = _mm_unpackhi_epi32(wv, wv);
@@ -172,8 +177,8 @@ void paintInsideSse2(const Source& src, uint32_t* row, int64_t from, int64_t to,
 }
 
 #if defined(__GNUC__)
+// Built for AVX2 whatever the rest is built for, and run only where the processor has it.
 #define TOYPHONE_AVX2 __attribute__((target("avx2")))
-#include <immintrin.h>
 
 TOYPHONE_AVX2 inline __m256i scale16(__m256i x, __m256i m) {
   return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(0x80)),
@@ -184,8 +189,9 @@ TOYPHONE_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w7) {
   return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), w7));
 }
 
-// Four pixels' texel pairs at these offsets, the left texels in the low half, the right in the
-// high: the low 128 bits hold pixels 0 and 1, the high 128 bits pixels 2 and 3.
+// The texel pairs of four pixels, the offsets of two in each of at01 and at23: the low 128 bits
+// hold the left texels of the first two then their right ones, the high 128 bits the same of the
+// other two.
 TOYPHONE_AVX2 inline __m256i loadPairs(const uint32_t* pixels, int64_t at01, int64_t at23) {
   const __m128i low = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at01)), loadPair(pixels + (at01 >> 32)));
   const __m128i high = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at23)), loadPair(pixels + (at23 >> 32)));
@@ -211,7 +217,8 @@ TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t fro
     const __m256i alpha = _mm256_set1_epi16(int16_t(alpha8)), low8 = _mm256_set1_epi16(0xFF);
     const uint32_t* below = src.pixels + src.pitch;
     for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-      const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, highHalf)), pitch);
+      const __m256i at =
+          _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, highHalf)), pitch);
       const __m128i atLow = _mm256_castsi256_si128(at), atHigh = _mm256_extracti128_si256(at, 1);
       const int64_t at01 = _mm_cvtsi128_si64(atLow), at23 = _mm_extract_epi64(atLow, 1);
       const int64_t at45 = _mm_cvtsi128_si64(atHigh), at67 = _mm_extract_epi64(atHigh, 1);
@@ -240,7 +247,8 @@ TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t fro
         continue;
       }
       const __m256i under = _mm256_loadu_si256(d);
-      const __m256i inverseLow = _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), low8);
+      const __m256i inverseLow =
+          _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), low8);
       const __m256i inverseHigh =
           _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF), low8);
       low = _mm256_add_epi16(low, scale16(_mm256_unpacklo_epi8(under, zero), inverseLow));
@@ -255,6 +263,7 @@ bool hasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
+#undef TOYPHONE_AVX2
 #endif
 
 #endif
@@ -288,8 +297,8 @@ void paintRow(const Source& src, uint32_t* row, int x0, int x1, const Walk& w, u
 }
 
 // Paints the rows y0..y1 of the device columns x0..x1 into the target.
-void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX, int offsetY, int x0, int y0,
-               int x1, int y1, const Matrix& deviceToSource, uint32_t alpha8, TurnedRows rows) {
+void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX, int offsetY, int x0, int y0, int x1,
+               int y1, const Matrix& deviceToSource, uint32_t alpha8, TurnedRows rows) {
   const int64_t du = std::llround(deviceToSource.a * kOne), dv = std::llround(deviceToSource.b * kOne);
   for (int y = y0; y < y1; ++y) {
     // Texel centres lie at half pixels: the sample at a pixel's centre, less one half.
