@@ -6,13 +6,23 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#if defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#endif
+
 namespace engine {
 
 namespace {
 
+// Sample positions are fixed point with 16 fractional bits; a weight is the top 8 of them.
+constexpr int kFraction = 16;
+constexpr int64_t kOne = int64_t(1) << kFraction;
 constexpr uint32_t kRB = 0x00FF00FF;
 
-// a + (b - a) * w / 256 on all four channels at once, w in 0..256.
+// a + (b - a) * w / 256 on all four channels at once, w in 0..256, rounded down.
 inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t w) {
   const uint32_t rb = (((a & kRB) * (256 - w) + (b & kRB) * w) >> 8) & kRB;
   const uint32_t ag = ((((a >> 8) & kRB) * (256 - w) + ((b >> 8) & kRB) * w)) & ~kRB;
@@ -29,66 +39,279 @@ inline uint32_t scale(uint32_t x, uint32_t m) {
 }
 
 struct Source {
-  const unsigned char* data;
-  int stride, width, height;
+  const uint32_t* pixels;
+  int pitch, width, height;  // pitch: pixels from one row to the next
   uint32_t at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+    return pixels[int64_t(y) * pitch + x];
   }
 };
 
-// The x range [from, to) of a row whose samples u0 + x * du stay inside [lo, hi).
-void spanInside(double u0, double du, double lo, double hi, double* from, double* to) {
-  if (du == 0) {
-    if (u0 < lo || u0 >= hi) *from = *to = 0;
-    return;
+// One device row's walk through the source: pixel x samples at (u0 + x * du, v0 + x * dv),
+// counted from the row's own x = 0, so that a pixel's sample does not depend on where the clip
+// around it starts.
+struct Walk {
+  int64_t u0, v0, du, dv;
+  int64_t u(int64_t x) const { return u0 + x * du; }
+  int64_t v(int64_t x) const { return v0 + x * dv; }
+};
+
+// Rounds a / b down, b > 0.
+inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Narrows [*from, *to) to the x whose p0 + x * dp lies in [lo, hi).
+void narrow(int64_t p0, int64_t dp, int64_t lo, int64_t hi, int64_t* from, int64_t* to) {
+  int64_t first, end;
+  if (dp == 0) {
+    if (p0 >= lo && p0 < hi) return;
+    first = end = *from;
+  } else if (dp > 0) {
+    first = -floorDiv(p0 - lo, dp), end = -floorDiv(p0 - hi, dp);
+  } else {
+    first = floorDiv(p0 - hi, -dp) + 1, end = floorDiv(p0 - lo, -dp) + 1;
   }
-  double a = (lo - u0) / du, b = (hi - u0) / du;
-  if (a > b) std::swap(a, b);
-  *from = std::max(*from, std::floor(a)), *to = std::min(*to, std::ceil(b) + 1);
+  *from = std::max(*from, first), *to = std::min(*to, end);
+}
+
+// The bilinear blend of four texels at the sample's fraction, then `alpha8` / 255 of it over *d.
+inline void blendOver(uint32_t* d, uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, int64_t u, int64_t v,
+                      uint32_t alpha8) {
+  if ((t00 | t10 | t01 | t11) == 0) return;
+  const uint32_t wu = uint32_t((u >> 8) & 0xFF), wv = uint32_t((v >> 8) & 0xFF);
+  uint32_t s = lerp(lerp(t00, t10, wu), lerp(t01, t11, wu), wv);
+  if (alpha8 != 255) s = scale(s, alpha8);
+  const uint32_t sa = s >> 24;
+  if (sa == 0) return;
+  *d = sa == 255 ? s : s + scale(*d, 255 - sa);
+}
+
+// Pixels some of whose four texels lie off the source, where they count as clear.
+void paintEdge(const Source& src, uint32_t* row, int64_t from, int64_t to, const Walk& w, uint32_t alpha8) {
+  for (int64_t x = from; x < to; ++x) {
+    const int64_t u = w.u(x), v = w.v(x);
+    const int iu = int(u >> kFraction), iv = int(v >> kFraction);
+    blendOver(row + x, src.at(iu, iv), src.at(iu + 1, iv), src.at(iu, iv + 1), src.at(iu + 1, iv + 1), u, v, alpha8);
+  }
+}
+
+// Pixels whose four texels all lie on the source.
+void paintInside(const Source& src, uint32_t* row, int64_t from, int64_t to, const Walk& w, uint32_t alpha8) {
+  for (int64_t x = from; x < to; ++x) {
+    const int64_t u = w.u(x), v = w.v(x);
+    const uint32_t* p = src.pixels + (v >> kFraction) * src.pitch + (u >> kFraction);
+    blendOver(row + x, p[0], p[1], p[src.pitch], p[src.pitch + 1], u, v, alpha8);
+  }
+}
+
+#if defined(__SSE2__)
+
+// Every 16-bit channel times m / 255, rounded: (t + (t >> 8)) >> 8 is (t * 257) >> 16.
+inline __m128i scale16(__m128i x, __m128i m) {
+  return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(0x80)), _mm_set1_epi16(257));
+}
+
+// a + (b - a) * w / 256 rounded down on 16-bit channels, w given as w << 7: pmulhw of 2 (b - a)
+// by it is that floor exactly, and both stay inside a signed 16-bit lane.
+inline __m128i lerp16(__m128i a, __m128i b, __m128i w7) {
+  return _mm_add_epi16(a, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(b, a), 1), w7));
+}
+
+inline __m128i loadPair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// The same pixels as paintInside, four at a time, on 16-bit channels: the same arithmetic, so
+// the same bytes. Sources too large for 16-bit texel coordinates go to paintInside.
+void paintInsideSse2(const Source& src, uint32_t* row, int64_t from, int64_t to, const Walk& w, uint32_t alpha8) {
+  int64_t x = from;
+  if (src.width < 32768 && src.height < 32768 && src.pitch < 32768 && to - from >= 4) {
+    // Inside the source both coordinates fit 32-bit lanes, and steps wrap back into them.
+    __m128i u = _mm_setr_epi32(int32_t(w.u(x)), int32_t(w.u(x + 1)), int32_t(w.u(x + 2)), int32_t(w.u(x + 3)));
+    __m128i v = _mm_setr_epi32(int32_t(w.v(x)), int32_t(w.v(x + 1)), int32_t(w.v(x + 2)), int32_t(w.v(x + 3)));
+    const __m128i stepU = _mm_set1_epi32(int32_t(uint32_t(4 * w.du))),
+                  stepV = _mm_set1_epi32(int32_t(uint32_t(4 * w.dv)));
+    const __m128i highHalf = _mm_set1_epi32(int32_t(0xFFFF0000u)), weightBits = _mm_set1_epi32(0x7F80);
+    const __m128i pitch = _mm_set1_epi32((src.pitch << 16) | 1);
+    const __m128i zero = _mm_setzero_si128(), colour = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
+    const __m128i alpha = _mm_set1_epi16(int16_t(alpha8)), low8 = _mm_set1_epi16(0xFF);
+    alignas(16) int32_t at[4];
+    for (; x + 4 <= to; x += 4, u = _mm_add_epi32(u, stepU), v = _mm_add_epi32(v, stepV)) {
+      // Texel offsets iv * pitch + iu: the two 16-bit halves of one lane times (1, pitch).
+      _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                      _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, highHalf)), pitch));
+      const uint32_t *p0 = src.pixels + at[0], *p1 = src.pixels + at[1], *p2 = src.pixels + at[2],
+                     *p3 = src.pixels + at[3];
+      const __m128i top01 = _mm_unpacklo_epi32(loadPair(p0), loadPair(p1));
+      const __m128i top23 = _mm_unpacklo_epi32(loadPair(p2), loadPair(p3));
+      const __m128i bottom01 = _mm_unpacklo_epi32(loadPair(p0 + src.pitch), loadPair(p1 + src.pitch));
+      const __m128i bottom23 = _mm_unpacklo_epi32(loadPair(p2 + src.pitch), loadPair(p3 + src.pitch));
+      const __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bottom01, bottom23));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;  // all clear
+      const __m128i t00 = _mm_unpacklo_epi64(top01, top23), t10 = _mm_unpackhi_epi64(top01, top23);
+      const __m128i t01 = _mm_unpacklo_epi64(bottom01, bottom23), t11 = _mm_unpackhi_epi64(bottom01, bottom23);
+      // Each pixel's weights << 7 on all four of its channels.
+      __m128i wu = _mm_and_si128(_mm_srli_epi32(u, 1), weightBits),
+              wv = _mm_and_si128(_mm_srli_epi32(v, 1), weightBits);
+      wu = _mm_or_si128(wu, _mm_slli_epi32(wu, 16)), wv = _mm_or_si128(wv, _mm_slli_epi32(wv, 16));
+      const __m128i wuLow = _mm_unpacklo_epi32(wu, wu), wuHigh = _mm_unpackhi_epi32(wu, wu);
+      const __m128i wvLow = _mm_unpacklo_epi32(wv, wv), wvHigh = _mm_unpackhi_epi32(wv, wv);
+      __m128i low = lerp16(lerp16(_mm_unpacklo_epi8(t00, zero), _mm_unpacklo_epi8(t10, zero), wuLow),
+                           lerp16(_mm_unpacklo_epi8(t01, zero), _mm_unpacklo_epi8(t11, zero), wuLow), wvLow);
+      __m128i high = lerp16(lerp16(_mm_unpackhi_epi8(t00, zero), _mm_unpackhi_epi8(t10, zero), wuHigh),
+                            lerp16(_mm_unpackhi_epi8(t01, zero), _mm_unpackhi_epi8(t11, zero), wuHigh), wvHigh);
+      if (alpha8 != 255) low = scale16(low, alpha), high = scale16(high, alpha);
+      const __m128i s = _mm_packus_epi16(low, high);
+      auto* d = reinterpret_cast<__m128i*>(row + x);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s, colour), ones)) == 0xFFFF) {
+        _mm_storeu_si128(d, s);  // all four opaque
+        continue;
+      }
+      // Over: s + d * (255 - sa) / 255, which leaves d as it was where s is clear.
+      const __m128i under = _mm_loadu_si128(d);
+      const __m128i inverseLow = _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(low, 0xFF), 0xFF), low8);
+      const __m128i inverseHigh = _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(high, 0xFF), 0xFF), low8);
+      low = _mm_add_epi16(low, scale16(_mm_unpacklo_epi8(under, zero), inverseLow));
+      high = _mm_add_epi16(high, scale16(_mm_unpackhi_epi8(under, zero), inverseHigh));
+      _mm_storeu_si128(d, _mm_packus_epi16(low, high));
+    }
+  }
+  paintInside(src, row, x, to, w, alpha8);
+}
+
+#if defined(__GNUC__)
+// Built for AVX2 whatever the rest is built for, and run only where the processor has it.
+#define TOYPHONE_AVX2 __attribute__((target("avx2")))
+
+TOYPHONE_AVX2 inline __m256i scale16(__m256i x, __m256i m) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(0x80)),
+                            _mm256_set1_epi16(257));
+}
+
+TOYPHONE_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w7) {
+  return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), w7));
+}
+
+// The texel pairs of four pixels, the offsets of two in each of at01 and at23: the low 128 bits
+// hold the left texels of the first two then their right ones, the high 128 bits the same of the
+// other two.
+TOYPHONE_AVX2 inline __m256i loadPairs(const uint32_t* pixels, int64_t at01, int64_t at23) {
+  const __m128i low = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at01)), loadPair(pixels + (at01 >> 32)));
+  const __m128i high = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at23)), loadPair(pixels + (at23 >> 32)));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// paintInsideSse2's arithmetic eight pixels at a time. AVX2 works within 128-bit halves, so the
+// halves hold pixels 0-3 and 4-7, and each 16-bit register pixels 0, 1, 4, 5 or 2, 3, 6, 7.
+TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t from, int64_t to, const Walk& w,
+                                   uint32_t alpha8) {
+  int64_t x = from;
+  if (src.width < 32768 && src.height < 32768 && src.pitch < 32768 && to - from >= 8) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.u(x))),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.du)))));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.v(x))),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.dv)))));
+    const __m256i stepU = _mm256_set1_epi32(int32_t(uint32_t(8 * w.du)));
+    const __m256i stepV = _mm256_set1_epi32(int32_t(uint32_t(8 * w.dv)));
+    const __m256i highHalf = _mm256_set1_epi32(int32_t(0xFFFF0000u)), weightBits = _mm256_set1_epi32(0x7F80);
+    const __m256i pitch = _mm256_set1_epi32((src.pitch << 16) | 1);
+    const __m256i zero = _mm256_setzero_si256(), colour = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i alpha = _mm256_set1_epi16(int16_t(alpha8)), low8 = _mm256_set1_epi16(0xFF);
+    const uint32_t* below = src.pixels + src.pitch;
+    for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+      const __m256i at =
+          _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, highHalf)), pitch);
+      const __m128i atLow = _mm256_castsi256_si128(at), atHigh = _mm256_extracti128_si256(at, 1);
+      const int64_t at01 = _mm_cvtsi128_si64(atLow), at23 = _mm_extract_epi64(atLow, 1);
+      const int64_t at45 = _mm_cvtsi128_si64(atHigh), at67 = _mm_extract_epi64(atHigh, 1);
+      // Pixels 0 1 | 4 5 and 2 3 | 6 7: unpacking their 64-bit halves sorts left and right texels.
+      const __m256i top0 = loadPairs(src.pixels, at01, at45), top1 = loadPairs(src.pixels, at23, at67);
+      const __m256i bottom0 = loadPairs(below, at01, at45), bottom1 = loadPairs(below, at23, at67);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
+      if (_mm256_testz_si256(any, any)) continue;  // all clear
+      const __m256i t00 = _mm256_unpacklo_epi64(top0, top1), t10 = _mm256_unpackhi_epi64(top0, top1);
+      const __m256i t01 = _mm256_unpacklo_epi64(bottom0, bottom1), t11 = _mm256_unpackhi_epi64(bottom0, bottom1);
+      __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 1), weightBits);
+      __m256i wv = _mm256_and_si256(_mm256_srli_epi32(v, 1), weightBits);
+      wu = _mm256_or_si256(wu, _mm256_slli_epi32(wu, 16)), wv = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
+      const __m256i wuLow = _mm256_unpacklo_epi32(wu, wu), wuHigh = _mm256_unpackhi_epi32(wu, wu);
+      const __m256i wvLow = _mm256_unpacklo_epi32(wv, wv), wvHigh = _mm256_unpackhi_epi32(wv, wv);
+      __m256i low = lerp16(lerp16(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLow),
+                           lerp16(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLow), wvLow);
+      __m256i high = lerp16(lerp16(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHigh),
+                            lerp16(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHigh), wvHigh);
+      if (alpha8 != 255) low = scale16(low, alpha), high = scale16(high, alpha);
+      const __m256i s = _mm256_packus_epi16(low, high);
+      auto* d = reinterpret_cast<__m256i*>(row + x);
+      const __m256i opaque = _mm256_cmpeq_epi32(_mm256_or_si256(s, colour), _mm256_cmpeq_epi32(s, s));
+      if (_mm256_movemask_epi8(opaque) == -1) {
+        _mm256_storeu_si256(d, s);
+        continue;
+      }
+      const __m256i under = _mm256_loadu_si256(d);
+      const __m256i inverseLow =
+          _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), low8);
+      const __m256i inverseHigh =
+          _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF), low8);
+      low = _mm256_add_epi16(low, scale16(_mm256_unpacklo_epi8(under, zero), inverseLow));
+      high = _mm256_add_epi16(high, scale16(_mm256_unpackhi_epi8(under, zero), inverseHigh));
+      _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
+    }
+  }
+  paintInsideSse2(src, row, x, to, w, alpha8);
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#undef TOYPHONE_AVX2
+#endif
+
+#endif
+
+using PaintInside = void (*)(const Source&, uint32_t*, int64_t, int64_t, const Walk&, uint32_t);
+
+PaintInside paintInsideWith(TurnedRows rows) {
+#if defined(__SSE2__) && defined(__GNUC__)
+  if (rows == TurnedRows::Fastest && hasAvx2()) return paintInsideAvx2;
+#endif
+#if defined(__SSE2__)
+  if (rows != TurnedRows::Portable) return paintInsideSse2;
+#endif
+  return paintInside;
+}
+
+// Paints the device pixels [x0, x1) of one row: those near the source's edges one by one with
+// its bounds in mind, those well inside it with the row painter chosen.
+void paintRow(const Source& src, uint32_t* row, int x0, int x1, const Walk& w, uint32_t alpha8, TurnedRows rows) {
+  int64_t from = x0, to = x1;
+  narrow(w.u0, w.du, -kOne, src.width * kOne, &from, &to);
+  narrow(w.v0, w.dv, -kOne, src.height * kOne, &from, &to);
+  if (from >= to) return;
+  int64_t insideFrom = from, insideTo = to;
+  narrow(w.u0, w.du, 0, (src.width - 1) * kOne, &insideFrom, &insideTo);
+  narrow(w.v0, w.dv, 0, (src.height - 1) * kOne, &insideFrom, &insideTo);
+  if (insideFrom >= insideTo) return paintEdge(src, row, from, to, w, alpha8);
+  paintEdge(src, row, from, insideFrom, w, alpha8);
+  paintInsideWith(rows)(src, row, insideFrom, insideTo, w, alpha8);
+  paintEdge(src, row, insideTo, to, w, alpha8);
 }
 
 // Paints the rows y0..y1 of the device columns x0..x1 into the target.
-void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX, int offsetY, int x0, int y0,
-               int x1, int y1, const Matrix& deviceToSource, uint32_t alpha8) {
-  constexpr double kOne = 65536;
+void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX, int offsetY, int x0, int y0, int x1,
+               int y1, const Matrix& deviceToSource, uint32_t alpha8, TurnedRows rows) {
   const int64_t du = std::llround(deviceToSource.a * kOne), dv = std::llround(deviceToSource.b * kOne);
   for (int y = y0; y < y1; ++y) {
     // Texel centres lie at half pixels: the sample at a pixel's centre, less one half.
     const Point start = deviceToSource.transformPoint({0.5, y + 0.5});
-    const double u0 = start.x - 0.5, v0 = start.y - 0.5;
-    double from = x0, to = x1;
-    spanInside(u0, deviceToSource.a, -1, src.width, &from, &to);
-    spanInside(v0, deviceToSource.b, -1, src.height, &from, &to);
-    if (from >= to) continue;
-    const int xs = int(from), xe = int(to);
-    int64_t u = std::llround((u0 + xs * deviceToSource.a) * kOne), v = std::llround((v0 + xs * deviceToSource.b) * kOne);
-    auto* row = reinterpret_cast<uint32_t*>(dst + (y + offsetY) * dstStride) + offsetX;
-    for (int x = xs; x < xe; ++x, u += du, v += dv) {
-      const int iu = int(u >> 16), iv = int(v >> 16);
-      uint32_t t00, t10, t01, t11;
-      if (iu >= 0 && iv >= 0 && iu + 1 < src.width && iv + 1 < src.height) {
-        const auto* p = reinterpret_cast<const uint32_t*>(src.data + iv * src.stride) + iu;
-        const auto* q = reinterpret_cast<const uint32_t*>(src.data + (iv + 1) * src.stride) + iu;
-        t00 = p[0], t10 = p[1], t01 = q[0], t11 = q[1];
-      } else {
-        if (iu < -1 || iv < -1 || iu >= src.width || iv >= src.height) continue;
-        t00 = src.at(iu, iv), t10 = src.at(iu + 1, iv), t01 = src.at(iu, iv + 1), t11 = src.at(iu + 1, iv + 1);
-      }
-      if ((t00 | t10 | t01 | t11) == 0) continue;
-      const uint32_t wu = uint32_t((u >> 8) & 0xFF), wv = uint32_t((v >> 8) & 0xFF);
-      uint32_t s = lerp(lerp(t00, t10, wu), lerp(t01, t11, wu), wv);
-      if (alpha8 != 255) s = scale(s, alpha8);
-      const uint32_t sa = s >> 24;
-      if (sa == 0) continue;
-      row[x] = sa == 255 ? s : s + scale(row[x], 255 - sa);
-    }
+    const Walk walk{std::llround((start.x - 0.5) * kOne), std::llround((start.y - 0.5) * kOne), du, dv};
+    auto* row = reinterpret_cast<uint32_t*>(dst + int64_t(y + offsetY) * dstStride) + offsetX;
+    paintRow(src, row, x0, x1, walk, alpha8, rows);
   }
 }
 
 }  // namespace
 
-bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha) {
+bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha, TurnedRows rows) {
   if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || alpha <= 0) return alpha <= 0;
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
@@ -106,12 +329,10 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDev
     cairo_rectangle_list_destroy(clips);
     return false;
   }
-  Source src;
   cairo_surface_flush(source);
-  src.data = cairo_image_surface_get_data(source);
-  src.stride = cairo_image_surface_get_stride(source);
-  src.width = cairo_image_surface_get_width(source);
-  src.height = cairo_image_surface_get_height(source);
+  const Source src{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(source)),
+                   cairo_image_surface_get_stride(source) / 4, cairo_image_surface_get_width(source),
+                   cairo_image_surface_get_height(source)};
   cairo_surface_flush(target);
   unsigned char* dst = cairo_image_surface_get_data(target);
   const int dstStride = cairo_image_surface_get_stride(target);
@@ -138,7 +359,8 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDev
       const cairo_rectangle_t& r = clips->rectangles[i];
       const int x0 = std::max(bx0, int(r.x)), y0 = std::max(by0, int(r.y));
       const int x1 = std::min(bx1, int(r.x + r.width)), y1 = std::min(by1, int(r.y + r.height));
-      if (x0 < x1 && y0 < y1) paintRect(src, dst, dstStride, offsetX, offsetY, x0, y0, x1, y1, deviceToSource, alpha8);
+      if (x0 < x1 && y0 < y1)
+        paintRect(src, dst, dstStride, offsetX, offsetY, x0, y0, x1, y1, deviceToSource, alpha8, rows);
     }
     cairo_surface_mark_dirty(target);
   }

@@ -11,6 +11,14 @@ namespace engine {
 // few times its speed, for a layer turned every frame. It paints only into an ARGB32 image
 // target with the OVER operator and a clip of whole rectangles, the current matrix the
 // identity; otherwise it draws nothing and returns false, and the caller paints through cairo.
-bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha);
+//
+// Rows are painted with the fastest code this machine runs (AVX2 where the processor has it,
+// else SSE2 on x86-64) or, asked for, with SSE2 or the portable code every machine runs: all
+// give the same bytes. A pixel's
+// sample follows from its own position alone, so a tile painted by itself gets the same pixels
+// as when it is painted as part of a larger clip.
+enum class TurnedRows { Fastest, Sse2, Portable };
+bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha,
+                 TurnedRows rows = TurnedRows::Fastest);
 
 }  // namespace engine

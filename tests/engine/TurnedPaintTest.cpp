@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "tests/support/SurfaceDifference.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TurnedPaint.h"
 
 // The turned paint of a layer must draw what cairo's bilinear paint draws, within a level or
-// two, wherever the clip and the group it paints into lie.
+// two, wherever the clip and the group it paints into lie; its vector rows must give the bytes
+// its portable rows give, and a tile painted alone the bytes of the same tile in a larger clip.
 
 using namespace engine;
 
@@ -112,4 +115,126 @@ TEST(TurnedPaintTest, LeavesToCairoWhatItCannotPaint) {
   EXPECT_FALSE(paintTurned(cr, layer().get(), turn, 1));
   cairo_destroy(cr);
   EXPECT_EQ(maxDifference(target.get(), before.get()), 0);
+}
+
+namespace {
+
+// Premultiplied noise in runs: clear, opaque and see-through stretches of every length, so that
+// groups of four and eight pixels come out all clear, all opaque and mixed, and a weight or a
+// texel given to the wrong lane shows.
+void fillNoise(unsigned char* data, int stride, int w, int h) {
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+  int kind = 0, left = 0;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      if (left-- <= 0) kind = int(next() % 3), left = int(next() % 23);
+      const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : next() % 256;
+      const uint32_t r = next() % (a + 1), g = next() % (a + 1), b = next() % (a + 1);
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+}
+
+SurfacePtr noise(int w, int h) {
+  SurfacePtr s = makeSurface(w, h);
+  cairo_surface_flush(s.get());
+  fillNoise(cairo_image_surface_get_data(s.get()), cairo_image_surface_get_stride(s.get()), w, h);
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+// Turned by `degrees` and scaled by (sx, sy) about the layer's centre, which stands at (cx, cy).
+Matrix turnedAbout(cairo_surface_t* layer, double degrees, double sx, double sy, double cx, double cy) {
+  const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+  return Matrix::translation(-cairo_image_surface_get_width(layer) / 2.0, -cairo_image_surface_get_height(layer) / 2.0)
+      .concat({sx * c, sx * s, -sy * s, sy * c, cx, cy});
+}
+
+struct Clip {
+  int x, y, w, h;
+};
+
+// The background with the layer painted over it through each clip in turn, each alone.
+SurfacePtr paintThrough(cairo_surface_t* layer, const Matrix& m, double alpha, TurnedRows rows,
+                        const std::vector<Clip>& clips) {
+  SurfacePtr target = background();
+  cairo_t* cr = cairo_create(target.get());
+  for (const Clip& c : clips) {
+    cairo_save(cr);
+    cairo_rectangle(cr, c.x, c.y, c.w, c.h);
+    cairo_clip(cr);
+    EXPECT_TRUE(paintTurned(cr, layer, m, alpha, rows));
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  return target;
+}
+
+}  // namespace
+
+TEST(TurnedPaintTest, EveryRowPainterGivesTheSameBytes) {
+  const SurfacePtr layer = noise(61, 47);
+  const double angles[] = {0, 90, 7, 33, 135, 200, -60};
+  struct Scale {
+    double x, y;
+  };
+  const Scale scales[] = {{1, 1}, {0.45, 0.45}, {3.7, 2.9}, {-1.2, 1}};  // the last mirrored
+  const double alphas[] = {1, 0.5, 0.03};
+  // The whole target; one starting inside the layer at odd places; one pixel wide; one across
+  // the layer's left edge.
+  const Clip clips[] = {{0, 0, 200, 160}, {93, 71, 51, 37}, {101, 0, 1, 160}, {60, 50, 25, 60}};
+  const SurfacePtr untouched = background();
+  int i = 0;
+  for (double degrees : angles) {
+    for (const Scale& scale : scales) {
+      const double alpha = alphas[i % 3];
+      const Clip clip = clips[i++ % 4];
+      SCOPED_TRACE(testing::Message() << degrees << " degrees, scale " << scale.x << " x " << scale.y << ", alpha "
+                                      << alpha << ", clip at " << clip.x << ", " << clip.y);
+      const Matrix m = turnedAbout(layer.get(), degrees, scale.x, scale.y, 100.3, 80.6);
+      const SurfacePtr portable = paintThrough(layer.get(), m, alpha, TurnedRows::Portable, {clip});
+      ASSERT_GT(maxDifference(portable.get(), untouched.get()), 0);
+      EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, alpha, TurnedRows::Sse2, {clip}).get(), portable.get()), 0);
+      EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, alpha, TurnedRows::Fastest, {clip}).get(), portable.get()),
+                0);
+    }
+  }
+}
+
+TEST(TurnedPaintTest, ATileAloneGetsThePixelsItGetsInALargerClip) {
+  const SurfacePtr layer = noise(61, 47);
+  std::vector<Clip> tiles;
+  for (int y = 0; y < 160; y += 11)
+    for (int x = 0; x < 200; x += 13) tiles.push_back({x, y, 13, 11});
+  const struct {
+    double degrees, scale;
+  } cases[] = {{17, 1.0 / 3}, {-41, 2.35}, {118, 1.7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.scale);
+    const Matrix m = turnedAbout(layer.get(), c.degrees, c.scale, c.scale, 97.8, 83.1);
+    for (TurnedRows rows : {TurnedRows::Portable, TurnedRows::Fastest}) {
+      const SurfacePtr whole = paintThrough(layer.get(), m, 0.8, rows, {{0, 0, 200, 160}});
+      EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, 0.8, rows, tiles).get(), whole.get()), 0);
+    }
+  }
+}
+
+TEST(TurnedPaintTest, ReadsNothingBeyondItsSourcesRowsAndColumns) {
+  // The same pixels twice: packed, and in rows padded with opaque junk over a junk row below.
+  constexpr int kWidth = 29, kHeight = 19, kPaddedStride = (kWidth + 3) * 4;
+  const SurfacePtr packed = noise(kWidth, kHeight);
+  std::vector<unsigned char> padded(size_t(kPaddedStride) * (kHeight + 1), 0xFF);
+  fillNoise(padded.data(), kPaddedStride, kWidth, kHeight);
+  const SurfacePtr inPadding = adoptSurface(
+      cairo_image_surface_create_for_data(padded.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kPaddedStride));
+  for (double degrees : {0.0, 30.0, 90.0, 180.0, 250.0}) {
+    SCOPED_TRACE(testing::Message() << degrees << " degrees");
+    const Matrix m = turnedAbout(packed.get(), degrees, 4.2, 4.2, 100, 80);
+    for (TurnedRows rows : {TurnedRows::Portable, TurnedRows::Sse2, TurnedRows::Fastest})
+      EXPECT_EQ(maxDifference(paintThrough(inPadding.get(), m, 1, rows, {{0, 0, 200, 160}}).get(),
+                              paintThrough(packed.get(), m, 1, rows, {{0, 0, 200, 160}}).get()),
+                0);
+  }
 }
