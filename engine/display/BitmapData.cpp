@@ -56,8 +56,23 @@ void BitmapData::fillRect(const Rectangle& rect, uint32_t argb) {
   engine::fillRect(surface_.get(), rect, argb);
 }
 
+cairo_surface_t* BitmapData::reduced(int halvings) const {
+  if (halvings <= 0 || !surface_) return surface_.get();
+  if (halvesVersion_ != version_) {
+    halves_.clear();
+    halvesVersion_ = version_;
+  }
+  while (int(halves_.size()) < halvings) {
+    SurfacePtr next = halveSurface(halves_.empty() ? surface_.get() : halves_.back().get());
+    if (!next) return nullptr;
+    halves_.push_back(std::move(next));
+  }
+  return halves_[size_t(halvings) - 1].get();
+}
+
 void BitmapData::dispose() {
   surface_.reset();
+  halves_.clear();
   version_++;
   width_ = height_ = 0;
 }

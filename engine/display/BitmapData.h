@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
@@ -32,6 +33,10 @@ class BitmapData {
   // Frees the pixels; the bitmap is 0 × 0 afterwards.
   void dispose();
   cairo_surface_t* surface() const { return surface_.get(); }
+  // The pixels halved in size `halvings` times (each step averaging two by two), for drawing
+  // them shrunk: made when first asked for, again after the pixels change, and kept; null when
+  // there is no room for them.
+  cairo_surface_t* reduced(int halvings) const;
   // Bumped whenever the pixels change (the bitmaps showing them do not hear of it).
   uint64_t version() const { return version_; }
 
@@ -40,6 +45,8 @@ class BitmapData {
   bool transparent_;
   SurfacePtr surface_;
   uint64_t version_ = 1;
+  mutable std::vector<SurfacePtr> halves_;  // halves_[i] is halved i + 1 times
+  mutable uint64_t halvesVersion_ = 0;
 };
 
 }  // namespace engine

@@ -73,6 +73,34 @@ SurfacePtr copySurface(cairo_surface_t* source) {
   return out;
 }
 
+SurfacePtr halveSurface(cairo_surface_t* source) {
+  PixelView src(source);
+  if (!src.valid()) return nullptr;
+  const int w = (src.width + 1) / 2, h = (src.height + 1) / 2;
+  SurfacePtr out = makeSurface(w, h);
+  if (!out) return nullptr;
+  PixelView dst(out.get());
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* top = src.row(2 * y);
+    const uint32_t* bottom = 2 * y + 1 < src.height ? src.row(2 * y + 1) : nullptr;
+    uint32_t* row = dst.row(y);
+    for (int x = 0; x < w; ++x) {
+      const bool right = 2 * x + 1 < src.width;
+      const uint32_t quad[4] = {top[2 * x], right ? top[2 * x + 1] : 0, bottom ? bottom[2 * x] : 0,
+                                bottom && right ? bottom[2 * x + 1] : 0};
+      uint32_t pixel = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t sum = 2;
+        for (uint32_t p : quad) sum += (p >> shift) & 0xFF;
+        pixel |= (sum >> 2) << shift;
+      }
+      row[x] = pixel;
+    }
+  }
+  cairo_surface_mark_dirty(out.get());
+  return out;
+}
+
 uint32_t premultiply(uint32_t argb) {
   uint32_t a = argb >> 24;
   if (a == 255) return argb;

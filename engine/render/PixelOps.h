@@ -18,6 +18,9 @@ SurfacePtr adoptSurface(cairo_surface_t* surface);
 SurfacePtr makeSurface(int w, int h);
 // A pixel-exact copy of an ARGB32 image surface.
 SurfacePtr copySurface(cairo_surface_t* source);
+// An ARGB32 image surface at half the size (odd sides rounded up), each pixel the average of
+// the two by two it covers (what lies beyond an odd side counts as clear).
+SurfacePtr halveSurface(cairo_surface_t* source);
 
 // Applies a colour transform to every pixel (unpremultiplied values, clamped to 0..255).
 // Fully transparent pixels are left alone unless includeTransparent: an object's empty
