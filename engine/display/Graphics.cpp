@@ -254,6 +254,7 @@ void applyLine(cairo_t* cr, double thickness, CapsStyle caps, JointStyle joints,
 }  // namespace
 
 void Graphics::draw(cairo_t* cr, bool opaque) const {
+  if (groups_.empty()) return;  // most sprites only hold children
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   for (const Group& g : groups_) {

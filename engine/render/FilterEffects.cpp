@@ -192,14 +192,22 @@ SurfacePtr applyColorMatrix(const ColorMatrixFilter& f, cairo_surface_t* source,
   Output out(src.width + pad.left + pad.right, src.height + pad.top + pad.bottom);
   if (!out.surface) return nullptr;
   const auto& m = f.matrix;
+  auto apply = [&m](uint32_t pixel) {
+    uint32_t u = unpremultiply(pixel);
+    double a = u >> 24, r = (u >> 16) & 0xFF, g = (u >> 8) & 0xFF, b = u & 0xFF;
+    auto channel = [&](int i) { return uint32_t(toByte(float(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]))); };
+    return premultiply((channel(15) << 24) | (channel(0) << 16) | (channel(5) << 8) | channel(10));
+  };
+  // Pictures are mostly clear pixels and runs of one colour: each distinct pixel is worked out
+  // once per run.
+  const uint32_t clear = apply(0);
   for (int y = 0; y < src.height; ++y) {
     const uint32_t* s = src.row(y);
     uint32_t* o = out.row(y + pad.top) + pad.left;
+    uint32_t last = 0, lastOut = clear;
     for (int x = 0; x < src.width; ++x) {
-      uint32_t u = unpremultiply(s[x]);
-      double a = u >> 24, r = (u >> 16) & 0xFF, g = (u >> 8) & 0xFF, b = u & 0xFF;
-      auto channel = [&](int i) { return uint32_t(toByte(float(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]))); };
-      o[x] = premultiply((channel(15) << 24) | (channel(0) << 16) | (channel(5) << 8) | channel(10));
+      if (s[x] != last) last = s[x], lastOut = apply(last);
+      o[x] = lastOut;
     }
   }
   return out.finish();
