@@ -254,6 +254,19 @@ bool askedAgain(std::vector<std::pair<Key, uint64_t>>& seen, const Key& key, uin
   return settled;
 }
 
+// A copy of a box of whole pixels of an ARGB32 surface.
+SurfacePtr cutSurface(cairo_surface_t* source, const Rectangle& box) {
+  SurfacePtr out = makeSurface(int(box.width), int(box.height));
+  if (!out) return nullptr;
+  cairo_t* cr = cairo_create(out.get());
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, source, -box.x, -box.y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(out.get());
+  return out;
+}
+
 // The surface trimmed edge by edge while an edge holds a pixel that is not fully opaque: what a
 // backdrop (a page-sized picture with soft edges) hides wholly beneath it.
 Rectangle opaqueBox(cairo_surface_t* s) {
@@ -470,6 +483,16 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
     return std::nullopt;
   }
   cairo_surface_flush(surface.get());
+  // Parts drawn in a shared frame (a heroine's earrings on her whole box) are mostly clear:
+  // the raster keeps only the box its ink reaches, so a blit of it blends no empty pixels.
+  const Rectangle ink = colorBoundsRect(surface.get(), 0xFF000000u, 0, false);
+  const Rectangle kept = ink.isEmpty() ? Rectangle{0, 0, 1, 1} : ink;
+  if (kept.width * kept.height < 0.75 * w * h) {
+    if (SurfacePtr cut = cutSurface(surface.get(), kept)) {
+      surface = cut;
+      left += kept.x, top += kept.y;
+    }
+  }
   Raster r;
   r.surface = surface;
   r.origin = linear ? Point{left, top} : Point{left / q, top / q};

@@ -51,20 +51,21 @@ TEST(PictureCacheTest, RastersThePageAndElementsWhereTheyLie) {
   PictureCache cache(kRoot);
   Point origin{-1, -1};
   double scale = 0;
+  // A raster mostly clear is cut to where its ink reaches: the page's pictures span (10, 8) to
+  // (170, 70), the soft one's blur included.
   SurfacePtr page = cache.raster("pictures.svg", "", 1, &origin, &scale);
   ASSERT_TRUE(page) << cache.lastError();
-  EXPECT_EQ(width(page), 200);
-  EXPECT_EQ(height(page), 100);
-  EXPECT_EQ(origin, (Point{0, 0}));
-  EXPECT_EQ(getPixel32(page.get(), 25, 40), 0xFFE84A5Fu);
+  EXPECT_EQ(origin, (Point{10, 8}));
+  EXPECT_EQ(width(page), 160);
+  EXPECT_EQ(height(page), 62);
+  EXPECT_EQ(pixelAt(page, origin, scale, 25, 40), 0xFFE84A5Fu);
 
   SurfacePtr box = cache.raster("pictures.svg", "box", 2, &origin, &scale);
   ASSERT_TRUE(box) << cache.lastError();
   EXPECT_EQ(scale, 2);
-  // The margin is two pixels plus, as this file has filters, 10 % of the box each side.
-  EXPECT_NEAR(origin.x, 10 - (2 + 6) / 2.0, 0.01);
-  EXPECT_NEAR(origin.y, 20 - (2 + 8) / 2.0, 0.01);
-  EXPECT_EQ(width(box), 60 + 2 * 8);
+  // Made with room for antialiasing and filters, kept without the clear margin.
+  EXPECT_EQ(origin, (Point{10, 20}));
+  EXPECT_EQ(width(box), 60);
   EXPECT_EQ(pixelAt(box, origin, scale, 25, 40), 0xFFE84A5Fu);
   EXPECT_EQ(pixelAt(box, origin, scale, 9.5, 40), 0u);
 
@@ -72,7 +73,7 @@ TEST(PictureCacheTest, RastersThePageAndElementsWhereTheyLie) {
   ASSERT_TRUE(offset);
   EXPECT_EQ(pixelAt(offset, origin, scale, 25, 40), 0xFFFF9F43u);
   EXPECT_EQ(pixelAt(offset, origin, scale, 9, 40), 0u);
-  EXPECT_EQ(width(offset), 30 + 2 * 2);  // no filters in this file: two pixels of margin
+  EXPECT_LE(width(offset), 30 + 2 * 2);  // no filters in this file: two pixels of margin at most
 }
 
 TEST(PictureCacheTest, ElementsWithOpacityOrFiltersStillDraw) {
@@ -89,7 +90,9 @@ TEST(PictureCacheTest, ElementsWithOpacityOrFiltersStillDraw) {
   ASSERT_TRUE(soft);
   SurfacePtr blurred = cache.raster("pictures.svg", "soft", 1, &origin, &scale);
   ASSERT_TRUE(blurred);
-  EXPECT_GT(width(blurred), soft->bounds.width + 4);  // room for the blur beyond the ink box
+  // The blur reaches beyond the ink box, and the raster with it.
+  EXPECT_GT(pixelAt(blurred, origin, scale, soft->bounds.x - 1, soft->bounds.y + 10) >> 24, 0u);
+  EXPECT_GT(width(blurred), soft->bounds.width + 2);
   EXPECT_GT(pixelAt(blurred, origin, scale, 90, 20) >> 24, 0xF0u);
 }
 
