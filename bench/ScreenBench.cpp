@@ -56,11 +56,12 @@ void warmUp(Screen& screen, WindowFrame& frame) {
   return countedFrame(screen, frame, redrawn);
 }
 
-// The home frame at a window size, measured just before the case it is set beside: the median of
-// five batches of 60 frames after the warm-up.
+// The home frame at a window size, drawn whole (drawn as the window draws it, nothing changes
+// there and a frame costs next to nothing), measured just before the case it is set beside: the
+// median of five batches of 60 frames after the warm-up.
 double homeMillis(Size window) {
   auto home = makeHomeScreen();
-  WindowFrame frame(home->engine(), window.width, window.height);
+  WindowFrame frame(home->engine(), window.width, window.height, true);
   warmUp(*home, frame);
   std::vector<double> batches;
   for (int b = 0; b < 5; ++b) {

@@ -12,11 +12,14 @@
 
 namespace bench {
 
-WindowFrame::WindowFrame(engine::Engine& engine, int width, int height)
-    : engine_(engine), width_(width), height_(height), canvas_(width, height) {
-  const char* whole = std::getenv("TOYPHONE_BENCH_WHOLE");
-  whole_ = whole && *whole && std::string(whole) != "0";
+WindowFrame::WindowFrame(engine::Engine& engine, int width, int height, bool whole)
+    : engine_(engine), width_(width), height_(height), canvas_(width, height), whole_(whole) {
   fitStage();
+}
+
+bool WindowFrame::wholeAsked() {
+  const char* whole = std::getenv("TOYPHONE_BENCH_WHOLE");
+  return whole && *whole && std::string(whole) != "0";
 }
 
 void WindowFrame::fitStage() {

@@ -15,10 +15,15 @@ namespace bench {
 // fitted into it through the letterbox the window would use, pictures rasterized at that scale.
 class WindowFrame {
  public:
-  WindowFrame(engine::Engine& engine, int width, int height);
+  // Drawn as the window draws it (only the tiles where something changed) unless whole, which
+  // is TOYPHONE_BENCH_WHOLE=1 unless given.
+  WindowFrame(engine::Engine& engine, int width, int height, bool whole = wholeAsked());
 
-  // One engine frame, then the stage drawn into the surface as the window draws it: only the
-  // tiles where something changed (TOYPHONE_BENCH_WHOLE=1: every tile, every frame).
+  // Whether TOYPHONE_BENCH_WHOLE=1 asks for every tile drawn every frame.
+  static bool wholeAsked();
+
+  // One engine frame, then the stage drawn into the surface: the tiles where something changed,
+  // or every tile.
   void frame();
 
   // The share of the window the last frame redrew (0 to 1): what the frame's cost follows.
