@@ -1,11 +1,16 @@
 // One display frame, phase by phase. Everything that happens once per frame hangs off one of
 // these phases; timers and delays are not part of a frame and run at their own times between
 // frames.
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
 
 namespace engine {
 
@@ -17,6 +22,16 @@ void collectClips(DisplayObject& obj, std::vector<std::weak_ptr<MovieClip>>& out
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj))
     for (auto& ch : c->children()) collectClips(*ch, out);
 }
+
+// The pictures the stage shows (visible, on visible parents).
+void collectShownPictures(const DisplayObject& obj, std::set<std::pair<std::string, std::string>>& out) {
+  if (!obj.visible()) return;
+  if (auto* p = dynamic_cast<const Picture*>(&obj)) out.emplace(p->file(), p->elementId());
+  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj))
+    for (auto& ch : c->children()) collectShownPictures(*ch, out);
+}
+
+constexpr int64_t kRasterCheckFrames = 30;  // half a second
 }  // namespace
 
 void Engine::runFrame() {
@@ -43,6 +58,13 @@ void Engine::runFrame() {
 
   // 5. Exit frame.
   exitFrame_.broadcast();
+  // Between frames, now and then: rasters of pictures gone from the stage are let go once they
+  // hold more memory than the budget (a game visited earlier leaves none behind).
+  if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {
+    std::set<std::pair<std::string, std::string>> shown;
+    collectShownPictures(*stage_, shown);
+    pictures_->keepWithinBudget(shown);
+  }
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
   if (frameEndHook_) frameEndHook_();
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/driver/Probes.h"
+#include "engine/render/PictureCache.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void addEngineProbes(Engine& engine, Probes& probes) {
   probes.setProbe("engine.tweens", [e] { return Value(e->tweens().activeCount()); });
   probes.setProbe("engine.channels", [e] { return Value(e->mixer().channelCount()); });
   probes.setProbe("engine.objects", [] { return Value(DisplayObject::liveObjects()); });
+  probes.setProbe("engine.rasterBytes", [e] { return Value(e->pictures().cachedRasterBytes()); });
 }
 
 }  // namespace engine

@@ -6,12 +6,19 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <unordered_set>
 
 #include "engine/render/InkHull.h"
 
 namespace engine {
 
 namespace {
+
+size_t surfaceBytes(cairo_surface_t* s) {
+  return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
+}
+
 
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave, kMaxStep = 6 * kStepsPerOctave;  // 1/64 .. 64
@@ -20,6 +27,7 @@ constexpr double kSameScale = 1e-9;  // relative: scales this close are one
 constexpr uint64_t kSettleFrames = 2;  // a scale asked for again within this many frames has settled
 constexpr size_t kSeenScales = 8;      // off-step scales remembered per picture
 constexpr size_t kExactPerPicture = 4;
+constexpr uint64_t kKeptFrames = 120;  // drawn frames: two seconds of movement
 
 int scaleStep(double scale) {
   int step = int(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-9));
@@ -96,12 +104,13 @@ size_t PictureCache::cachedRasterCount() const {
 size_t PictureCache::cachedRasterBytes() const {
   size_t bytes = 0;
   auto add = [&](const Raster& r) {
-    cairo_surface_t* s = r.surface.get();
-    bytes += size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+    bytes += surfaceBytes(r.surface.get());
+    for (const auto& t : r.turned) bytes += surfaceBytes(t.get());
   };
   for (const auto& [key, r] : rasters_) {
     for (const auto& [step, raster] : r.steps) add(raster);
     for (const auto& [scale, raster] : r.exact) add(raster);
+    for (const auto& [turn, raster] : r.tilted) add(raster);
   }
   return bytes;
 }
@@ -312,6 +321,62 @@ void PictureCache::forgetChoicesBefore(uint64_t frame) {
   chosenFrame_ = frame;
 }
 
+void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures) {
+  size_t bytes = cachedRasterBytes();
+  if (bytes <= budget_) return;
+  std::set<std::pair<std::string, std::string>> shown;
+  for (const auto& [file, id] : shownPictures) shown.emplace(cacheName(file), bareId(id));
+  const uint64_t now = chosenFrame_;
+  auto rasterBytes = [](const Raster& r) {
+    size_t b = surfaceBytes(r.surface.get());
+    for (const auto& t : r.turned) b += surfaceBytes(t.get());
+    return b;
+  };
+  // Rasters of pictures no longer shown go first, then those a shown picture has not drawn
+  // lately; each in the order they were last drawn. What was drawn in the last two frames stays
+  // whatever it costs, and so does the raster a shown picture drew last.
+  struct Candidate {
+    bool shown;
+    uint64_t lastFrame;
+    size_t bytes;
+    const Raster* raster;
+    bool operator<(const Candidate& o) const { return std::tie(shown, lastFrame) < std::tie(o.shown, o.lastFrame); }
+  };
+  std::vector<Candidate> candidates;
+  for (const auto& [key, r] : rasters_) {
+    const bool isShown = shown.count(key) > 0;
+    const Raster* latest = nullptr;
+    auto each = [&](auto&& visit) {
+      for (const auto& [step, raster] : r.steps) visit(raster);
+      for (const auto& [scale, raster] : r.exact) visit(raster);
+      for (const auto& [turn, raster] : r.tilted) visit(raster);
+    };
+    each([&](const Raster& raster) {
+      if (!latest || raster.lastFrame > latest->lastFrame) latest = &raster;
+    });
+    each([&](const Raster& raster) {
+      if (raster.lastFrame + 1 >= now && now > 0) return;
+      if (isShown && (&raster == latest || raster.lastFrame + kKeptFrames >= now)) return;
+      candidates.push_back({isShown, raster.lastFrame, rasterBytes(raster), &raster});
+    });
+  }
+  std::sort(candidates.begin(), candidates.end());
+  std::unordered_set<const Raster*> dropped;
+  for (const Candidate& c : candidates) {
+    if (bytes <= budget_) break;
+    dropped.insert(c.raster);
+    bytes -= c.bytes;
+  }
+  if (dropped.empty()) return;
+  for (auto& [key, r] : rasters_) {
+    std::erase_if(r.steps, [&](const auto& e) { return dropped.count(&e.second) > 0; });
+    std::erase_if(r.exact, [&](const auto& e) { return dropped.count(&e.second) > 0; });
+    r.tilted.remove_if([&](const auto& e) { return dropped.count(&e.second) > 0; });
+  }
+  chosen_.clear();
+  chosenTilts_.clear();
+}
+
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
                                                 uint64_t frame) {
   if (frame == 0) return chooseRaster(file, elementId, scale, frame);
@@ -320,7 +385,18 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
   auto key = std::make_tuple(file, elementId, scale);
   if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
   Raster* r = chooseRaster(file, elementId, scale, frame);
-  if (r) chosen_.emplace(std::move(key), r);
+  if (r) {
+    r->lastFrame = std::max(r->lastFrame, frame);
+    if (std::abs(r->scale - scale) > kSameScale * scale) {
+      // Standing in for another scale: remember which, so that it can go once that scale has a
+      // raster of its own.
+      if (r->servedScale == 0)
+        r->servedScale = scale;
+      else if (std::abs(r->servedScale - scale) > kSameScale * scale)
+        r->servedOthers = true;
+    }
+    chosen_.emplace(std::move(key), r);
+  }
   return r;
 }
 
@@ -350,11 +426,16 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
         auto made = makeRaster(file, elementId, scale);
         if (!made) return nullptr;
         made->lastFrame = frame;
+        dropStandIn(rasters, step, scale);
         return &rasters.exact.emplace(scale, std::move(*made)).first->second;
       }
     }
   }
   if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
+  // A picture growing or shrinking (a flash zooming to nine times its size) steps from raster
+  // to raster: the ones it left more than a frame ago are not kept for a way back.
+  if (frame != 0)
+    std::erase_if(rasters.steps, [frame](const auto& e) { return e.second.lastFrame + 1 < frame; });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
@@ -397,6 +478,18 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
   if (!r) return nullptr;
   if (offset) *offset = r->origin;
   return r->surface;
+}
+
+// A step raster made only to stand in for scale, which now has a raster of its own, is not
+// kept beside it (at a phone's size a screen's backdrop is 8 MB), unless this frame chose it.
+void PictureCache::dropStandIn(PictureRasters& rasters, int step, double scale) {
+  auto it = rasters.steps.find(step);
+  if (it == rasters.steps.end() || it->second.servedOthers ||
+      std::abs(it->second.servedScale - scale) > kSameScale * scale)
+    return;
+  for (const auto& [key, chosen] : chosen_)
+    if (chosen == &it->second) return;
+  rasters.steps.erase(it);
 }
 
 // At most kExactPerPicture exact rasters: the one least recently used goes, unless every one

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,16 @@ class PictureCache {
   std::string lastError() const { return lastError_; }
   // Drops every raster and parsed file.
   void clear();
+  // The pixel memory the rasters may hold (see keepWithinBudget).
+  void setRasterBudget(size_t bytes) { budget_ = bytes; }
+  size_t rasterBudget() const { return budget_; }
+  static constexpr size_t kDefaultRasterBudget = size_t(32) << 20;
+  // While the rasters come to more than the budget, lets go of those of pictures not in
+  // `shownPictures` (file and element, as pictures name them), then of those a shown picture has
+  // not drawn in the last 120 drawn frames; each kind in the order they were last drawn. What
+  // was drawn in the last two frames stays whatever the total, and so does the raster each
+  // shown picture drew last. Call it between frames.
+  void keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures);
   // How many rasters are held.
   size_t cachedRasterCount() const;
   // The pixel memory of those rasters, in bytes.
@@ -102,6 +113,8 @@ class PictureCache {
     Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
     uint64_t lastFrame = 0;  // the last frame it was drawn in
     Rectangle opaque;        // see lastOpaqueBox
+    double servedScale = 0;  // a step raster: the first other scale it stood in for
+    bool servedOthers = false;  // and whether it stood in for more than that one
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -124,6 +137,7 @@ class PictureCache {
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
                                    const Matrix* linear = nullptr);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
+  void dropStandIn(PictureRasters& rasters, int step, double scale);
   Document* document(const std::string& file);
   // The file's parse, kept or made again; null (see lastError) if it no longer parses.
   RsvgHandle* parsed(const std::string& file, Document& doc);
@@ -141,6 +155,7 @@ class PictureCache {
   std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   uint64_t chosenFrame_ = 0;
+  size_t budget_ = kDefaultRasterBudget;
   Rectangle lastOpaque_;
   std::string lastError_;
   size_t parseCount_ = 0;

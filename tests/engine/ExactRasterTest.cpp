@@ -69,8 +69,9 @@ TEST(ExactRasterTest, AGrowingPictureMakesNoRasterBeyondItsSteps) {
   PictureCache cache(artRoot());
   std::set<double> used;
   for (int frame = 1; frame <= 60; ++frame) used.insert(rasterScaleAt(cache, 1 + frame / 60.0, frame));
-  // 1 to 2 crosses four steps of 2^(1/4) (1 itself never asked for).
-  EXPECT_EQ(cache.cachedRasterCount(), 4u);
+  // 1 to 2 crosses four steps of 2^(1/4) (1 itself never asked for), each left behind as it goes.
+  EXPECT_EQ(used.size(), 4u);
+  EXPECT_LE(cache.cachedRasterCount(), 2u);
   for (double s : used) EXPECT_DOUBLE_EQ(s, PictureCache::quantiseScale(s));
 }
 

@@ -120,7 +120,7 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
       {"until pad:x >\n", "line 1: " + untilUsage + "\n"},
       {"until pad:x > 1 soon\n", "line 1: " + untilUsage + "\n"},
       {"until @nope == 1\n", "line 1: unknown probe @nope (probes: @ads.fullscreen, @ads.video, @engine.channels, "
-                             "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.timers, "
+                             "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, "
                              "@engine.tweens, @opened, @pointer.over, @pointer.visible, @sound.playing, @sound.started, @sound.volume, "
                              "@store.RECORD.FIELD)\n"},
       {"frames 1\nseed 4\n", "line 2: seed belongs at the top of the script, before the first command: the app reads "

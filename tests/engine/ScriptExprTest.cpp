@@ -259,7 +259,7 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   EXPECT_EQ(r.status, ScriptDriver::kBroken);
   EXPECT_EQ(r.err,
             "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @engine.channels, "
-            "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.timers, @engine.tweens, @opened, "
+            "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, @engine.tweens, @opened, "
             "@pointer.over, "
             "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/render/PictureCache.h"
+#include "tests/support/TempArt.h"
+
+// The rasters held come to what the stage shows: a raster that only stood in for another goes
+// once that one is made, a picture zooming does not keep every size it passed through, and past
+// the budget the rasters of pictures no longer shown are let go.
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path artRoot() {
+  const char* bar = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                    R"(<rect width="40" height="20" fill="#FF0000"/></svg>)";
+  return testart::folder("raster-memory", {{"a.svg", bar}, {"b.svg", bar}});
+}
+
+size_t bytesOf(const SurfacePtr& s) {
+  return size_t(cairo_image_surface_get_stride(s.get())) * size_t(cairo_image_surface_get_height(s.get()));
+}
+
+}  // namespace
+
+TEST(RasterMemoryTest, AStandInGoesOnceItsScaleHasARasterOfItsOwn) {
+  PictureCache cache(artRoot());
+  cache.raster("a.svg", "", 1.1, nullptr, nullptr, 1);  // first sight: its step stands in
+  SurfacePtr exact = cache.raster("a.svg", "", 1.1, nullptr, nullptr, 2);
+  EXPECT_EQ(cache.cachedRasterCount(), 1u);
+  EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(exact));
+
+  // A step that also stood in for another scale (two copies at nearby sizes) stays.
+  cache.raster("b.svg", "", 1.1, nullptr, nullptr, 1);
+  cache.raster("b.svg", "", 1.12, nullptr, nullptr, 1);
+  cache.raster("b.svg", "", 1.1, nullptr, nullptr, 2);
+  EXPECT_EQ(cache.cachedRasterCount(), 3u);
+}
+
+TEST(RasterMemoryTest, AZoomingPictureKeepsOnlyTheStepsOfItsLastFrames) {
+  PictureCache cache(artRoot());
+  for (int frame = 1; frame <= 12; ++frame) cache.raster("a.svg", "", std::pow(2.0, frame / 4.0), nullptr, nullptr, frame);
+  EXPECT_LE(cache.cachedRasterCount(), 2u);
+  // Back and forth between two steps: both are kept and neither is made again.
+  PictureCache pulsing(artRoot());
+  for (int frame = 1; frame <= 40; ++frame) pulsing.raster("a.svg", "", frame % 20 < 10 ? 1 : 1.19, nullptr, nullptr, frame);
+  EXPECT_EQ(pulsing.cachedRasterCount(), 2u);
+}
+
+TEST(RasterMemoryTest, PastTheBudgetRastersOfPicturesNoLongerShownGoFirst) {
+  PictureCache cache(artRoot());
+  cache.raster("a.svg", "", 4, nullptr, nullptr, 1);
+  cache.raster("b.svg", "", 4, nullptr, nullptr, 1);
+  cache.raster("b.svg", "", 8, nullptr, nullptr, 2);
+  const std::set<std::pair<std::string, std::string>> shown{{"b.svg", ""}};
+
+  cache.setRasterBudget(cache.cachedRasterBytes());  // within it: nothing goes
+  cache.keepWithinBudget(shown);
+  EXPECT_EQ(cache.cachedRasterCount(), 3u);
+
+  // Drawn in the last two frames, every raster stays whatever the budget.
+  cache.setRasterBudget(0);
+  cache.keepWithinBudget(shown);
+  EXPECT_EQ(cache.cachedRasterCount(), 3u);
+
+  // Later: a's raster goes, and of b's the one it drew last stays.
+  cache.raster("b.svg", "", 8, nullptr, nullptr, 400);
+  cache.keepWithinBudget(shown);
+  EXPECT_EQ(cache.cachedRasterCount(), 1u);
+  double used = 0;
+  cache.raster("b.svg", "", 8, nullptr, &used, 401);
+  EXPECT_EQ(used, 8);
+  EXPECT_EQ(cache.cachedRasterCount(), 1u);
+}
