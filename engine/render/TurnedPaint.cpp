@@ -3,8 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "engine/render/InkHull.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -296,22 +300,122 @@ void paintRow(const Source& src, uint32_t* row, int x0, int x1, const Walk& w, u
   paintEdge(src, row, insideTo, to, w, alpha8);
 }
 
-// Paints the rows y0..y1 of the device columns x0..x1 into the target.
+// The device pixels of each row whose samples can fall inside the ink's outline. Along row y a
+// pixel's sample is q + y * dy + x * dx; a half-plane n . p <= support holds where
+// x * (n . dx) <= support - n . q - y * (n . dy), a bound on x from one side, or where n . dx
+// is all but nil, a bound on the row alone. The outline stands clear of the ink by more than the
+// walk's rounding and the spans' slack.
+class InkRows {
+ public:
+  InkRows(const InkHull& hull, const Matrix& deviceToSource) {
+    const Point q = deviceToSource.transformPoint({0.5, 0.5});
+    const double step = std::abs(deviceToSource.a) + std::abs(deviceToSource.b);
+    for (int k = 0; k < InkHull::kDirections; ++k) {
+      const Point n = InkHull::direction(k);
+      const double across = n.x * deviceToSource.a + n.y * deviceToSource.b;
+      const Bound b{hull.support(k) - n.x * q.x - n.y * q.y, n.x * deviceToSource.c + n.y * deviceToSource.d,
+                    std::abs(across) > 1e-6 * step ? 1 / across : 0, std::abs(across)};
+      Bounds& side = b.perX > 0 ? upper_ : b.perX < 0 ? lower_ : level_;
+      side.bound[side.count++] = b;
+    }
+  }
+
+  // The same spans from the bounds that can bind on a row of y0..y1: a bound no tighter at both
+  // ends than another is no tighter between them.
+  InkRows within(int y0, int y1) const {
+    InkRows kept;
+    keepBinding(lower_, y0, y1 - 1, 1, &kept.lower_);
+    keepBinding(upper_, y0, y1 - 1, -1, &kept.upper_);
+    kept.level_ = level_;
+    return kept;
+  }
+
+  // Narrows [*from, *to) to the pixels of row y whose samples may fall inside, a little to spare.
+  void narrow(int y, int64_t* from, int64_t* to) const {
+    double lo = double(*from), hi = double(*to - 1);
+    const double widest = std::max(std::abs(lo), std::abs(hi)) + 1;
+    for (int i = 0; i < level_.count; ++i)
+      if (level_.bound[i].room(y) + level_.bound[i].across * widest < 0) lo = hi + 1;
+    for (int i = 0; i < lower_.count; ++i) lo = std::max(lo, lower_.bound[i].x(y) - kSlack);
+    for (int i = 0; i < upper_.count; ++i) hi = std::min(hi, upper_.bound[i].x(y) + kSlack);
+    if (!(lo <= hi)) {
+      *to = *from;
+      return;
+    }
+    *from = int64_t(std::ceil(lo)), *to = int64_t(std::floor(hi)) + 1;
+  }
+
+  // Device pixels a span may reach beyond the outline.
+  static constexpr double kSlack = 1e-3;
+
+ private:
+  InkRows() = default;
+  struct Bound {
+    double room0, roomPerRow;  // support - n . q, and n . dy
+    double perX;               // 1 / (n . dx), 0 where that is all but nil
+    double across;             // |n . dx|
+    double room(int y) const { return room0 - y * roomPerRow; }
+    double x(int y) const { return room(y) * perX; }
+  };
+  struct Bounds {
+    std::array<Bound, InkHull::kDirections> bound;
+    int count = 0;
+  };
+  // tighter: 1 where the larger bound is the tighter (lower bounds), -1 where the smaller is.
+  static void keepBinding(const Bounds& all, int first, int last, int tighter, Bounds* kept) {
+    for (int i = 0; i < all.count; ++i) {
+      bool beaten = false;
+      for (int j = 0; j < all.count && !beaten; ++j) {
+        if (j == i) continue;
+        const double atFirst = tighter * (all.bound[j].x(first) - all.bound[i].x(first));
+        const double atLast = tighter * (all.bound[j].x(last) - all.bound[i].x(last));
+        // Of two equal bounds the first is kept.
+        beaten = atFirst >= 0 && atLast >= 0 && (atFirst > 0 || atLast > 0 || j < i);
+      }
+      if (!beaten) kept->bound[kept->count++] = all.bound[i];
+    }
+  }
+
+  Bounds lower_, upper_, level_;
+};
+
+// Whether every sample within the spans of InkRows takes all four of its texels on the source:
+// the outline lies inside the texel centres by more than a span's slack and the walk's rounding.
+bool inkWellInside(const InkHull& hull, const Source& src, const Matrix& deviceToSource) {
+  const double margin = 0.125 + InkRows::kSlack * (std::abs(deviceToSource.a) + std::abs(deviceToSource.b));
+  // Directions 0, 4, 8 and 12 face right, down, left and up; texel centres lie at half pixels.
+  return -hull.support(8) >= 0.5 + margin && hull.support(0) <= src.width - 0.5 - margin &&
+         -hull.support(12) >= 0.5 + margin && hull.support(4) <= src.height - 0.5 - margin;
+}
+
+// Paints the rows y0..y1 of the device columns x0..x1 into the target; given `ink`, on each row
+// only where it allows, and where it lies well inside the source with the row painter alone.
 void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX, int offsetY, int x0, int y0, int x1,
-               int y1, const Matrix& deviceToSource, uint32_t alpha8, TurnedRows rows) {
+               int y1, const Matrix& deviceToSource, uint32_t alpha8, TurnedRows rows, const InkRows* ink,
+               bool inkInside) {
   const int64_t du = std::llround(deviceToSource.a * kOne), dv = std::llround(deviceToSource.b * kOne);
+  std::optional<InkRows> spans;
+  if (ink) spans = ink->within(y0, y1);
+  const PaintInside inside = paintInsideWith(rows);
   for (int y = y0; y < y1; ++y) {
+    int64_t from = x0, to = x1;
+    if (spans) spans->narrow(y, &from, &to);
+    if (from >= to) continue;
     // Texel centres lie at half pixels: the sample at a pixel's centre, less one half.
     const Point start = deviceToSource.transformPoint({0.5, y + 0.5});
     const Walk walk{std::llround((start.x - 0.5) * kOne), std::llround((start.y - 0.5) * kOne), du, dv};
     auto* row = reinterpret_cast<uint32_t*>(dst + int64_t(y + offsetY) * dstStride) + offsetX;
-    paintRow(src, row, x0, x1, walk, alpha8, rows);
+    if (spans && inkInside)
+      inside(src, row, from, to, walk, alpha8);
+    else
+      paintRow(src, row, int(from), int(to), walk, alpha8, rows);
   }
 }
 
 }  // namespace
 
-bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha, TurnedRows rows) {
+bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDevice, double alpha, TurnedRows rows,
+                 const InkHull* ink) {
   if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || alpha <= 0) return alpha <= 0;
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
@@ -341,11 +445,18 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDev
   const int offsetX = int(std::lround(ox)), offsetY = int(std::lround(oy));
   // The device pixels the turned source can touch, a pixel to spare, inside the target.
   Rectangle reach = sourceToDevice.transformRect({-1, -1, double(src.width) + 2, double(src.height) + 2});
+  if (ink) {
+    const Rectangle inked = ink->boundsThrough(sourceToDevice);
+    reach = ink->isEmpty() ? Rectangle{} : reach.intersection({inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2});
+  }
   int bx0 = std::max(int(std::floor(reach.x)), -offsetX), by0 = std::max(int(std::floor(reach.y)), -offsetY);
   int bx1 = std::min(int(std::ceil(reach.right())), cairo_image_surface_get_width(target) - offsetX);
   int by1 = std::min(int(std::ceil(reach.bottom())), cairo_image_surface_get_height(target) - offsetY);
   const Matrix deviceToSource = sourceToDevice.inverted();
   const uint32_t alpha8 = uint32_t(std::lround(std::min(alpha, 1.0) * 255));
+  std::optional<InkRows> inkRows;
+  if (ink) inkRows.emplace(*ink, deviceToSource);
+  const bool inkInside = ink && inkWellInside(*ink, src, deviceToSource);
   bool whole = true;
   for (int i = 0; i < clips->num_rectangles; ++i) {
     const cairo_rectangle_t& r = clips->rectangles[i];
@@ -360,7 +471,8 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDev
       const int x0 = std::max(bx0, int(r.x)), y0 = std::max(by0, int(r.y));
       const int x1 = std::min(bx1, int(r.x + r.width)), y1 = std::min(by1, int(r.y + r.height));
       if (x0 < x1 && y0 < y1)
-        paintRect(src, dst, dstStride, offsetX, offsetY, x0, y0, x1, y1, deviceToSource, alpha8, rows);
+        paintRect(src, dst, dstStride, offsetX, offsetY, x0, y0, x1, y1, deviceToSource, alpha8, rows,
+                  inkRows ? &*inkRows : nullptr, inkInside);
     }
     cairo_surface_mark_dirty(target);
   }
