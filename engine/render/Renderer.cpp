@@ -15,6 +15,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Filters.h"
+#include "engine/render/InkHull.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TurnedPaint.h"
 
@@ -139,6 +140,20 @@ std::optional<double> turnedScale(const Matrix& m) {
   if (!nil(m.a - m.d) || !nil(m.b + m.c) || m.a * m.d - m.b * m.c <= 0) return std::nullopt;
   if (nil(m.a) || nil(m.b)) return std::nullopt;
   return std::sqrt(m.a * m.a + m.b * m.b);
+}
+
+// The hull of a kept layer's ink in its own pixels, found at its first turned paint and kept with
+// its surface, which does not change once made; null where it cannot be kept.
+const InkHull* inkOfLayer(cairo_surface_t* layer) {
+  static cairo_user_data_key_t key;
+  if (auto* hull = static_cast<const InkHull*>(cairo_surface_get_user_data(layer, &key))) return hull;
+  auto* hull = new InkHull(InkHull::ofRaster(layer, {0, 0}, 1));
+  if (cairo_surface_set_user_data(layer, &key, hull, [](void* p) { delete static_cast<InkHull*>(p); }) !=
+      CAIRO_STATUS_SUCCESS) {
+    delete hull;
+    return nullptr;
+  }
+  return hull;
 }
 
 // Whether the bounds, in the device space of a hit test, miss its one pixel.
@@ -482,7 +497,8 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     // The layer's upright device space, turned and moved to where the object stands.
     const double s = *turnScale;
     const Matrix turn{toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty};
-    if (!paintTurned(cr, surface.get(), Matrix::translation(origin.x, origin.y).concat(turn), alpha)) {
+    if (!paintTurned(cr, surface.get(), Matrix::translation(origin.x, origin.y).concat(turn), alpha,
+                     TurnedRows::Fastest, inkOfLayer(surface.get()))) {
       setMatrix(cr, turn);
       cairo_set_source_surface(cr, surface.get(), origin.x, origin.y);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
