@@ -464,8 +464,13 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   if (keep) {
     if (it != cache_.end()) {
       CachedLayer& c = it->second;
-      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == layerMatrix.a &&
-          c.b == layerMatrix.b && c.c == layerMatrix.c && c.d == layerMatrix.d) {
+      // A turning layer's scale, the length of a turned vector, wobbles in its last bits from turn
+      // to turn: that is the same scale, and the same layer.
+      auto same = [&turnScale](double kept, double now) {
+        return kept == now || (turnScale && std::abs(kept - now) <= 1e-12 * *turnScale);
+      };
+      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && same(c.a, layerMatrix.a) &&
+          same(c.b, layerMatrix.b) && same(c.c, layerMatrix.c) && same(c.d, layerMatrix.d)) {
         if (c.settling && c.frame < frame_)
           rebuilding = true;
         else
