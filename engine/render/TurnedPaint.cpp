@@ -193,13 +193,18 @@ TOYPHONE_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w7) {
   return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 1), w7));
 }
 
-// The texel pairs of four pixels, the offsets of two in each of at01 and at23: the low 128 bits
-// hold the left texels of the first two then their right ones, the high 128 bits the same of the
-// other two.
-TOYPHONE_AVX2 inline __m256i loadPairs(const uint32_t* pixels, int64_t at01, int64_t at23) {
-  const __m128i low = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at01)), loadPair(pixels + (at01 >> 32)));
-  const __m128i high = _mm_unpacklo_epi32(loadPair(pixels + int32_t(at23)), loadPair(pixels + (at23 >> 32)));
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+// The left and right texels of eight pixels whose pairs start at the offsets `at` from `pixels`:
+// pairs 0 1 | 4 5 and 2 3 | 6 7 side by side, then their left and right halves sorted apart, so
+// that the lefts (and the rights) run 0 1 2 3 | 4 5 6 7.
+TOYPHONE_AVX2 inline void loadTexels(const uint32_t* pixels, const int32_t* at, __m256i* left, __m256i* right) {
+  auto pairs = [pixels](int32_t first, int32_t second) {
+    const __m128 low = _mm_castsi128_ps(loadPair(pixels + first));
+    return _mm_loadh_pi(low, reinterpret_cast<const __m64*>(pixels + second));
+  };
+  const __m256 of0145 = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(at[0], at[1])), pairs(at[4], at[5]), 1);
+  const __m256 of2367 = _mm256_insertf128_ps(_mm256_castps128_ps256(pairs(at[2], at[3])), pairs(at[6], at[7]), 1);
+  *left = _mm256_castps_si256(_mm256_shuffle_ps(of0145, of2367, _MM_SHUFFLE(2, 0, 2, 0)));
+  *right = _mm256_castps_si256(_mm256_shuffle_ps(of0145, of2367, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 // paintInsideSse2's arithmetic eight pixels at a time. AVX2 works within 128-bit halves, so the
@@ -219,25 +224,28 @@ TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t fro
     const __m256i pitch = _mm256_set1_epi32((src.pitch << 16) | 1);
     const __m256i zero = _mm256_setzero_si256(), colour = _mm256_set1_epi32(0x00FFFFFF);
     const __m256i alpha = _mm256_set1_epi16(int16_t(alpha8)), low8 = _mm256_set1_epi16(0xFF);
-    const uint32_t* below = src.pixels + src.pitch;
+    // Held here, not read through src each time: the stores to row might, for all the compiler
+    // knows, have changed it.
+    const uint32_t *pixels = src.pixels, *below = src.pixels + src.pitch;
+    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
+                                              4, 5, 4, 5, 4, 5);
+    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9,
+                                             12, 13, 12, 13, 12, 13, 12, 13);
+    alignas(32) int32_t at[8];
     for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-      const __m256i at =
+      const __m256i offsets =
           _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, highHalf)), pitch);
-      const __m128i atLow = _mm256_castsi256_si128(at), atHigh = _mm256_extracti128_si256(at, 1);
-      const int64_t at01 = _mm_cvtsi128_si64(atLow), at23 = _mm_extract_epi64(atLow, 1);
-      const int64_t at45 = _mm_cvtsi128_si64(atHigh), at67 = _mm_extract_epi64(atHigh, 1);
-      // Pixels 0 1 | 4 5 and 2 3 | 6 7: unpacking their 64-bit halves sorts left and right texels.
-      const __m256i top0 = loadPairs(src.pixels, at01, at45), top1 = loadPairs(src.pixels, at23, at67);
-      const __m256i bottom0 = loadPairs(below, at01, at45), bottom1 = loadPairs(below, at23, at67);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+      __m256i t00, t10, t01, t11;
+      loadTexels(pixels, at, &t00, &t10);
+      loadTexels(below, at, &t01, &t11);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(t00, t10), _mm256_or_si256(t01, t11));
       if (_mm256_testz_si256(any, any)) continue;  // all clear
-      const __m256i t00 = _mm256_unpacklo_epi64(top0, top1), t10 = _mm256_unpackhi_epi64(top0, top1);
-      const __m256i t01 = _mm256_unpacklo_epi64(bottom0, bottom1), t11 = _mm256_unpackhi_epi64(bottom0, bottom1);
-      __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 1), weightBits);
-      __m256i wv = _mm256_and_si256(_mm256_srli_epi32(v, 1), weightBits);
-      wu = _mm256_or_si256(wu, _mm256_slli_epi32(wu, 16)), wv = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
-      const __m256i wuLow = _mm256_unpacklo_epi32(wu, wu), wuHigh = _mm256_unpackhi_epi32(wu, wu);
-      const __m256i wvLow = _mm256_unpacklo_epi32(wv, wv), wvHigh = _mm256_unpackhi_epi32(wv, wv);
+      // Each pixel's weights << 7 on all four of its channels: the low word of its lane, four times.
+      const __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 1), weightBits);
+      const __m256i wv = _mm256_and_si256(_mm256_srli_epi32(v, 1), weightBits);
+      const __m256i wuLow = _mm256_shuffle_epi8(wu, firstTwo), wuHigh = _mm256_shuffle_epi8(wu, lastTwo);
+      const __m256i wvLow = _mm256_shuffle_epi8(wv, firstTwo), wvHigh = _mm256_shuffle_epi8(wv, lastTwo);
       __m256i low = lerp16(lerp16(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLow),
                            lerp16(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLow), wvLow);
       __m256i high = lerp16(lerp16(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHigh),
