@@ -60,6 +60,13 @@ struct Walk {
   int64_t v(int64_t x) const { return v0 + x * dv; }
 };
 
+// std::llround (halves away from 0) for |x| < 2^52, inline: x less its whole part is exact.
+inline int64_t roundToInt(double x) {
+  const int64_t whole = int64_t(x);
+  const double rest = x - double(whole);
+  return whole + (rest >= 0.5) - (rest <= -0.5);
+}
+
 // Rounds a / b down, b > 0.
 inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -411,7 +418,7 @@ void paintRect(const Source& src, unsigned char* dst, int dstStride, int offsetX
     if (from >= to) continue;
     // Texel centres lie at half pixels: the sample at a pixel's centre, less one half.
     const Point start = deviceToSource.transformPoint({0.5, y + 0.5});
-    const Walk walk{std::llround((start.x - 0.5) * kOne), std::llround((start.y - 0.5) * kOne), du, dv};
+    const Walk walk{roundToInt((start.x - 0.5) * kOne), roundToInt((start.y - 0.5) * kOne), du, dv};
     auto* row = reinterpret_cast<uint32_t*>(dst + int64_t(y + offsetY) * dstStride) + offsetX;
     if (spans && inkInside)
       inside(src, row, from, to, walk, alpha8);
