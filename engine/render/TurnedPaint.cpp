@@ -214,68 +214,93 @@ TOYPHONE_AVX2 inline void loadTexels(const uint32_t* pixels, const int32_t* at, 
   *right = _mm256_castps_si256(_mm256_shuffle_ps(of0145, of2367, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
-// paintInsideSse2's arithmetic eight pixels at a time. AVX2 works within 128-bit halves, so the
-// halves hold pixels 0-3 and 4-7, and each 16-bit register pixels 0, 1, 4, 5 or 2, 3, 6, 7.
+// What paintInsideAvx2 holds for a row.
+struct Avx2Row {
+  const uint32_t *pixels, *below;  // the source, and its next row
+  __m256i highHalf, weightBits, pitch, zero, colour, alpha, low8, firstTwo, lastTwo;
+  uint32_t alpha8;
+};
+
+// paintInsideSse2's arithmetic on the eight pixels from d, sampled at u and v: AVX2 works within
+// 128-bit halves, so the halves hold pixels 0-3 and 4-7, and each 16-bit register pixels 0, 1, 4,
+// 5 or 2, 3, 6, 7. kSome: only the pixels whose lanes are set in `wanted`, the first of them
+// among them; the others take its texels and are neither read nor written.
+template <bool kSome>
+TOYPHONE_AVX2 __attribute__((always_inline)) inline void paintEight(const Avx2Row& k, uint32_t* d, __m256i u,
+                                                                    __m256i v, __m256i wanted) {
+  __m256i offsets =
+      _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, k.highHalf)), k.pitch);
+  if constexpr (kSome) offsets = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(offsets, k.zero), offsets, wanted);
+  alignas(32) int32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+  __m256i t00, t10, t01, t11;
+  loadTexels(k.pixels, at, &t00, &t10);
+  loadTexels(k.below, at, &t01, &t11);
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(t00, t10), _mm256_or_si256(t01, t11));
+  if (_mm256_testz_si256(any, any)) return;  // all clear
+  // Each pixel's weights << 7 on all four of its channels: the low word of its lane, four times.
+  const __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 1), k.weightBits);
+  const __m256i wv = _mm256_and_si256(_mm256_srli_epi32(v, 1), k.weightBits);
+  const __m256i wuLow = _mm256_shuffle_epi8(wu, k.firstTwo), wuHigh = _mm256_shuffle_epi8(wu, k.lastTwo);
+  const __m256i wvLow = _mm256_shuffle_epi8(wv, k.firstTwo), wvHigh = _mm256_shuffle_epi8(wv, k.lastTwo);
+  const __m256i zero = k.zero;
+  __m256i low = lerp16(lerp16(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLow),
+                       lerp16(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLow), wvLow);
+  __m256i high = lerp16(lerp16(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHigh),
+                        lerp16(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHigh), wvHigh);
+  if (k.alpha8 != 255) low = scale16(low, k.alpha), high = scale16(high, k.alpha);
+  const __m256i s = _mm256_packus_epi16(low, high);
+  auto store = [d, wanted](__m256i pixels) TOYPHONE_AVX2 {
+    if constexpr (kSome)
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(d), wanted, pixels);
+    else
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
+  };
+  const __m256i opaque = _mm256_cmpeq_epi32(_mm256_or_si256(s, k.colour), _mm256_cmpeq_epi32(s, s));
+  if (_mm256_movemask_epi8(opaque) == -1) return store(s);
+  const __m256i under = kSome ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), wanted)
+                              : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  const __m256i inverseLow =
+      _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), k.low8);
+  const __m256i inverseHigh =
+      _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF), k.low8);
+  low = _mm256_add_epi16(low, scale16(_mm256_unpacklo_epi8(under, zero), inverseLow));
+  high = _mm256_add_epi16(high, scale16(_mm256_unpackhi_epi8(under, zero), inverseHigh));
+  store(_mm256_packus_epi16(low, high));
+}
+
+// The same pixels as paintInside, eight at a time, the last few under a mask. Sources too large
+// for 16-bit texel coordinates go to paintInsideSse2.
 TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t from, int64_t to, const Walk& w,
                                    uint32_t alpha8) {
+  if (!(src.width < 32768 && src.height < 32768 && src.pitch < 32768) || to - from < 4)
+    return paintInsideSse2(src, row, from, to, w, alpha8);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  // Inside the source both coordinates fit 32-bit lanes, and steps wrap back into them.
+  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.u(from))),
+                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.du)))));
+  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.v(from))),
+                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.dv)))));
+  const __m256i stepU = _mm256_set1_epi32(int32_t(uint32_t(8 * w.du)));
+  const __m256i stepV = _mm256_set1_epi32(int32_t(uint32_t(8 * w.dv)));
+  const Avx2Row k{src.pixels,
+                  src.pixels + src.pitch,
+                  _mm256_set1_epi32(int32_t(0xFFFF0000u)),
+                  _mm256_set1_epi32(0x7F80),
+                  _mm256_set1_epi32((src.pitch << 16) | 1),
+                  _mm256_setzero_si256(),
+                  _mm256_set1_epi32(0x00FFFFFF),
+                  _mm256_set1_epi16(int16_t(alpha8)),
+                  _mm256_set1_epi16(0xFF),
+                  _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4,
+                                   5, 4, 5),
+                  _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
+                                   13, 12, 13, 12, 13, 12, 13),
+                  alpha8};
   int64_t x = from;
-  if (src.width < 32768 && src.height < 32768 && src.pitch < 32768 && to - from >= 8) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.u(x))),
-                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.du)))));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.v(x))),
-                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.dv)))));
-    const __m256i stepU = _mm256_set1_epi32(int32_t(uint32_t(8 * w.du)));
-    const __m256i stepV = _mm256_set1_epi32(int32_t(uint32_t(8 * w.dv)));
-    const __m256i highHalf = _mm256_set1_epi32(int32_t(0xFFFF0000u)), weightBits = _mm256_set1_epi32(0x7F80);
-    const __m256i pitch = _mm256_set1_epi32((src.pitch << 16) | 1);
-    const __m256i zero = _mm256_setzero_si256(), colour = _mm256_set1_epi32(0x00FFFFFF);
-    const __m256i alpha = _mm256_set1_epi16(int16_t(alpha8)), low8 = _mm256_set1_epi16(0xFF);
-    // Held here, not read through src each time: the stores to row might, for all the compiler
-    // knows, have changed it.
-    const uint32_t *pixels = src.pixels, *below = src.pixels + src.pitch;
-    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
-                                              4, 5, 4, 5, 4, 5);
-    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9,
-                                             12, 13, 12, 13, 12, 13, 12, 13);
-    alignas(32) int32_t at[8];
-    for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-      const __m256i offsets =
-          _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, highHalf)), pitch);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
-      __m256i t00, t10, t01, t11;
-      loadTexels(pixels, at, &t00, &t10);
-      loadTexels(below, at, &t01, &t11);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(t00, t10), _mm256_or_si256(t01, t11));
-      if (_mm256_testz_si256(any, any)) continue;  // all clear
-      // Each pixel's weights << 7 on all four of its channels: the low word of its lane, four times.
-      const __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 1), weightBits);
-      const __m256i wv = _mm256_and_si256(_mm256_srli_epi32(v, 1), weightBits);
-      const __m256i wuLow = _mm256_shuffle_epi8(wu, firstTwo), wuHigh = _mm256_shuffle_epi8(wu, lastTwo);
-      const __m256i wvLow = _mm256_shuffle_epi8(wv, firstTwo), wvHigh = _mm256_shuffle_epi8(wv, lastTwo);
-      __m256i low = lerp16(lerp16(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t10, zero), wuLow),
-                           lerp16(_mm256_unpacklo_epi8(t01, zero), _mm256_unpacklo_epi8(t11, zero), wuLow), wvLow);
-      __m256i high = lerp16(lerp16(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t10, zero), wuHigh),
-                            lerp16(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHigh), wvHigh);
-      if (alpha8 != 255) low = scale16(low, alpha), high = scale16(high, alpha);
-      const __m256i s = _mm256_packus_epi16(low, high);
-      auto* d = reinterpret_cast<__m256i*>(row + x);
-      const __m256i opaque = _mm256_cmpeq_epi32(_mm256_or_si256(s, colour), _mm256_cmpeq_epi32(s, s));
-      if (_mm256_movemask_epi8(opaque) == -1) {
-        _mm256_storeu_si256(d, s);
-        continue;
-      }
-      const __m256i under = _mm256_loadu_si256(d);
-      const __m256i inverseLow =
-          _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), low8);
-      const __m256i inverseHigh =
-          _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF), low8);
-      low = _mm256_add_epi16(low, scale16(_mm256_unpacklo_epi8(under, zero), inverseLow));
-      high = _mm256_add_epi16(high, scale16(_mm256_unpackhi_epi8(under, zero), inverseHigh));
-      _mm256_storeu_si256(d, _mm256_packus_epi16(low, high));
-    }
-  }
-  paintInsideSse2(src, row, x, to, w, alpha8);
+  for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV))
+    paintEight<false>(k, row + x, u, v, k.zero);
+  if (x < to) paintEight<true>(k, row + x, u, v, _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(to - x)), lane));
 }
 
 bool hasAvx2() {
