@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/InkHull.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TurnedPaint.h"
 
@@ -42,8 +43,11 @@ engine::SurfacePtr plate() {
   return s;
 }
 
-void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, bool tiled, engine::TurnedRows rows) {
+void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, bool tiled, engine::TurnedRows rows,
+                      bool withHull) {
   const engine::SurfacePtr layer = plate();
+  const engine::InkHull hull = engine::InkHull::ofRaster(layer.get(), {0, 0}, 1);
+  const engine::InkHull* ink = withHull ? &hull : nullptr;
   const engine::SurfacePtr target = engine::makeSurface(kTargetWidth, kTargetHeight);
   cairo_t* cr = cairo_create(target.get());
   cairo_set_source_rgb(cr, 0.3, 0.6, 0.8);
@@ -53,7 +57,7 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
                                   .concat({std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 540.2, 550.7});
   for (auto _ : state) {
     if (!tiled) {
-      benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows));
+      benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows, ink));
       continue;
     }
     for (int y = 0; y < kTargetHeight; y += kTile) {
@@ -61,7 +65,7 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
         cairo_save(cr);
         cairo_rectangle(cr, x, y, kTile, kTile);
         cairo_clip(cr);
-        benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows));
+        benchmark::DoNotOptimize(engine::paintTurned(cr, layer.get(), turn, alpha, rows, ink));
         cairo_restore(cr);
       }
     }
@@ -73,18 +77,25 @@ void paintTurnedLayer(benchmark::State& state, double degrees, double alpha, boo
 }
 
 const bool registered = [] {
-  // Every case with the fastest rows; at 30 degrees the SSE2 and the portable rows beside them.
-  const std::pair<engine::TurnedRows, const char*> kinds[] = {{engine::TurnedRows::Fastest, ""},
-                                                              {engine::TurnedRows::Sse2, "/sse2"},
-                                                              {engine::TurnedRows::Portable, "/portable"}};
-  for (const auto& [rows, kind] : kinds)
+  // Every case with the fastest rows; at 30 degrees the SSE2 and the portable rows beside them,
+  // and the fastest rows kept to the plate's ink as the dial's layer is.
+  struct Kind {
+    engine::TurnedRows rows;
+    bool withHull;
+    const char* name;
+  };
+  const Kind kinds[] = {{engine::TurnedRows::Fastest, false, ""},
+                        {engine::TurnedRows::Sse2, false, "/sse2"},
+                        {engine::TurnedRows::Portable, false, "/portable"},
+                        {engine::TurnedRows::Fastest, true, "/hull"}};
+  for (const Kind& kind : kinds)
     for (bool tiled : {false, true})
       for (double alpha : {1.0, 0.5})
         for (double degrees : {3.0, 30.0, 45.0, 160.0}) {
-          if (rows != engine::TurnedRows::Fastest && degrees != 30) continue;
+          if (kind.name[0] && degrees != 30) continue;
           const std::string name = std::string("BM_TurnedPaint/") + (tiled ? "tiles" : "clip") + "/alpha" +
-                                   (alpha == 1 ? "1" : "0.5") + "/" + std::to_string(int(degrees)) + "deg" + kind;
-          benchmark::RegisterBenchmark(name.c_str(), paintTurnedLayer, degrees, alpha, tiled, rows)
+                                   (alpha == 1 ? "1" : "0.5") + "/" + std::to_string(int(degrees)) + "deg" + kind.name;
+          benchmark::RegisterBenchmark(name.c_str(), paintTurnedLayer, degrees, alpha, tiled, kind.rows, kind.withHull)
               ->Unit(benchmark::kMicrosecond)
               ->Repetitions(5)
               ->ReportAggregatesOnly(true);

@@ -11,7 +11,18 @@ namespace engine {
 
 namespace {
 constexpr double kStep = 2 * M_PI / InkHull::kDirections;
+
+const std::array<Point, InkHull::kDirections>& directions() {
+  static const auto table = [] {
+    std::array<Point, InkHull::kDirections> t;
+    for (int k = 0; k < InkHull::kDirections; ++k) t[k] = {std::cos(k * kStep), std::sin(k * kStep)};
+    return t;
+  }();
+  return table;
 }
+}  // namespace
+
+Point InkHull::direction(int k) { return directions()[k]; }
 
 InkHull InkHull::ofRaster(cairo_surface_t* raster, Point origin, double scale) {
   InkHull hull;
@@ -22,7 +33,7 @@ InkHull InkHull::ofRaster(cairo_surface_t* raster, Point origin, double scale) {
   const int stride = cairo_image_surface_get_stride(raster);
   std::array<double, kDirections> cosines, sines;
   for (int k = 0; k < kDirections; ++k) {
-    cosines[k] = std::cos(k * kStep), sines[k] = std::sin(k * kStep);
+    cosines[k] = direction(k).x, sines[k] = direction(k).y;
     hull.support_[k] = -std::numeric_limits<double>::infinity();
   }
   // The furthest point in any direction is a corner of a row's first or last inked pixel, the

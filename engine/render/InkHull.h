@@ -21,6 +21,10 @@ class InkHull {
   static InkHull ofRaster(cairo_surface_t* raster, Point origin, double scale);
 
   bool isEmpty() const { return empty_; }
+  // The outline as half-planes: the ink lies where direction(k) . p <= support(k) for every k,
+  // the directions k * 2 pi / 16.
+  static Point direction(int k);
+  double support(int k) const { return support_[k]; }
   // The device box of the ink shown through m; never larger than needed by more than the
   // outline's slack (a few per cent of the ink's size between two of its directions).
   Rectangle boundsThrough(const Matrix& m) const;

@@ -15,7 +15,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Filters.h"
+#include "engine/render/InkHull.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SolidDisc.h"
 #include "engine/render/TurnedPaint.h"
 
 namespace engine {
@@ -141,6 +143,26 @@ std::optional<double> turnedScale(const Matrix& m) {
   return std::sqrt(m.a * m.a + m.b * m.b);
 }
 
+// What a kept layer's pixels hold in its own pixels, found at its first turned paint and kept
+// with its surface, which does not change once made.
+struct LayerInk {
+  InkHull hull;     // where its ink can lie
+  SolidDisc solid;  // where it is wholly opaque
+};
+
+// Null where it cannot be kept.
+const LayerInk* inkOfLayer(cairo_surface_t* layer) {
+  static cairo_user_data_key_t key;
+  if (auto* ink = static_cast<const LayerInk*>(cairo_surface_get_user_data(layer, &key))) return ink;
+  auto* ink = new LayerInk{InkHull::ofRaster(layer, {0, 0}, 1), SolidDisc::ofRaster(layer)};
+  if (cairo_surface_set_user_data(layer, &key, ink, [](void* p) { delete static_cast<LayerInk*>(p); }) !=
+      CAIRO_STATUS_SUCCESS) {
+    delete ink;
+    return nullptr;
+  }
+  return ink;
+}
+
 // Whether the bounds, in the device space of a hit test, miss its one pixel.
 bool missesPixel(const Rectangle& device) {
   return !(device.x <= 1 && device.right() >= 0 && device.y <= 1 && device.bottom() >= 0);
@@ -243,15 +265,26 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matri
     if (!(cover.box.x <= area.x && cover.box.y <= area.y && cover.box.right() >= area.right() &&
           cover.box.bottom() >= area.bottom()))
       continue;
+    if (cover.ofLayer) {
+      auto within = [&cover](double x, double y) {
+        return std::hypot(x - cover.centre.x, y - cover.centre.y) <= cover.radius;
+      };
+      if (!within(area.x, area.y) || !within(area.right(), area.y) || !within(area.x, area.bottom()) ||
+          !within(area.right(), area.bottom()))
+        continue;
+    }
     auto owner = cover.owner.lock();
-    if (!owner || owner->ownVersion() != cover.ownVersion || !cull_->drawnThrough(*owner, cover.toDevice)) continue;
+    if (!owner || (cover.ofLayer ? owner->contentVersion() : owner->ownVersion()) != cover.version ||
+        (cover.ofLayer && !owner->cacheAsBitmap()) || !cull_->drawnThrough(*owner, cover.toDevice))
+      continue;
     // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it,
     // but for a mask that is a plain rectangle (a clip) with the area inside it.
     bool straight = true;
     const DisplayObject* top = owner.get();
     for (const DisplayObject* p = owner.get(); p && straight; top = p, p = p->parent()) {
+      // A layer's cover comes of its own layer.
       straight = p->visible() && p->alpha() == 1 && p->colorTransform().isIdentity() && p->appliedFilters().empty() &&
-                 !p->cacheAsBitmap() && p->blendMode() == BlendMode::Normal;
+                 (!p->cacheAsBitmap() || (cover.ofLayer && p == owner.get())) && p->blendMode() == BlendMode::Normal;
       if (straight && p->mask()) {
         const Matrix pToDevice = p->concatenatedMatrix().concat(root.concatenatedMatrix().inverted()).concat(toDevice);
         const auto clip = rectangularMask(*p, pToDevice);
@@ -431,8 +464,13 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   if (keep) {
     if (it != cache_.end()) {
       CachedLayer& c = it->second;
-      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && c.a == layerMatrix.a &&
-          c.b == layerMatrix.b && c.c == layerMatrix.c && c.d == layerMatrix.d) {
+      // A turning layer's scale, the length of a turned vector, wobbles in its last bits from turn
+      // to turn: that is the same scale, and the same layer.
+      auto same = [&turnScale](double kept, double now) {
+        return kept == now || (turnScale && std::abs(kept - now) <= 1e-12 * *turnScale);
+      };
+      if (c.owner.lock().get() == &obj && c.version == obj.contentVersion() && same(c.a, layerMatrix.a) &&
+          same(c.b, layerMatrix.b) && same(c.c, layerMatrix.c) && same(c.d, layerMatrix.d)) {
         if (c.settling && c.frame < frame_)
           rebuilding = true;
         else
@@ -482,11 +520,25 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     // The layer's upright device space, turned and moved to where the object stands.
     const double s = *turnScale;
     const Matrix turn{toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty};
-    if (!paintTurned(cr, surface.get(), Matrix::translation(origin.x, origin.y).concat(turn), alpha)) {
+    const Matrix sourceToDevice = Matrix::translation(origin.x, origin.y).concat(turn);
+    const LayerInk* ink = inkOfLayer(surface.get());
+    if (!paintTurned(cr, surface.get(), sourceToDevice, alpha, TurnedRows::Fastest, ink ? &ink->hull : nullptr)) {
       setMatrix(cr, turn);
       cairo_set_source_surface(cr, surface.get(), origin.x, origin.y);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
       cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
+    } else if (const auto kept = cache_.find(&obj); ink && ink->solid.radius > 0 && cull_ && grouped_ == 1 &&
+               alpha >= 1 && obj.blendMode() == BlendMode::Normal && kept != cache_.end() && !kept->second.settling) {
+      // Painted straight onto the frame, opaque: a tile inside its solid disc needs nothing that
+      // lies beneath. A pixel's four texels lie within 0.71 of its sample, its sample within the
+      // walk's rounding of its centre's place.
+      const Point centre = sourceToDevice.transformPoint(ink->solid.centre);
+      const double radius = (ink->solid.radius - 0.85) * deviceScale(sourceToDevice);
+      if (radius > 0) {
+        Rectangle box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+        if (maskClip_) box = box.intersection(*maskClip_);
+        covers_[&obj] = {weakOf(obj), box, toDevice, obj.contentVersion(), ++drawOrder_, true, centre, radius};
+      }
     }
     cairo_restore(cr);
     return;

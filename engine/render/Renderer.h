@@ -85,14 +85,18 @@ class Renderer {
   bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;
-  // Pictures that hid a box of the frame wholly when last drawn, straight onto it: a tile inside
-  // one skips what is drawn before it.
+  // Pictures that hid a box of the frame wholly when last drawn, straight onto it, and kept
+  // layers painted turned that hid a disc of it: a tile inside one skips what is drawn before it.
   struct Cover {
     std::weak_ptr<const DisplayObject> owner;
     Rectangle box;
     Matrix toDevice;
-    uint64_t ownVersion;
+    uint64_t version;  // the owner's own version, or for a layer its content's
     uint64_t order;
+    bool ofLayer = false;
+    // For a layer: only the disc of this centre and radius inside box is hidden.
+    Point centre;
+    double radius = 0;
   };
   const Cover* coverFor(const DisplayObject& root, const Matrix& toDevice, const Rectangle& area) const;
   std::unordered_map<const DisplayObject*, Cover> covers_;

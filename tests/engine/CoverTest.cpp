@@ -162,3 +162,69 @@ TEST_F(CoverTest, InsideARectangularMaskAPictureCoversWithinIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A round dial kept as a layer and painted turned hides the tiles inside its solid disc, as
+// long as it stands as it was drawn, opaque.
+class TurnedDialCoverTest : public CoverTest {
+ protected:
+  TurnedDialCoverTest() {
+    engine.stage().removeChild(wall);
+    dial = std::make_shared<Sprite>();
+    plate = std::make_shared<Shape>();
+    dial->addChild(plate);
+    dial->setCacheAsBitmap(true);
+    dial->setX(32), dial->setY(32);  // the tile (0, 0) to (64, 64) lies 45 from its centre
+    dial->setRotation(30);
+    engine.stage().addChild(dial);
+    paintPlate(1);
+  }
+  void paintPlate(double alpha) {
+    plate->graphics().clear();
+    plate->graphics().beginFill(0xC03050, alpha);
+    plate->graphics().drawCircle(0, 0, 60);
+    plate->graphics().endFill();
+  }
+  // The square's draws in a frame after the dial has stood still for a few.
+  int drawsBeneath(cairo_surface_t* target) {
+    for (int i = 0; i < 3; ++i) drawTile(target);
+    square->draws = 0;
+    drawTile(target);
+    return square->draws;
+  }
+
+  std::shared_ptr<Sprite> dial;
+  std::shared_ptr<Shape> plate;
+};
+
+TEST_F(TurnedDialCoverTest, WhatItHidesIsNotDrawnAndThePixelsAreTheSame) {
+  SurfacePtr covered = makeSurface(64, 64);
+  EXPECT_EQ(drawsBeneath(covered.get()), 0);
+  SurfacePtr plain = makeSurface(64, 64);
+  cairo_t* cr = cairo_create(plain.get());
+  engine.renderer().render(engine.stage(), cr, Matrix{});
+  cairo_destroy(cr);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
+}
+
+TEST_F(TurnedDialCoverTest, ItCoversNothingSeeThroughTurnedOnOrTooSmall) {
+  SurfacePtr target = makeSurface(64, 64);
+  ASSERT_EQ(drawsBeneath(target.get()), 0);
+  dial->setAlpha(0.5);
+  EXPECT_EQ(drawsBeneath(target.get()), 1) << "faded";
+  dial->setAlpha(1);
+  paintPlate(0.98);
+  EXPECT_EQ(drawsBeneath(target.get()), 1) << "its plate see-through";
+  paintPlate(1);
+  ASSERT_EQ(drawsBeneath(target.get()), 0);
+  // Turned since: its cover from the last frame stands for nothing now.
+  dial->setRotation(31);
+  square->draws = 0;
+  drawTile(target.get());
+  EXPECT_EQ(square->draws, 1) << "turned on";
+  dial->setScaleX(0.7), dial->setScaleY(0.7);  // the tile's corners lie beyond its disc
+  EXPECT_EQ(drawsBeneath(target.get()), 1) << "too small";
+}
+
+}  // namespace

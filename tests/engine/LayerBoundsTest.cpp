@@ -171,3 +171,42 @@ TEST_F(EngineTest, AKeptLayerTurnsAsOneWithItsPartsWhereTheTurnTakesThem) {
     EXPECT_EQ(getPixel32(s.get(), int(beyond.x), int(beyond.y)), 0u);
   }
 }
+
+namespace {
+
+// A box that counts how often it is drawn.
+class CountedBox : public Shape {
+ public:
+  CountedBox() {
+    graphics().beginFill(0xE84A5F);
+    graphics().drawRect(-100, -100, 200, 200);
+    graphics().endFill();
+  }
+  void drawContent(RenderContext& ctx) const override {
+    draws++;
+    Shape::drawContent(ctx);
+  }
+  mutable int draws = 0;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, AKeptLayerTurningOnIsMadeOnceWhateverItsTurn) {
+  // At a scale whose length, worked out again from each turn, differs in its last bits.
+  auto dial = std::make_shared<Sprite>();
+  auto plate = std::make_shared<CountedBox>();
+  dial->addChild(plate);
+  dial->setX(240), dial->setY(400);
+  dial->setScaleX(480.0 / 1080), dial->setScaleY(480.0 / 1080);
+  dial->setCacheAsBitmap(true);
+  engine.stage().addChild(dial);
+  renderStage(engine);
+  dial->setRotation(1);
+  renderStage(engine);  // made upright at its scale, to be turned from now on
+  plate->draws = 0;
+  for (int turn = 2; turn < 90; ++turn) {
+    dial->setRotation(turn);
+    renderStage(engine);
+  }
+  EXPECT_EQ(plate->draws, 0);
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/SurfaceDifference.h"
+#include "engine/render/InkHull.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TurnedPaint.h"
 
@@ -158,14 +159,14 @@ struct Clip {
 
 // The background with the layer painted over it through each clip in turn, each alone.
 SurfacePtr paintThrough(cairo_surface_t* layer, const Matrix& m, double alpha, TurnedRows rows,
-                        const std::vector<Clip>& clips) {
+                        const std::vector<Clip>& clips, const InkHull* ink = nullptr) {
   SurfacePtr target = background();
   cairo_t* cr = cairo_create(target.get());
   for (const Clip& c : clips) {
     cairo_save(cr);
     cairo_rectangle(cr, c.x, c.y, c.w, c.h);
     cairo_clip(cr);
-    EXPECT_TRUE(paintTurned(cr, layer, m, alpha, rows));
+    EXPECT_TRUE(paintTurned(cr, layer, m, alpha, rows, ink));
     cairo_restore(cr);
   }
   cairo_destroy(cr);
@@ -237,4 +238,60 @@ TEST(TurnedPaintTest, ReadsNothingBeyondItsSourcesRowsAndColumns) {
                               paintThrough(packed.get(), m, 1, rows, {{0, 0, 200, 160}}).get()),
                 0);
   }
+}
+
+namespace {
+
+// Noise inside a disc, clear beyond it, with a margin of `margin` pixels (negative: the disc
+// is cut off by the edges).
+SurfacePtr noiseDisc(int w, int h, double margin) {
+  SurfacePtr s = noise(w, h);
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, -1, -1, w + 2, h + 2);
+  cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0 - margin, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s.get());
+  return s;
+}
+
+}  // namespace
+
+TEST(TurnedPaintTest, SkippingWhatLiesBeyondTheInkChangesNoPixel) {
+  // A disc well inside its layer, one just inside, one cut off by the layer's edges.
+  const SurfacePtr layers[] = {noiseDisc(61, 55, 6), noiseDisc(40, 40, 0.5), noiseDisc(47, 39, -5)};
+  // Whole turns and eighths put some of the hull's sides along the rows.
+  const double angles[] = {0, 90, 22.5, 45, 13, 200, -67.5};
+  const double scales[] = {1, 0.45, 2.3};
+  std::vector<Clip> tiles;
+  for (int y = 0; y < 160; y += 16)
+    for (int x = 0; x < 200; x += 16) tiles.push_back({x, y, 16, 16});
+  for (const SurfacePtr& layer : layers) {
+    const InkHull ink = InkHull::ofRaster(layer.get(), {0, 0}, 1);
+    for (double degrees : angles) {
+      for (double scale : scales) {
+        SCOPED_TRACE(testing::Message() << cairo_image_surface_get_width(layer.get()) << " wide, " << degrees
+                                        << " degrees, scale " << scale);
+        const Matrix m = turnedAbout(layer.get(), degrees, scale, scale, 100.3, 80.6);
+        for (TurnedRows rows : {TurnedRows::Portable, TurnedRows::Fastest}) {
+          const SurfacePtr everything = paintThrough(layer.get(), m, 0.7, rows, {{0, 0, 200, 160}});
+          EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, 0.7, rows, {{0, 0, 200, 160}}, &ink).get(),
+                                  everything.get()),
+                    0);
+          EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, 0.7, rows, tiles, &ink).get(), everything.get()), 0);
+        }
+      }
+    }
+  }
+}
+
+TEST(TurnedPaintTest, AClearLayerWithItsEmptyHullPaintsNothing) {
+  const SurfacePtr clear = makeSurface(30, 20);
+  const InkHull ink = InkHull::ofRaster(clear.get(), {0, 0}, 1);
+  ASSERT_TRUE(ink.isEmpty());
+  const SurfacePtr painted =
+      paintThrough(clear.get(), turnedAbout(clear.get(), 30, 2, 2, 100, 80), 1, TurnedRows::Fastest, {{0, 0, 200, 160}}, &ink);
+  EXPECT_EQ(maxDifference(painted.get(), background().get()), 0);
 }
