@@ -19,21 +19,27 @@ void setColor(cairo_t* cr, uint32_t rgb) {
 void paintStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box, const engine::DamageTracker& boxes,
                 const engine::Rectangle& area) {
   engine::Stage& stage = engine.stage();
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  setColor(cr, kLetterboxColor);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-
   // Clip to whole pixels of the stage, so nothing drawn beyond its edges shows on the border.
   engine::Rectangle r = box.stageRect();
   double left = std::round(r.x), top = std::round(r.y);
   double right = std::round(r.right()), bottom = std::round(r.bottom());
+  // A tile within the stage that an opaque picture hides wholly needs neither colour beneath.
+  const bool inside = left <= area.x && top <= area.y && right >= area.right() && bottom >= area.bottom();
+  const bool hidden = inside && engine.renderer().hidesArea(stage, box.stageToWindow(), boxes, area);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  if (!hidden) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColor(cr, kLetterboxColor);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
   cairo_rectangle(cr, left, top, right - left, bottom - top);
   cairo_clip(cr);
-  setColor(cr, stage.color());
-  cairo_paint(cr);
+  if (!hidden) {
+    setColor(cr, stage.color());
+    cairo_paint(cr);
+  }
   engine.renderer().render(stage, cr, box.stageToWindow(), boxes, area);
   cairo_restore(cr);
 }

@@ -256,6 +256,14 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
   cull_ = nullptr;
 }
 
+bool Renderer::hidesArea(const DisplayObject& root, const Matrix& toDevice, const DamageTracker& boxes,
+                         const Rectangle& area) {
+  const DamageTracker* before = std::exchange(cull_, &boxes);
+  const bool hidden = coverFor(root, toDevice, area) != nullptr;
+  cull_ = before;
+  return hidden;
+}
+
 // A cover still standing as it was drawn, straight on the frame, wholly over area.
 const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matrix& toDevice,
                                           const Rectangle& area) const {

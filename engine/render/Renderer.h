@@ -35,6 +35,9 @@ class Renderer {
   // last: subtrees that boxes places wholly outside it are skipped.
   void render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice, const DamageTracker& boxes,
               const Rectangle& area);
+  // Whether, drawn so, something opaque straight on the frame hides all of the device area:
+  // what lies beneath the tree there (a background painted first) would not show.
+  bool hidesArea(const DisplayObject& root, const Matrix& toDevice, const DamageTracker& boxes, const Rectangle& area);
   // Draws obj with its descendants into an image surface through matrix (obj's own transform
   // ignored), as the classic BitmapData.draw does: through a colour transform and with a blend mode.
   void drawObject(const DisplayObject& obj, cairo_surface_t* target, const Matrix& matrix, const ColorTransform& ct,
