@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <unordered_set>
 
@@ -382,8 +383,9 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
   if (frame == 0) return chooseRaster(file, elementId, scale, frame);
   forgetChoicesBefore(frame);
   // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
-  auto key = std::make_tuple(file, elementId, scale);
-  if (auto it = chosen_.find(key); it != chosen_.end()) return it->second;
+  if (auto it = chosen_.find(std::make_tuple(std::string_view(file), std::string_view(elementId), scale));
+      it != chosen_.end())
+    return it->second;
   Raster* r = chooseRaster(file, elementId, scale, frame);
   if (r) {
     r->lastFrame = std::max(r->lastFrame, frame);
@@ -395,14 +397,21 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
       else if (std::abs(r->servedScale - scale) > kSameScale * scale)
         r->servedOthers = true;
     }
-    chosen_.emplace(std::move(key), r);
+    chosen_.emplace(std::make_tuple(file, elementId, scale), r);
   }
   return r;
 }
 
+const std::string& PictureCache::normalName(const std::string& file) {
+  auto it = normalNames_.find(file);
+  if (it == normalNames_.end()) it = normalNames_.emplace(file, cacheName(file)).first;
+  return it->second;
+}
+
 PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, const std::string& givenId,
                                                  double scale, uint64_t frame) {
-  const std::string file = cacheName(givenFile), elementId = bareId(givenId);
+  const std::string& file = normalName(givenFile);
+  const std::string elementId = bareId(givenId);
   if (!(scale > 0) || !std::isfinite(scale)) {
     fail(file, elementId, "scale must be a positive number");
     return nullptr;

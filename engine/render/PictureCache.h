@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -145,14 +146,18 @@ class PictureCache {
   void keepParsed(const std::string& file);
   std::optional<Rectangle> elementBox(Document& doc, const std::string& file, const std::string& id);
   void fail(const std::string& file, const std::string& id, const std::string& why);
+  // The one name of a file as pictures give it (see cacheName), worked out once per name.
+  const std::string& normalName(const std::string& file);
 
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Document>> documents_;
   std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;
   std::map<std::pair<std::string, std::string>, PictureRasters> rasters_;
+  std::unordered_map<std::string, std::string> normalNames_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const InkHull>> hulls_;  // kept while rasters go
-  std::map<std::tuple<std::string, std::string, double>, Raster*> chosen_;  // this frame's choices
+  // this frame's choices, found by the names as given without copying them
+  std::map<std::tuple<std::string, std::string, double>, Raster*, std::less<>> chosen_;
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   uint64_t chosenFrame_ = 0;
   size_t budget_ = kDefaultRasterBudget;
