@@ -67,6 +67,15 @@ class CoverTest : public ::testing::Test {
     cairo_destroy(cr);
   }
 
+  // The same 64 x 64 drawn in one pass, with nothing skipped.
+  SurfacePtr wholeDrawing() {
+    SurfacePtr plain = makeSurface(64, 64);
+    cairo_t* cr = cairo_create(plain.get());
+    engine.renderer().render(engine.stage(), cr, Matrix{});
+    cairo_destroy(cr);
+    return plain;
+  }
+
   Engine engine;
   DamageTracker tracker;
   std::shared_ptr<CountedSquare> square;
@@ -80,11 +89,7 @@ TEST_F(CoverTest, WhatAnOpaquePictureHidesIsNotDrawnAndThePixelsAreTheSame) {
   drawTile(covered.get());
   EXPECT_EQ(square->draws, 0);
 
-  SurfacePtr plain = makeSurface(64, 64);
-  cairo_t* cr = cairo_create(plain.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), wholeDrawing().get()), 0);
 }
 
 TEST_F(CoverTest, AFadedOrMovedPictureCoversNothing) {
@@ -124,11 +129,7 @@ TEST_F(CoverTest, AQuarterTurnedPictureCoversToo) {
   drawTile(covered.get());
   EXPECT_EQ(square->draws, 0);
 
-  SurfacePtr plain = makeSurface(64, 64);
-  cairo_t* cr = cairo_create(plain.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), wholeDrawing().get()), 0);
 }
 
 }  // namespace
@@ -201,11 +202,7 @@ class TurnedDialCoverTest : public CoverTest {
 TEST_F(TurnedDialCoverTest, WhatItHidesIsNotDrawnAndThePixelsAreTheSame) {
   SurfacePtr covered = makeSurface(64, 64);
   EXPECT_EQ(drawsBeneath(covered.get()), 0);
-  SurfacePtr plain = makeSurface(64, 64);
-  cairo_t* cr = cairo_create(plain.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), plain.get()), 0);
+  EXPECT_EQ(testsurfaces::maxDifference(covered.get(), wholeDrawing().get()), 0);
 }
 
 TEST_F(TurnedDialCoverTest, ItCoversNothingSeeThroughTurnedOnOrTooSmall) {
