@@ -16,10 +16,6 @@ namespace engine {
 
 namespace {
 
-size_t surfaceBytes(cairo_surface_t* s) {
-  return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
-}
-
 
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave, kMaxStep = 6 * kStepsPerOctave;  // 1/64 .. 64
@@ -54,6 +50,10 @@ std::string cacheName(const std::string& file) {
 
 // Ids may be given with or without librsvg's leading '#'.
 std::string bareId(const std::string& id) { return !id.empty() && id[0] == '#' ? id.substr(1) : id; }
+
+size_t surfaceBytes(cairo_surface_t* s) {
+  return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
+}
 
 std::string takeError(GError* error) {
   std::string message = error && error->message ? error->message : "unknown error";
@@ -102,12 +102,15 @@ size_t PictureCache::cachedRasterCount() const {
   return count;
 }
 
+size_t PictureCache::Raster::bytes() const {
+  size_t b = surfaceBytes(surface.get());
+  for (const auto& t : turned) b += surfaceBytes(t.get());
+  return b;
+}
+
 size_t PictureCache::cachedRasterBytes() const {
   size_t bytes = 0;
-  auto add = [&](const Raster& r) {
-    bytes += surfaceBytes(r.surface.get());
-    for (const auto& t : r.turned) bytes += surfaceBytes(t.get());
-  };
+  auto add = [&](const Raster& r) { bytes += r.bytes(); };
   for (const auto& [key, r] : rasters_) {
     for (const auto& [step, raster] : r.steps) add(raster);
     for (const auto& [scale, raster] : r.exact) add(raster);
@@ -328,11 +331,6 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
   std::set<std::pair<std::string, std::string>> shown;
   for (const auto& [file, id] : shownPictures) shown.emplace(cacheName(file), bareId(id));
   const uint64_t now = chosenFrame_;
-  auto rasterBytes = [](const Raster& r) {
-    size_t b = surfaceBytes(r.surface.get());
-    for (const auto& t : r.turned) b += surfaceBytes(t.get());
-    return b;
-  };
   // Rasters of pictures no longer shown go first, then those a shown picture has not drawn
   // lately; each in the order they were last drawn. What was drawn in the last two frames stays
   // whatever it costs, and so does the raster a shown picture drew last.
@@ -358,7 +356,7 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
     each([&](const Raster& raster) {
       if (raster.lastFrame + 1 >= now && now > 0) return;
       if (isShown && (&raster == latest || raster.lastFrame + kKeptFrames >= now)) return;
-      candidates.push_back({isShown, raster.lastFrame, rasterBytes(raster), &raster});
+      candidates.push_back({isShown, raster.lastFrame, raster.bytes(), &raster});
     });
   }
   std::sort(candidates.begin(), candidates.end());

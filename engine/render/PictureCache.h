@@ -116,6 +116,7 @@ class PictureCache {
     Rectangle opaque;        // see lastOpaqueBox
     double servedScale = 0;  // a step raster: the first other scale it stood in for
     bool servedOthers = false;  // and whether it stood in for more than that one
+    size_t bytes() const;       // its pixels and its turned copies
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
