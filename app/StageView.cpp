@@ -24,8 +24,8 @@ void paintStage(engine::Engine& engine, cairo_t* cr, const Letterbox& box, const
   double left = std::round(r.x), top = std::round(r.y);
   double right = std::round(r.right()), bottom = std::round(r.bottom());
   // A tile within the stage that an opaque picture hides wholly needs neither colour beneath.
-  const bool inside = left <= area.x && top <= area.y && right >= area.right() && bottom >= area.bottom();
-  const bool hidden = inside && engine.renderer().hidesArea(stage, box.stageToWindow(), boxes, area);
+  const bool hidden = engine::Rectangle{left, top, right - left, bottom - top}.encloses(area) &&
+                      engine.renderer().hidesArea(stage, box.stageToWindow(), boxes, area);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   if (!hidden) {

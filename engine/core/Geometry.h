@@ -19,6 +19,10 @@ struct Rectangle {
   double bottom() const { return y + height; }
   bool isEmpty() const { return width <= 0 || height <= 0; }
   bool contains(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
+  // Whether o lies wholly inside (its edges on this one's count).
+  bool encloses(const Rectangle& o) const {
+    return x <= o.x && y <= o.y && right() >= o.right() && bottom() >= o.bottom();
+  }
   bool intersects(const Rectangle& o) const {
     return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
   }

@@ -451,7 +451,8 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
 SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::string& givenId, const Matrix& linear,
                                       Point* offset, uint64_t frame) {
   if (frame == 0) return nullptr;
-  const std::string file = cacheName(givenFile), elementId = bareId(givenId);
+  const std::string& file = normalName(givenFile);
+  const std::string elementId = bareId(givenId);
   const Matrix turn{linear.a, linear.b, linear.c, linear.d, 0, 0};
   forgetChoicesBefore(frame);
   auto key = std::make_tuple(file, elementId, turn.a, turn.b, turn.c, turn.d);
@@ -602,7 +603,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
 }
 
 std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFile, const std::string& givenId) {
-  auto key = std::make_pair(cacheName(givenFile), bareId(givenId));
+  auto key = std::make_pair(normalName(givenFile), bareId(givenId));
   if (auto it = hulls_.find(key); it != hulls_.end()) return it->second;
   auto it = rasters_.find(key);
   if (it == rasters_.end()) return nullptr;

@@ -270,9 +270,7 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matri
   const Cover* best = nullptr;
   for (const auto& [obj, cover] : covers_) {
     if (best && best->order > cover.order) continue;
-    if (!(cover.box.x <= area.x && cover.box.y <= area.y && cover.box.right() >= area.right() &&
-          cover.box.bottom() >= area.bottom()))
-      continue;
+    if (!cover.box.encloses(area)) continue;
     if (cover.ofLayer) {
       auto within = [&cover](double x, double y) {
         return std::hypot(x - cover.centre.x, y - cover.centre.y) <= cover.radius;
@@ -296,8 +294,7 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matri
       if (straight && p->mask()) {
         const Matrix pToDevice = p->concatenatedMatrix().concat(root.concatenatedMatrix().inverted()).concat(toDevice);
         const auto clip = rectangularMask(*p, pToDevice);
-        straight = clip && clip->x <= area.x && clip->y <= area.y && clip->right() >= area.right() &&
-                   clip->bottom() >= area.bottom();
+        straight = clip && clip->encloses(area);
       }
     }
     if (straight && top == &root) best = &cover;
