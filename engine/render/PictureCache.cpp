@@ -342,8 +342,9 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
     bool operator<(const Candidate& o) const { return std::tie(shown, lastFrame) < std::tie(o.shown, o.lastFrame); }
   };
   std::vector<Candidate> candidates;
-  for (const auto& [key, r] : rasters_) {
-    const bool isShown = shown.count(key) > 0;
+  for (const auto& entry : rasters_) {
+    const auto& r = entry.second;  // named, not bound, so that the lambdas below may capture it
+    const bool isShown = shown.count(entry.first) > 0;
     const Raster* latest = nullptr;
     auto each = [&](auto&& visit) {
       for (const auto& [step, raster] : r.steps) visit(raster);

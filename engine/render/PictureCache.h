@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -158,7 +160,15 @@ class PictureCache {
   std::unordered_map<std::string, std::string> normalNames_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const InkHull>> hulls_;  // kept while rasters go
   // this frame's choices, found by the names as given without copying them
-  std::map<std::tuple<std::string, std::string, double>, Raster*, std::less<>> chosen_;
+  struct ChoiceLess {
+    using is_transparent = void;
+    using Viewed = std::tuple<std::string_view, std::string_view, double>;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Viewed(std::get<0>(a), std::get<1>(a), std::get<2>(a)) < Viewed(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    }
+  };
+  std::map<std::tuple<std::string, std::string, double>, Raster*, ChoiceLess> chosen_;
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   uint64_t chosenFrame_ = 0;
   size_t budget_ = kDefaultRasterBudget;

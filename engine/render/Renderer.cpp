@@ -268,7 +268,8 @@ bool Renderer::hidesArea(const DisplayObject& root, const Matrix& toDevice, cons
 const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matrix& toDevice,
                                           const Rectangle& area) const {
   const Cover* best = nullptr;
-  for (const auto& [obj, cover] : covers_) {
+  for (const auto& entry : covers_) {
+    const Cover& cover = entry.second;  // named, not bound, so that the lambda below may capture it
     if (best && best->order > cover.order) continue;
     if (!cover.box.encloses(area)) continue;
     if (cover.ofLayer) {

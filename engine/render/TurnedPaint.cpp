@@ -250,7 +250,7 @@ TOYPHONE_AVX2 __attribute__((always_inline)) inline void paintEight(const Avx2Ro
                         lerp16(_mm256_unpackhi_epi8(t01, zero), _mm256_unpackhi_epi8(t11, zero), wuHigh), wvHigh);
   if (k.alpha8 != 255) low = scale16(low, k.alpha), high = scale16(high, k.alpha);
   const __m256i s = _mm256_packus_epi16(low, high);
-  auto store = [d, wanted](__m256i pixels) TOYPHONE_AVX2 {
+  auto store = [=](__m256i pixels) TOYPHONE_AVX2 {
     if constexpr (kSome)
       _mm256_maskstore_epi32(reinterpret_cast<int*>(d), wanted, pixels);
     else

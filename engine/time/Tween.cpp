@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-bool isGlow(TweenProperty p) { return p >= TweenProperty::GlowColor; }
 
 GlowFilter* firstGlow(std::vector<Filter>& fs) {
   for (auto& f : fs)
