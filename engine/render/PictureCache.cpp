@@ -51,6 +51,17 @@ std::string cacheName(const std::string& file) {
 // Ids may be given with or without librsvg's leading '#'.
 std::string bareId(const std::string& id) { return !id.empty() && id[0] == '#' ? id.substr(1) : id; }
 
+// From a w × h raster's pixels to the same turned by quarters clockwise. Pixel (u, v) lands on
+// a whole pixel: a quarter turn maps it to (h - 1 - v, u), a half turn to (w - 1 - u, h - 1 - v),
+// three quarters to (v, w - 1 - u).
+cairo_matrix_t quarterTurnMap(int quarter, double w, double h) {
+  static const cairo_matrix_t kTurns[3] = {{0, 1, -1, 0, 0, 0}, {-1, 0, 0, -1, 0, 0}, {0, -1, 1, 0, 0, 0}};
+  cairo_matrix_t m = kTurns[quarter - 1];
+  m.x0 = quarter == 1 ? h : quarter == 2 ? w : 0;
+  m.y0 = quarter == 1 ? 0 : quarter == 2 ? h : w;
+  return m;
+}
+
 size_t surfaceBytes(cairo_surface_t* s) {
   return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
 }
@@ -245,7 +256,8 @@ SurfacePtr PictureCache::raster(const std::string& file, const std::string& elem
                                 double* rasterScale, uint64_t frame) {
   Raster* r = rasterEntry(file, elementId, scale, frame);
   lastOpaque_ = r ? r->opaque : Rectangle{};
-  if (!r) return nullptr;
+  if (!r || !restoreUpright(*r)) return nullptr;
+  r->servedUpright = true;
   if (origin) *origin = r->origin;
   if (rasterScale) *rasterScale = r->scale;
   return r->surface;
@@ -597,6 +609,8 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   }
   Raster r;
   r.surface = surface;
+  r.width = cairo_image_surface_get_width(surface.get());
+  r.height = cairo_image_surface_get_height(surface.get());
   r.origin = linear ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
@@ -611,7 +625,7 @@ std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFil
   const Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
                       : !it->second.exact.empty() ? &it->second.exact.begin()->second
                                                   : nullptr;
-  if (!any) return nullptr;
+  if (!any || !any->surface) return nullptr;
   auto hull = std::make_shared<const InkHull>(InkHull::ofRaster(any->surface.get(), any->origin, any->scale));
   hulls_.emplace(std::move(key), hull);
   return hull;
@@ -625,13 +639,14 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   if (!entry || quarter < 1 || quarter > 3) return nullptr;
   if (origin) *origin = entry->origin;
   if (rasterScale) *rasterScale = entry->scale;
-  SurfacePtr upright = entry->surface;
-  const int w = cairo_image_surface_get_width(upright.get()), h = cairo_image_surface_get_height(upright.get());
+  Raster& r = *entry;
+  const int w = r.width, h = r.height;
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
-  Raster& r = *entry;
   SurfacePtr& turned = r.turned[quarter - 1];
   if (!turned) {
+    if (!restoreUpright(r)) return nullptr;
+    SurfacePtr upright = r.surface;
     // The clear border around what shows is left out: a picture on a large page blits only its ink.
     cairo_surface_flush(upright.get());
     const unsigned char* data = cairo_image_surface_get_data(upright.get());
@@ -653,13 +668,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
     turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
     if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return turned = nullptr;
-    // Pixel (u, v) of the cut upright raster lands on a whole pixel: a quarter turn clockwise
-    // maps it to (ch - 1 - v, u), a half turn to (cw - 1 - u, ch - 1 - v), three quarters to
-    // (v, cw - 1 - u).
-    static const cairo_matrix_t kTurns[3] = {{0, 1, -1, 0, 0, 0}, {-1, 0, 0, -1, 0, 0}, {0, -1, 1, 0, 0, 0}};
-    cairo_matrix_t m = kTurns[quarter - 1];
-    m.x0 = quarter == 1 ? ch : quarter == 2 ? cw : 0;
-    m.y0 = quarter == 1 ? 0 : quarter == 2 ? ch : cw;
+    const cairo_matrix_t m = quarterTurnMap(quarter, cw, ch);
     cairo_t* cr = cairo_create(turned.get());
     cairo_set_matrix(cr, &m);
     cairo_set_source_surface(cr, upright.get(), -left, -top);
@@ -669,6 +678,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(turned.get());
+    r.cut[quarter - 1] = {double(left), double(top), double(cw), double(ch)};
     // Where the cut's corner lies in the whole turned raster.
     if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
     if (quarter == 2) r.trim[1] = {double(w - 1 - right), double(h - 1 - bottom)};
@@ -682,9 +692,45 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
       if (quarter == 3) r.turnedOpaque[2] = {y0, cw - x1, y1 - y0, x1 - x0};
     }
   }
+  // A picture drawn only turned, at its raster's scale (a game in the phone's turned container),
+  // does not keep its upright pixels beside the turned ones: a game's backdrop at a phone's size
+  // is 8 MB. They come back from the turned copy should they be asked for.
+  if (r.surface && !r.servedUpright && std::abs(r.scale - scale) < 1e-9 * scale) {
+    inkHull(file, elementId);  // read from upright pixels, so taken first
+    r.surface = nullptr;
+  }
   if (trim) *trim = r.trim[quarter - 1];
   lastOpaque_ = r.turnedOpaque[quarter - 1];
   return turned;
+}
+
+bool PictureCache::restoreUpright(Raster& r) {
+  if (r.surface) return true;
+  for (int quarter = 1; quarter <= 3; ++quarter) {
+    const SurfacePtr& turned = r.turned[quarter - 1];
+    if (!turned) continue;
+    SurfacePtr upright = makeSurface(r.width, r.height);
+    if (!upright) return false;
+    // The turn's pixel map, run backwards: every pixel lands on a whole pixel, and what the
+    // turned copy left out was clear, as the new surface is.
+    const Rectangle& cut = r.cut[quarter - 1];
+    const cairo_matrix_t m = quarterTurnMap(quarter, cut.width, cut.height);
+    cairo_t* cr = cairo_create(upright.get());
+    cairo_translate(cr, cut.x, cut.y);
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(turned.get());
+    cairo_pattern_set_matrix(source, &m);  // from the cut's pixels to the turned copy's
+    cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, source);
+    cairo_pattern_destroy(source);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, 0, 0, cut.width, cut.height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(upright.get());
+    r.surface = upright;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -108,11 +108,14 @@ class PictureCache {
  private:
   struct Document;
   struct Raster {
-    SurfacePtr surface;
+    SurfacePtr surface;  // the upright pixels; null while a turned copy stands in for them
+    int width = 0, height = 0;  // the upright raster's size
     Point origin;
     double scale = 1;
     SurfacePtr turned[3];  // made when first asked for, cut to what shows
     Point trim[3];
+    Rectangle cut[3];           // the upright pixels each turned copy holds
+    bool servedUpright = false;  // raster() has given the upright pixels out
     Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
     uint64_t lastFrame = 0;  // the last frame it was drawn in
     Rectangle opaque;        // see lastOpaqueBox
@@ -141,6 +144,9 @@ class PictureCache {
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
                                    const Matrix* linear = nullptr);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
+  // Makes the upright pixels again from a turned copy when they were let go; false when
+  // there is neither.
+  static bool restoreUpright(Raster& r);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
   Document* document(const std::string& file);
   // The file's parse, kept or made again; null (see lastError) if it no longer parses.

@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -21,11 +22,25 @@ namespace {
 std::filesystem::path artRoot() {
   const char* bar = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
                     R"(<rect width="40" height="20" fill="#FF0000"/></svg>)";
-  return testart::folder("raster-memory", {{"a.svg", bar}, {"b.svg", bar}});
+  // Soft, lopsided and with a clear margin, so that a turn or a lost cut would show.
+  const char* badge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)"
+                      R"(<rect x="1" y="1" width="30" height="14" fill="#3366FF" opacity="0.6"/>)"
+                      R"(<circle cx="30" cy="20" r="7" fill="#FF9F43"/></svg>)";
+  return testart::folder("raster-memory", {{"a.svg", bar}, {"b.svg", bar}, {"badge.svg", badge}});
 }
 
 size_t bytesOf(const SurfacePtr& s) {
   return size_t(cairo_image_surface_get_stride(s.get())) * size_t(cairo_image_surface_get_height(s.get()));
+}
+
+bool samePixels(const SurfacePtr& a, const SurfacePtr& b) {
+  const int w = cairo_image_surface_get_width(a.get()), h = cairo_image_surface_get_height(a.get());
+  if (w != cairo_image_surface_get_width(b.get()) || h != cairo_image_surface_get_height(b.get())) return false;
+  for (int y = 0; y < h; ++y)
+    if (std::memcmp(cairo_image_surface_get_data(a.get()) + y * cairo_image_surface_get_stride(a.get()),
+                    cairo_image_surface_get_data(b.get()) + y * cairo_image_surface_get_stride(b.get()), size_t(w) * 4))
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -78,4 +93,23 @@ TEST(RasterMemoryTest, PastTheBudgetRastersOfPicturesNoLongerShownGoFirst) {
   cache.raster("b.svg", "", 8, nullptr, &used, 401);
   EXPECT_EQ(used, 8);
   EXPECT_EQ(cache.cachedRasterCount(), 1u);
+}
+
+TEST(RasterMemoryTest, APictureShownOnlyTurnedKeepsOnlyItsTurnedPixels) {
+  PictureCache fresh(artRoot());
+  fresh.raster("badge.svg", "", 1.5, nullptr, nullptr, 1);
+  const SurfacePtr upright = fresh.raster("badge.svg", "", 1.5, nullptr, nullptr, 2);
+  for (int quarter = 1; quarter <= 3; ++quarter) {
+    SCOPED_TRACE(quarter);
+    PictureCache cache(artRoot());
+    cache.turnedRaster("badge.svg", "", 1.5, quarter, nullptr, nullptr, nullptr, nullptr, 1);
+    const SurfacePtr turned = cache.turnedRaster("badge.svg", "", 1.5, quarter, nullptr, nullptr, nullptr, nullptr, 2);
+    EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(turned));
+    ASSERT_NE(cache.inkHull("badge.svg", ""), nullptr);
+    // Asked for upright after all, it has the very pixels it was made with, and keeps them.
+    const SurfacePtr again = cache.raster("badge.svg", "", 1.5, nullptr, nullptr, 3);
+    EXPECT_TRUE(samePixels(again, upright));
+    cache.turnedRaster("badge.svg", "", 1.5, quarter, nullptr, nullptr, nullptr, nullptr, 4);
+    EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(turned) + bytesOf(upright));
+  }
 }
