@@ -68,6 +68,19 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
   cairo_paint_with_alpha(ctx.cr, ctx.alpha);
   cairo_restore(ctx.cr);
 }
+
+// Paints box with one premultiplied pixel, exactly as a blit of a surface of nothing but that
+// pixel would: a one-pixel source repeated, which the compositor takes as a solid colour.
+void fillWithPixel(cairo_t* cr, uint32_t pixel, const Rectangle& box) {
+  SurfacePtr dot = makeSurface(1, 1);
+  if (!dot) return;
+  *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dot.get())) = pixel;
+  cairo_surface_mark_dirty(dot.get());
+  cairo_set_source_surface(cr, dot.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+  cairo_fill(cr);
+}
 }  // namespace
 
 void Picture::drawContent(RenderContext& ctx) const {
@@ -117,11 +130,19 @@ void Picture::drawContent(RenderContext& ctx) const {
     // Shown at exactly its raster's size: a blit on whole device pixels, crisp and cheap.
     cairo_identity_matrix(ctx.cr);
     const double x = std::round(m.x0 + ox * m.xx), y = std::round(m.y0 + oy * m.yy);
-    cairo_set_source_surface(ctx.cr, s.get(), x, y);
     if (ctx.cover && ctx.alpha >= 1) {
       Rectangle opaque = e->pictures().lastOpaqueBox();
       if (!opaque.isEmpty()) *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
     }
+    if (auto pixel = e->pictures().lastUniformPixel(); pixel && ctx.alpha >= 1) {
+      // One colour throughout (a sheet that only catches presses): a fill of its box, which
+      // reads no source pixels, or nothing at all when that colour is clear.
+      if (*pixel != 0) fillWithPixel(ctx.cr, *pixel, {x, y, double(cairo_image_surface_get_width(s.get())),
+                                                      double(cairo_image_surface_get_height(s.get()))});
+      cairo_restore(ctx.cr);
+      return;
+    }
+    cairo_set_source_surface(ctx.cr, s.get(), x, y);
   } else {
     cairo_translate(ctx.cr, ox, oy);
     cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);

@@ -256,6 +256,7 @@ SurfacePtr PictureCache::raster(const std::string& file, const std::string& elem
                                 double* rasterScale, uint64_t frame) {
   Raster* r = rasterEntry(file, elementId, scale, frame);
   lastOpaque_ = r ? r->opaque : Rectangle{};
+  lastUniform_ = r ? r->uniform : std::nullopt;
   if (!r || !restoreUpright(*r)) return nullptr;
   r->servedUpright = true;
   if (origin) *origin = r->origin;
@@ -323,6 +324,20 @@ Rectangle opaqueBox(cairo_surface_t* s) {
   for (int y = t + 1; y < b - 1; ++y)
     if (!rowOpaque(y)) return {};
   return {double(l), double(t), double(r - l), double(b - t)};
+}
+
+// The one pixel every pixel of s is (a see-through sheet over the stage), if there is one.
+std::optional<uint32_t> uniformPixel(cairo_surface_t* s) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const uint32_t first = *reinterpret_cast<const uint32_t*>(data);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x)
+      if (row[x] != first) return std::nullopt;
+  }
+  return first;
 }
 }  // namespace
 
@@ -614,6 +629,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   r.origin = linear ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
+  r.uniform = uniformPixel(surface.get());
   return r;
 }
 
@@ -636,6 +652,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
                                       Point* turnedSize, uint64_t frame) {
   Raster* entry = rasterEntry(file, elementId, scale, frame);
   lastOpaque_ = {};
+  lastUniform_ = std::nullopt;
   if (!entry || quarter < 1 || quarter > 3) return nullptr;
   if (origin) *origin = entry->origin;
   if (rasterScale) *rasterScale = entry->scale;

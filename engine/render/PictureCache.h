@@ -58,6 +58,9 @@ class PictureCache {
   // The largest box of the surface raster() or turnedRaster() gave last, in its pixels, found by
   // trimming its edges until every pixel inside is fully opaque; empty when there is none.
   Rectangle lastOpaqueBox() const { return lastOpaque_; }
+  // When every pixel of the surface raster() gave last is the same, that pixel (premultiplied
+  // ARGB32): the picture may be drawn as a plain fill of its box.
+  std::optional<uint32_t> lastUniformPixel() const { return lastUniform_; }
   // The same raster turned a quarter (1), a half (2) or three quarters (3) clockwise, made once
   // and kept beside it, so that a picture in a turned container is drawn as a plain blit too;
   // origin and rasterScale are the upright raster's. The turned copy is cut to the pixels that
@@ -119,6 +122,7 @@ class PictureCache {
     Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
     uint64_t lastFrame = 0;  // the last frame it was drawn in
     Rectangle opaque;        // see lastOpaqueBox
+    std::optional<uint32_t> uniform;  // see lastUniformPixel
     double servedScale = 0;  // a step raster: the first other scale it stood in for
     bool servedOthers = false;  // and whether it stood in for more than that one
     size_t bytes() const;       // its pixels and its turned copies
@@ -179,6 +183,7 @@ class PictureCache {
   uint64_t chosenFrame_ = 0;
   size_t budget_ = kDefaultRasterBudget;
   Rectangle lastOpaque_;
+  std::optional<uint32_t> lastUniform_;
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;
