@@ -56,10 +56,13 @@ int quarterTurn(const cairo_matrix_t& m) {
   return 0;
 }
 
+// The whole device pixel nearest v, counted from grid.
+double onPixels(double v, double grid) { return grid + std::round(v - grid); }
+
 // A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha; opaque is
 // the box of the raster's pixels that hide what lies beneath (see RenderContext::cover).
 void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const Rectangle& opaque = {}) {
-  x = std::round(x), y = std::round(y);
+  x = onPixels(x, ctx.pixelGrid.x), y = onPixels(y, ctx.pixelGrid.y);
   if (ctx.cover && ctx.alpha >= 1 && !opaque.isEmpty())
     *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
   cairo_save(ctx.cr);
@@ -129,7 +132,7 @@ void Picture::drawContent(RenderContext& ctx) const {
   if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - rasterScale) < 1e-9 && std::abs(m.yy - rasterScale) < 1e-9) {
     // Shown at exactly its raster's size: a blit on whole device pixels, crisp and cheap.
     cairo_identity_matrix(ctx.cr);
-    const double x = std::round(m.x0 + ox * m.xx), y = std::round(m.y0 + oy * m.yy);
+    const double x = onPixels(m.x0 + ox * m.xx, ctx.pixelGrid.x), y = onPixels(m.y0 + oy * m.yy, ctx.pixelGrid.y);
     if (ctx.cover && ctx.alpha >= 1) {
       Rectangle opaque = e->pictures().lastOpaqueBox();
       if (!opaque.isEmpty()) *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};

@@ -26,6 +26,9 @@ class RenderContext {
   // When given: a picture put on whole device pixels, fully opaque inside some box, sets this to
   // that box in device pixels (what it hides wholly beneath it).
   Rectangle* cover = nullptr;
+  // Where whole device pixels are counted from when a picture is put on them: one drawn in place
+  // of the layer it would be kept in lands where it would within that layer.
+  Point pixelGrid;
 };
 
 }  // namespace engine

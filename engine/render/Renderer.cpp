@@ -45,8 +45,6 @@ bool needsLayerBesidesMask(const DisplayObject& o) {
          (b != BlendMode::Normal && b != BlendMode::Layer);
 }
 
-bool needsLayer(const DisplayObject& o) { return o.mask() || needsLayerBesidesMask(o); }
-
 // The device rectangle of a mask that is one plain rectangle standing square to the device
 // (a game's frame, say): such a mask is a clip, with no layer to composite through.
 std::optional<Rectangle> rectangularMask(const DisplayObject& obj, const Matrix& toDevice) {
@@ -310,6 +308,7 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   ctx.cr = cr;
   ctx.frame = rasterFrame();
   ctx.provisional = &provisional_;
+  ctx.pixelGrid = pixelGrid_;
   Rectangle cover;
   const bool straight = cull_ && grouped_ == 0;
   if (straight) ctx.cover = &cover;
@@ -357,7 +356,7 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
     cairo_restore(cr);
     return;
   }
-  if (needsLayer(obj)) {
+  if (obj.mask()) {
     grouped_++;
     renderLayer(obj, cr, toDevice);
     grouped_--;
@@ -367,12 +366,43 @@ void Renderer::renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& t
 }
 
 void Renderer::renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
-  if (needsLayerBesidesMask(obj)) {
-    grouped_++;
-    renderLayer(obj, cr, toDevice, false);
-    grouped_--;
+  if (!needsLayerBesidesMask(obj)) return renderPlain(obj, cr, toDevice);
+  if (const auto box = layerOfOnePicture(obj, toDevice)) {
+    // Its picture's raster is already kept: drawn from it, cut and placed as the layer would be.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box->x, box->y, box->width, box->height);
+    cairo_clip(cr);
+    const Point outerGrid = std::exchange(pixelGrid_, Point{box->x, box->y});
+    renderPlain(obj, cr, toDevice);
+    pixelGrid_ = outerGrid;
+    cairo_restore(cr);
     return;
   }
+  grouped_++;
+  renderLayer(obj, cr, toDevice, false);
+  grouped_--;
+}
+
+std::optional<Rectangle> Renderer::layerOfOnePicture(const DisplayObject& obj, const Matrix& toDevice) const {
+  // Kept for cacheAsBitmap alone: no filters, colours or blending of its own to bake in.
+  const BlendMode blend = obj.blendMode();
+  if (!obj.cacheAsBitmap() || !obj.appliedFilters().empty() || !obj.colorTransform().isAlphaOnly() ||
+      (blend != BlendMode::Normal && blend != BlendMode::Layer))
+    return std::nullopt;
+  Matrix m = toDevice;
+  double alpha = 1;
+  const DisplayObject* sole = soleDrawing(obj, &m, &alpha);
+  // A picture drawn upright or turned by quarters is a blit of its kept raster; turned otherwise
+  // it is resampled, which its layer spares it.
+  auto nil = [](double v) { return std::abs(v) < 1e-9; };
+  if (!dynamic_cast<const Picture*>(sole) || !((nil(m.b) && nil(m.c)) || (nil(m.a) && nil(m.d)))) return std::nullopt;
+  Rectangle box = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
+  if (box.width <= 0 || box.height <= 0 || box.width > kMaxLayerSide || box.height > kMaxLayerSide) return std::nullopt;
+  return box;
+}
+
+void Renderer::renderPlain(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
   double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   const bool layerBlend = obj.blendMode() == BlendMode::Layer && blendsWithin(obj);
@@ -409,6 +439,7 @@ bool Renderer::drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matr
     ctx.alpha = alpha;
     ctx.frame = rasterFrame();
     ctx.provisional = &provisional_;
+    ctx.pixelGrid = pixelGrid_;
     const bool before = std::exchange(provisional_, false);
     sole->drawContent(ctx);
     if (provisional_) standIns_.push_back(weakOf(*sole));

@@ -72,6 +72,11 @@ class Renderer {
   void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
   // Draws obj as if it had no mask (the caller has clipped to it, or it has none).
   void renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  // The same, and as if it needed no layer either.
+  void renderPlain(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
+  // The box of the layer obj would be kept in when that layer would only copy the raster of its
+  // one picture, which it then draws in its place; nullopt otherwise.
+  std::optional<Rectangle> layerOfOnePicture(const DisplayObject& obj, const Matrix& toDevice) const;
   // Makes obj's layer, no larger than limit (device pixels) when one is given.
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit = nullptr);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
@@ -107,6 +112,7 @@ class Renderer {
   int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing
   // Inside masks that are plain rectangles (clips): what is drawn there covers only inside them.
   std::optional<Rectangle> maskClip_;
+  Point pixelGrid_;  // see RenderContext::pixelGrid
   // While a tile is drawn under a cover: the cover and its ancestors; the rest before it is hidden.
   const DisplayObject* coverObject_ = nullptr;
   std::unordered_set<const DisplayObject*> coverPath_;
