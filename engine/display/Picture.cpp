@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Context.h"
+#include "engine/render/BlitOver.h"
 #include "engine/render/InkHull.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RenderContext.h"
@@ -67,14 +68,17 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
     *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
   cairo_save(ctx.cr);
   cairo_identity_matrix(ctx.cr);
-  cairo_set_source_surface(ctx.cr, raster, x, y);
-  cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+  if (ctx.alpha < 1 || !blitOver(ctx.cr, raster, int(x), int(y))) {
+    cairo_set_source_surface(ctx.cr, raster, x, y);
+    cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+  }
   cairo_restore(ctx.cr);
 }
 
 // Paints box with one premultiplied pixel, exactly as a blit of a surface of nothing but that
 // pixel would: a one-pixel source repeated, which the compositor takes as a solid colour.
 void fillWithPixel(cairo_t* cr, uint32_t pixel, const Rectangle& box) {
+  if (fillOver(cr, pixel, box)) return;
   SurfacePtr dot = makeSurface(1, 1);
   if (!dot) return;
   *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dot.get())) = pixel;
@@ -142,6 +146,10 @@ void Picture::drawContent(RenderContext& ctx) const {
       // reads no source pixels, or nothing at all when that colour is clear.
       if (*pixel != 0) fillWithPixel(ctx.cr, *pixel, {x, y, double(cairo_image_surface_get_width(s.get())),
                                                       double(cairo_image_surface_get_height(s.get()))});
+      cairo_restore(ctx.cr);
+      return;
+    }
+    if (ctx.alpha >= 1 && blitOver(ctx.cr, s.get(), int(x), int(y))) {
       cairo_restore(ctx.cr);
       return;
     }
