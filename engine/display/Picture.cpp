@@ -68,7 +68,7 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
     *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
   cairo_save(ctx.cr);
   cairo_identity_matrix(ctx.cr);
-  if (ctx.alpha < 1 || !blitOver(ctx.cr, raster, int(x), int(y))) {
+  if (!blitOver(ctx.cr, raster, int(x), int(y), ctx.alpha)) {
     cairo_set_source_surface(ctx.cr, raster, x, y);
     cairo_paint_with_alpha(ctx.cr, ctx.alpha);
   }
@@ -149,7 +149,7 @@ void Picture::drawContent(RenderContext& ctx) const {
       cairo_restore(ctx.cr);
       return;
     }
-    if (ctx.alpha >= 1 && blitOver(ctx.cr, s.get(), int(x), int(y))) {
+    if (blitOver(ctx.cr, s.get(), int(x), int(y), ctx.alpha)) {
       cairo_restore(ctx.cr);
       return;
     }

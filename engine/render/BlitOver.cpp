@@ -26,6 +26,16 @@ inline uint32_t overPixel(uint32_t s, uint32_t d) {
   return out;
 }
 
+// Each channel of s × m / 255, as the compositor rounds it.
+inline uint32_t fadePixel(uint32_t s, uint32_t m) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t t = ((s >> shift) & 0xFF) * m + 0x80;
+    out |= ((t + (t >> 8)) >> 8) << shift;
+  }
+  return out;
+}
+
 #if defined(TOYPHONE_HAS_AVX2_ROWS)
 // Built for AVX2 whatever the rest is built for, and run only where the processor has it.
 #define TOYPHONE_AVX2 __attribute__((target("avx2")))
@@ -65,6 +75,28 @@ TOYPHONE_AVX2 void overRow(uint32_t* d, const uint32_t* s, int n) {
   for (; i < n; ++i) d[i] = overPixel(s[i], d[i]);
 }
 
+// The same with every source pixel faded by m / 255 first (the source's RGB24 pixels taken as
+// opaque when opaque is set).
+TOYPHONE_AVX2 void fadedRow(uint32_t* d, const uint32_t* s, int n, uint32_t m, bool opaque) {
+  const __m256i zero = _mm256_setzero_si256(), mask = _mm256_set1_epi16(int16_t(m));
+  const __m256i half = _mm256_set1_epi16(0x80), by257 = _mm256_set1_epi16(257);
+  const __m256i alphas = _mm256_set1_epi32(opaque ? int32_t(0xFF000000) : 0);
+  const uint32_t alpha = opaque ? 0xFF000000u : 0;
+  auto fade = [&](__m256i half16) TOYPHONE_AVX2 {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(half16, mask), half), by257);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i given = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), alphas);
+    if (_mm256_testz_si256(given, given)) continue;
+    const __m256i low = fade(_mm256_unpacklo_epi8(given, zero)), high = fade(_mm256_unpackhi_epi8(given, zero));
+    const __m256i src = _mm256_packus_epi16(low, high);
+    __m256i* at = reinterpret_cast<__m256i*>(d + i);
+    _mm256_storeu_si256(at, overEight(src, _mm256_loadu_si256(at), inverseAlpha(low), inverseAlpha(high)));
+  }
+  for (; i < n; ++i) d[i] = overPixel(fadePixel(s[i] | alpha, m), d[i]);
+}
+
 TOYPHONE_AVX2 void opaqueRow(uint32_t* d, const uint32_t* s, int n) {
   const __m256i alphas = _mm256_set1_epi32(int32_t(0xFF000000));
   int i = 0;
@@ -94,6 +126,7 @@ bool hasAvx2() {
 #else
 bool hasAvx2() { return false; }
 void overRow(uint32_t*, const uint32_t*, int) {}
+void fadedRow(uint32_t*, const uint32_t*, int, uint32_t, bool) {}
 void opaqueRow(uint32_t*, const uint32_t*, int) {}
 void fillRow(uint32_t*, uint32_t, int) {}
 #endif
@@ -145,8 +178,10 @@ bool eachRow(cairo_t* cr, const Rectangle& area, Row row) {
 
 }  // namespace
 
-bool blitOver(cairo_t* cr, cairo_surface_t* source, int x, int y) {
-  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+bool blitOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha) {
+  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE || !(alpha > 0)) return false;
+  // The alpha as the compositor's 8-bit mask takes it: cairo keeps it in 16 bits, rounded.
+  const uint32_t m = alpha >= 1 ? 255 : uint32_t(alpha * 65535 + 0.5) >> 8;
   const cairo_format_t format = cairo_image_surface_get_format(source);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
   cairo_surface_flush(source);
@@ -156,7 +191,9 @@ bool blitOver(cairo_t* cr, cairo_surface_t* source, int x, int y) {
                        double(cairo_image_surface_get_height(source))};
   return eachRow(cr, area, [&](uint32_t* row, int x0, int x1, int y0) {
     const uint32_t* from = reinterpret_cast<const uint32_t*>(pixels + size_t(y0 - y) * stride) + (x0 - x);
-    if (format == CAIRO_FORMAT_RGB24)
+    if (m < 255)
+      fadedRow(row + x0, from, x1 - x0, m, format == CAIRO_FORMAT_RGB24);
+    else if (format == CAIRO_FORMAT_RGB24)
       opaqueRow(row + x0, from, x1 - x0);
     else
       overRow(row + x0, from, x1 - x0);

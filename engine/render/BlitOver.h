@@ -14,8 +14,8 @@ namespace engine {
 // otherwise, or on a processor without AVX2, it paints nothing and returns false, and the
 // caller paints through cairo.
 
-// An ARGB32 or RGB24 image with its pixel (0, 0) on device pixel (x, y), at full alpha.
-bool blitOver(cairo_t* cr, cairo_surface_t* source, int x, int y);
+// An ARGB32 or RGB24 image with its pixel (0, 0) on device pixel (x, y), faded by alpha.
+bool blitOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha = 1);
 // One premultiplied ARGB32 pixel over every device pixel of box, whose edges are whole pixels.
 bool fillOver(cairo_t* cr, uint32_t pixel, const Rectangle& box);
 

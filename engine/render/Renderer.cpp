@@ -13,6 +13,7 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
+#include "engine/render/BlitOver.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Filters.h"
 #include "engine/render/InkHull.h"
@@ -278,27 +279,55 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matri
           !within(area.right(), area.bottom()))
         continue;
     }
-    auto owner = cover.owner.lock();
-    if (!owner || (cover.ofLayer ? owner->contentVersion() : owner->ownVersion()) != cover.version ||
-        (cover.ofLayer && !owner->cacheAsBitmap()) || !cull_->drawnThrough(*owner, cover.toDevice))
-      continue;
-    // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it,
-    // but for a mask that is a plain rectangle (a clip) with the area inside it.
-    bool straight = true;
-    const DisplayObject* top = owner.get();
-    for (const DisplayObject* p = owner.get(); p && straight; top = p, p = p->parent()) {
-      // A layer's cover comes of its own layer.
-      straight = p->visible() && p->alpha() == 1 && p->colorTransform().isIdentity() && p->appliedFilters().empty() &&
-                 (!p->cacheAsBitmap() || (cover.ofLayer && p == owner.get())) && p->blendMode() == BlendMode::Normal;
-      if (straight && p->mask()) {
-        const Matrix pToDevice = p->concatenatedMatrix().concat(root.concatenatedMatrix().inverted()).concat(toDevice);
-        const auto clip = rectangularMask(*p, pToDevice);
-        straight = clip && clip->encloses(area);
-      }
-    }
-    if (straight && top == &root) best = &cover;
+    const auto& standing = standsWithin(cover, root, toDevice);
+    if (standing && standing->encloses(area)) best = &cover;
   }
   return best;
+}
+
+void Renderer::keepCover(const DisplayObject& obj, Cover cover) {
+  auto [it, added] = covers_.try_emplace(&obj, cover);
+  if (added) return;
+  // Drawn again the same way (tile after tile): what was worked out of it still holds.
+  const Cover& was = it->second;
+  if (was.box == cover.box && was.toDevice == cover.toDevice && was.version == cover.version &&
+      was.ofLayer == cover.ofLayer && was.centre == cover.centre && was.radius == cover.radius)
+    cover.standing = was.standing;
+  it->second = cover;
+}
+
+// Whether a cover stands as it was drawn, straight on the frame, and inside which clip: the
+// same for every tile of a frame, so worked out once a frame.
+const std::optional<Rectangle>& Renderer::standsWithin(const Cover& cover, const DisplayObject& root,
+                                                       const Matrix& toDevice) const {
+  Cover::Standing& memo = cover.standing;
+  if (memo.frame == frame_ && memo.root == &root && memo.tracker == cull_ && memo.toDevice == toDevice)
+    return memo.within;
+  memo = {frame_, &root, cull_, toDevice, std::nullopt};
+  auto owner = cover.owner.lock();
+  if (!owner || (cover.ofLayer ? owner->contentVersion() : owner->ownVersion()) != cover.version ||
+      (cover.ofLayer && !owner->cacheAsBitmap()) || !cull_->drawnThrough(*owner, cover.toDevice))
+    return memo.within;
+  // Drawn straight onto the frame: nothing on the way up fades, filters, masks or blends it,
+  // but for masks that are plain rectangles (clips), which it then stands within.
+  constexpr double kEverywhere = 1e18;
+  Rectangle within{-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
+  const DisplayObject* top = owner.get();
+  for (const DisplayObject* p = owner.get(); p; top = p, p = p->parent()) {
+    // A layer's cover comes of its own layer.
+    const bool straight = p->visible() && p->alpha() == 1 && p->colorTransform().isIdentity() &&
+                          p->appliedFilters().empty() && (!p->cacheAsBitmap() || (cover.ofLayer && p == owner.get())) &&
+                          p->blendMode() == BlendMode::Normal;
+    if (!straight) return memo.within;
+    if (p->mask()) {
+      const Matrix pToDevice = p->concatenatedMatrix().concat(root.concatenatedMatrix().inverted()).concat(toDevice);
+      const auto clip = rectangularMask(*p, pToDevice);
+      if (!clip) return memo.within;
+      within = within.intersection(*clip);
+    }
+  }
+  if (top == &root) memo.within = within;
+  return memo.within;
 }
 
 void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice) {
@@ -320,7 +349,7 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   cairo_restore(cr);
   if (straight && maskClip_) cover = cover.intersection(*maskClip_);
   if (straight && !cover.isEmpty())
-    covers_[&obj] = {weakOf(obj), cover, toDevice, obj.ownVersion(), ++drawOrder_};
+    keepCover(obj, {weakOf(obj), cover, toDevice, obj.ownVersion(), ++drawOrder_});
   else if (straight && !coverObject_)
     covers_.erase(&obj);
   if (const auto* c = asContainer(obj)) {
@@ -574,7 +603,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
       if (radius > 0) {
         Rectangle box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
         if (maskClip_) box = box.intersection(*maskClip_);
-        covers_[&obj] = {weakOf(obj), box, toDevice, obj.contentVersion(), ++drawOrder_, true, centre, radius};
+        keepCover(obj, {weakOf(obj), box, toDevice, obj.contentVersion(), ++drawOrder_, true, centre, radius});
       }
     }
     cairo_restore(cr);
@@ -604,7 +633,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
       cairo_pop_group_to_source(cr);
       cairo_paint_with_alpha(cr, alpha);
     }
-  } else {
+  } else if (px != std::floor(px) || py != std::floor(py) || !blitOver(cr, surface.get(), int(px), int(py), alpha)) {
     cairo_set_source_surface(cr, surface.get(), px, py);
     if (keep) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
     cairo_paint_with_alpha(cr, std::min(alpha, 1.0));

@@ -105,8 +105,20 @@ class Renderer {
     // For a layer: only the disc of this centre and radius inside box is hidden.
     Point centre;
     double radius = 0;
+    struct Standing {
+      uint64_t frame = 0;  // none yet
+      const DisplayObject* root = nullptr;
+      const DamageTracker* tracker = nullptr;
+      Matrix toDevice;
+      std::optional<Rectangle> within;
+    };
+    mutable Standing standing;  // see standsWithin
   };
   const Cover* coverFor(const DisplayObject& root, const Matrix& toDevice, const Rectangle& area) const;
+  // Keeps obj's cover as drawn now.
+  void keepCover(const DisplayObject& obj, Cover cover);
+  const std::optional<Rectangle>& standsWithin(const Cover& cover, const DisplayObject& root,
+                                               const Matrix& toDevice) const;
   std::unordered_map<const DisplayObject*, Cover> covers_;
   uint64_t drawOrder_ = 0;
   int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing

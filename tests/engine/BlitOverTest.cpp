@@ -83,17 +83,34 @@ TEST(BlitOverTest, ABlitGivesCairosBytes) {
   SurfacePtr under = noise(70, 50, CAIRO_FORMAT_ARGB32, 1);
   for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24})
     for (bool grouped : {false, true})
-      for (int x : {-7, 0, 9}) {
-        SCOPED_TRACE(testing::Message() << "format " << format << " grouped " << grouped << " x " << x);
+      for (int x : {-7, 0, 9})
+        for (double alpha : {1.0, 0.5, 0.61, 0.999, 0.02, 1.0 / 255}) {
+        SCOPED_TRACE(testing::Message() << "format " << format << " grouped " << grouped << " x " << x << " alpha " << alpha);
         SurfacePtr source = noise(37, 29, format, 2 + x);
-        auto ours = [&](cairo_t* cr) { return blitOver(cr, source.get(), x, 5); };
+        auto ours = [&](cairo_t* cr) { return blitOver(cr, source.get(), x, 5, alpha); };
         auto cairos = [&](cairo_t* cr) {
           cairo_set_source_surface(cr, source.get(), x, 5);
-          cairo_paint(cr);
+          cairo_paint_with_alpha(cr, alpha);
         };
         EXPECT_TRUE(samePixels(painted(under.get(), grouped, true, ours, cairos).get(),
                                painted(under.get(), grouped, false, ours, cairos).get()));
       }
+}
+
+TEST(BlitOverTest, AFadedBlitTakesTheAlphaAsCairoDoes) {
+  if (!hasAvx2()) GTEST_SKIP() << "no AVX2 here: cairo paints";
+  SurfacePtr under = noise(70, 50, CAIRO_FORMAT_ARGB32, 4), source = noise(37, 29, CAIRO_FORMAT_ARGB32, 5);
+  for (int k = 1; k < 512; k += 3) {
+    const double alpha = k / 512.0;
+    SCOPED_TRACE(alpha);
+    auto ours = [&](cairo_t* cr) { return blitOver(cr, source.get(), 2, 5, alpha); };
+    auto cairos = [&](cairo_t* cr) {
+      cairo_set_source_surface(cr, source.get(), 2, 5);
+      cairo_paint_with_alpha(cr, alpha);
+    };
+    ASSERT_TRUE(samePixels(painted(under.get(), false, true, ours, cairos).get(),
+                           painted(under.get(), false, false, ours, cairos).get()));
+  }
 }
 
 TEST(BlitOverTest, AFillGivesCairosBytes) {
