@@ -18,16 +18,17 @@ namespace {
 // The clips on the stage in display order (parents before children), as weak references so
 // that a phase may remove any of them.
 void collectClips(DisplayObject& obj, std::vector<std::weak_ptr<MovieClip>>& out) {
-  if (auto* clip = dynamic_cast<MovieClip*>(&obj)) out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj))
-    for (auto& ch : c->children()) collectClips(*ch, out);
+  auto* c = obj.asContainer();
+  if (!c) return;  // a clip is a container
+  if (auto* clip = dynamic_cast<MovieClip*>(c)) out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
+  for (auto& ch : c->children()) collectClips(*ch, out);
 }
 
 // The pictures the stage shows (visible, on visible parents).
 void collectShownPictures(const DisplayObject& obj, std::set<std::pair<std::string, std::string>>& out) {
   if (!obj.visible()) return;
   if (auto* p = dynamic_cast<const Picture*>(&obj)) out.emplace(p->file(), p->elementId());
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj))
+  if (auto* c = obj.asContainer())
     for (auto& ch : c->children()) collectShownPictures(*ch, out);
 }
 

@@ -26,7 +26,7 @@ Rectangle boundsThrough(const DisplayObject& obj, const Matrix& toSpace, bool wi
   Rectangle own = obj.contentBounds(withStrokes);
   Rectangle r = toSpace.transformRect(own);
   bool have = !own.isEmpty();
-  if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+  if (auto* c = obj.asContainer()) {
     for (auto& ch : c->children()) {
       if (ch->isMask()) continue;
       Rectangle cr = boundsThrough(*ch, ch->matrix().concat(toSpace), withStrokes);
@@ -64,7 +64,7 @@ void DisplayObject::adoptContext(Context* context) {
   if (hasEventListener(Event::ENTER_FRAME)) followFrames(Event::ENTER_FRAME, true);
   if (hasEventListener(Event::EXIT_FRAME)) followFrames(Event::EXIT_FRAME, true);
   contextAdopted();
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(this))
+  if (auto* c = asContainer())
     for (auto& child : c->children()) child->adoptContext(context);
 }
 
@@ -166,6 +166,7 @@ void DisplayObject::setCacheAsBitmap(bool v) {
 }
 
 Matrix DisplayObject::matrix() const {
+  if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_, y_};  // most objects: no turn to work out
   double r = rotation_ * kPi / 180.0;
   double cs = std::cos(r), sn = std::sin(r);
   // A quarter turn is exact, so that pictures in a turned container are copied, not resampled.

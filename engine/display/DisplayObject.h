@@ -112,6 +112,10 @@ class DisplayObject : public EventDispatcher {
   // Whether a pointer over this object can make it the target on its own (containers and text
   // fields can; plain shapes and pictures hand the press to their container).
   virtual bool isInteractive() const { return false; }
+  // This object as a container of children, or null: a dynamic_cast's answer at a call's cost,
+  // for the walks over the whole tree every frame.
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+  virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
   // Bumped whenever what this object draws (with its children) changes; caches compare it.
   uint64_t contentVersion() const { return contentVersion_; }
   // Bumped whenever what this object itself draws changes (its children excluded).

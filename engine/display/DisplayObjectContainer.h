@@ -17,6 +17,8 @@ class DisplayObjectContainer : public DisplayObject {
  public:
   DisplayObjectContainer() = default;
   ~DisplayObjectContainer() override;
+  DisplayObjectContainer* asContainer() override { return this; }
+  const DisplayObjectContainer* asContainer() const override { return this; }
 
   // Adds child on top (taking it from its old parent first) and returns it.
   DisplayObjectPtr addChild(DisplayObjectPtr child);

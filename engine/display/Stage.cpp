@@ -24,7 +24,7 @@ bool maskAllows(const DisplayObject& obj, Point p) {
 
 Found resolve(DisplayObject& obj, Point p) {
   if (!obj.visible() || obj.isMask() || !maskAllows(obj, p)) return {};
-  auto* c = dynamic_cast<DisplayObjectContainer*>(&obj);
+  auto* c = obj.asContainer();
   if (!c) {
     if (!Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
     return {true, obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};

@@ -33,7 +33,7 @@ double deviceScale(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b 
 bool drawable(const Matrix& m) { return m.a * m.d - m.b * m.c != 0; }
 
 const std::shared_ptr<BitmapData>* pixelsOf(const DisplayObject& obj) {
-  auto* bitmap = dynamic_cast<const Bitmap*>(&obj);
+  auto* bitmap = obj.asContainer() ? nullptr : dynamic_cast<const Bitmap*>(&obj);
   return bitmap ? &bitmap->bitmapData() : nullptr;
 }
 
@@ -195,7 +195,7 @@ Rectangle DamageTracker::visit(Walk& walk, const DisplayObject& obj, const Matri
   Padding outer = walk.outset;
   walk.outset = walk.outset + pad;
   Rectangle box = ownBox;
-  if (dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+  if (obj.asContainer()) {
     rec.box = box;
     visitChildren(walk, obj, rec, toDevice, whole);
     box = rec.box;

@@ -37,7 +37,7 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 const DisplayObjectContainer* asContainer(const DisplayObject& o) {
-  return dynamic_cast<const DisplayObjectContainer*>(&o);
+  return o.asContainer();
 }
 
 bool needsLayerBesidesMask(const DisplayObject& o) {
@@ -118,9 +118,9 @@ bool blendsWithin(const DisplayObject& obj) {
 // The one picture or bitmap obj draws when it draws nothing else, with the transforms and
 // alphas on the way down folded into toDevice and alpha: it takes its alpha directly, no group.
 const DisplayObject* soleDrawing(const DisplayObject& obj, Matrix* toDevice, double* alpha) {
-  if (dynamic_cast<const Picture*>(&obj) || dynamic_cast<const Bitmap*>(&obj)) return &obj;
   const auto* c = asContainer(obj);
-  if (!c || !obj.contentBounds(true).isEmpty()) return nullptr;
+  if (!c) return dynamic_cast<const Picture*>(&obj) || dynamic_cast<const Bitmap*>(&obj) ? &obj : nullptr;
+  if (!obj.contentBounds(true).isEmpty()) return nullptr;
   const DisplayObject* only = nullptr;
   for (const auto& ch : c->children()) {
     if (!ch->visible() || ch->isMask()) continue;
