@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/support/StageDrawing.h"
 #include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
@@ -44,11 +45,7 @@ Drawn draw(double x, double y, double alpha, bool throughLayer) {
   sprite->setCacheAsBitmap(true);
   sprite->setAlpha(alpha);
   engine.stage().addChild(sprite);
-  SurfacePtr s = makeSurface(60, 40);
-  cairo_t* cr = cairo_create(s.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(s.get());
+  SurfacePtr s = teststage::drawStage(engine, 60, 40);
   return {s, engine.renderer().cachedLayerCount()};
 }
 

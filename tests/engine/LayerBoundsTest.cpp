@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "tests/support/StageDrawing.h"
 #include "tests/support/SurfaceDifference.h"
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
@@ -16,14 +17,7 @@ using namespace engine;
 
 namespace {
 
-SurfacePtr renderStage(Engine& e) {
-  SurfacePtr s = makeSurface(480, 800);
-  cairo_t* cr = cairo_create(s.get());
-  e.renderer().render(e.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(s.get());
-  return s;
-}
+SurfacePtr renderStage(Engine& e) { return teststage::drawStage(e); }
 
 using testsurfaces::maxDifference;
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/StageDrawing.h"
 #include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
@@ -31,11 +32,7 @@ EngineOptions options() {
 
 // Where the frame's drawing has any ink: the box of pixels that are not clear.
 Rectangle inkAfterFrame(Engine& engine) {
-  SurfacePtr s = makeSurface(480, 800);
-  cairo_t* cr = cairo_create(s.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  return colorBoundsRect(s.get(), 0xFF000000, 0, false);
+  return colorBoundsRect(teststage::drawStage(engine).get(), 0xFF000000, 0, false);
 }
 
 TEST(TiltedRaster, AStillTurnedPictureBecomesABlitInTheSamePlace) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/StageDrawing.h"
 #include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
@@ -39,14 +40,7 @@ EngineOptions options() {
   return o;
 }
 
-SurfacePtr drawStage(Engine& engine) {
-  SurfacePtr s = makeSurface(100, 100);
-  cairo_t* cr = cairo_create(s.get());
-  engine.renderer().render(engine.stage(), cr, Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(s.get());
-  return s;
-}
+SurfacePtr drawStage(Engine& engine) { return teststage::drawStage(engine, 100, 100); }
 
 bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
   for (int y = 0; y < 100; ++y)
