@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Engine.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Picture.h"
@@ -66,6 +70,11 @@ void Engine::runFrame() {
     collectShownPictures(*stage_, shown);
     pictures_->keepWithinBudget(shown);
   }
+#if defined(__GLIBC__)
+  // And what was freed goes back to the system: frames make and drop large surfaces, and the
+  // allocator would otherwise keep the pages of the largest moment.
+  if (frameCount_ % kRasterCheckFrames == 0) malloc_trim(0);
+#endif
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
   if (frameEndHook_) frameEndHook_();
 }
