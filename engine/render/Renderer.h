@@ -22,7 +22,9 @@ class DisplayObject;
 // Draws display trees with cairo. Objects that need a layer of their own (a colour transform,
 // filters, a mask, a blend mode, or cacheAsBitmap) are drawn into an offscreen surface first;
 // layers with filters or cacheAsBitmap are kept between frames while the object's drawing and
-// its scale and turn stay the same, so a still picture with a glow costs one blit a frame.
+// its scale and turn stay the same, so a still picture with a glow costs one blit a frame. One
+// kept as a bitmap that shows a single picture, upright or turned by quarters, keeps no layer:
+// the picture's kept raster is blitted as the layer would have been.
 class Renderer {
  public:
   Renderer() = default;
