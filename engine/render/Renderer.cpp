@@ -348,10 +348,17 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   provisional_ = provisional_ || before;
   cairo_restore(cr);
   if (straight && maskClip_) cover = cover.intersection(*maskClip_);
-  if (straight && !cover.isEmpty())
-    keepCover(obj, {weakOf(obj), cover, toDevice, obj.ownVersion(), ++drawOrder_});
-  else if (straight && !coverObject_)
+  if (straight && !cover.isEmpty()) {
+    Cover drawn;
+    drawn.owner = weakOf(obj);
+    drawn.box = cover;
+    drawn.toDevice = toDevice;
+    drawn.version = obj.ownVersion();
+    drawn.order = ++drawOrder_;
+    keepCover(obj, drawn);
+  } else if (straight && !coverObject_) {
     covers_.erase(&obj);
+  }
   if (const auto* c = asContainer(obj)) {
     // Drawing runs no user code, so the children cannot change under us.
     for (const auto& ch : c->children()) {
@@ -603,7 +610,16 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
       if (radius > 0) {
         Rectangle box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
         if (maskClip_) box = box.intersection(*maskClip_);
-        keepCover(obj, {weakOf(obj), box, toDevice, obj.contentVersion(), ++drawOrder_, true, centre, radius});
+        Cover disc;
+        disc.owner = weakOf(obj);
+        disc.box = box;
+        disc.toDevice = toDevice;
+        disc.version = obj.contentVersion();
+        disc.order = ++drawOrder_;
+        disc.ofLayer = true;
+        disc.centre = centre;
+        disc.radius = radius;
+        keepCover(obj, disc);
       }
     }
     cairo_restore(cr);
