@@ -285,6 +285,17 @@ const Renderer::Cover* Renderer::coverFor(const DisplayObject& root, const Matri
   return best;
 }
 
+Renderer::Cover Renderer::newCover(const DisplayObject& obj, const Rectangle& box, const Matrix& toDevice,
+                                   uint64_t version) {
+  Cover cover;
+  cover.owner = weakOf(obj);
+  cover.box = box;
+  cover.toDevice = toDevice;
+  cover.version = version;
+  cover.order = ++drawOrder_;
+  return cover;
+}
+
 void Renderer::keepCover(const DisplayObject& obj, Cover cover) {
   auto [it, added] = covers_.try_emplace(&obj, cover);
   if (added) return;
@@ -349,13 +360,7 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   cairo_restore(cr);
   if (straight && maskClip_) cover = cover.intersection(*maskClip_);
   if (straight && !cover.isEmpty()) {
-    Cover drawn;
-    drawn.owner = weakOf(obj);
-    drawn.box = cover;
-    drawn.toDevice = toDevice;
-    drawn.version = obj.ownVersion();
-    drawn.order = ++drawOrder_;
-    keepCover(obj, drawn);
+    keepCover(obj, newCover(obj, cover, toDevice, obj.ownVersion()));
   } else if (straight && !coverObject_) {
     covers_.erase(&obj);
   }
@@ -610,12 +615,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
       if (radius > 0) {
         Rectangle box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
         if (maskClip_) box = box.intersection(*maskClip_);
-        Cover disc;
-        disc.owner = weakOf(obj);
-        disc.box = box;
-        disc.toDevice = toDevice;
-        disc.version = obj.contentVersion();
-        disc.order = ++drawOrder_;
+        Cover disc = newCover(obj, box, toDevice, obj.contentVersion());
         disc.ofLayer = true;
         disc.centre = centre;
         disc.radius = radius;

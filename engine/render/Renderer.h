@@ -117,6 +117,8 @@ class Renderer {
     mutable Standing standing;  // see standsWithin
   };
   const Cover* coverFor(const DisplayObject& root, const Matrix& toDevice, const Rectangle& area) const;
+  // A cover of obj hiding box, drawn now through toDevice at obj's version.
+  Cover newCover(const DisplayObject& obj, const Rectangle& box, const Matrix& toDevice, uint64_t version);
   // Keeps obj's cover as drawn now.
   void keepCover(const DisplayObject& obj, Cover cover);
   const std::optional<Rectangle>& standsWithin(const Cover& cover, const DisplayObject& root,
