@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/Context.h"
 #include "engine/render/BlitOver.h"
@@ -60,21 +61,6 @@ int quarterTurn(const cairo_matrix_t& m) {
 // The whole device pixel nearest v, counted from grid.
 double onPixels(double v, double grid) { return grid + std::round(v - grid); }
 
-// A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha; opaque is
-// the box of the raster's pixels that hide what lies beneath (see RenderContext::cover).
-void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const Rectangle& opaque = {}) {
-  x = onPixels(x, ctx.pixelGrid.x), y = onPixels(y, ctx.pixelGrid.y);
-  if (ctx.cover && ctx.alpha >= 1 && !opaque.isEmpty())
-    *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
-  cairo_save(ctx.cr);
-  cairo_identity_matrix(ctx.cr);
-  if (!blitOver(ctx.cr, raster, int(x), int(y), ctx.alpha)) {
-    cairo_set_source_surface(ctx.cr, raster, x, y);
-    cairo_paint_with_alpha(ctx.cr, ctx.alpha);
-  }
-  cairo_restore(ctx.cr);
-}
-
 // Paints box with one premultiplied pixel, exactly as a blit of a surface of nothing but that
 // pixel would: a one-pixel source repeated, which the compositor takes as a solid colour.
 void fillWithPixel(cairo_t* cr, uint32_t pixel, const Rectangle& box) {
@@ -88,6 +74,30 @@ void fillWithPixel(cairo_t* cr, uint32_t pixel, const Rectangle& box) {
   cairo_rectangle(cr, box.x, box.y, box.width, box.height);
   cairo_fill(cr);
 }
+
+// A raster put on the nearest whole device pixels at (x, y), with the drawing's alpha; opaque is
+// the box of the raster's pixels that hide what lies beneath (see RenderContext::cover), uniform
+// the one pixel all of them are, if they are.
+void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const Rectangle& opaque = {},
+          std::optional<uint32_t> uniform = std::nullopt) {
+  x = onPixels(x, ctx.pixelGrid.x), y = onPixels(y, ctx.pixelGrid.y);
+  if (ctx.cover && ctx.alpha >= 1 && !opaque.isEmpty())
+    *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
+  cairo_save(ctx.cr);
+  cairo_identity_matrix(ctx.cr);
+  if (uniform && ctx.alpha >= 1) {
+    // One colour throughout (a sheet that only catches presses): a fill of its box, which
+    // reads no source pixels, or nothing at all when that colour is clear.
+    if (*uniform != 0)
+      fillWithPixel(ctx.cr, *uniform,
+                    {x, y, double(cairo_image_surface_get_width(raster)), double(cairo_image_surface_get_height(raster))});
+  } else if (!blitOver(ctx.cr, raster, int(x), int(y), ctx.alpha)) {
+    cairo_set_source_surface(ctx.cr, raster, x, y);
+    cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+  }
+  cairo_restore(ctx.cr);
+}
+
 }  // namespace
 
 void Picture::drawContent(RenderContext& ctx) const {
@@ -131,34 +141,17 @@ void Picture::drawContent(RenderContext& ctx) const {
   SurfacePtr s = e->pictures().raster(file_, elementId_, scale, &origin, &rasterScale, ctx.frame);
   if (!s) return;
   if (ctx.provisional && std::abs(scale - rasterScale) > 1e-9 * scale) *ctx.provisional = true;
-  cairo_save(ctx.cr);
-  double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
+  const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
   if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - rasterScale) < 1e-9 && std::abs(m.yy - rasterScale) < 1e-9) {
     // Shown at exactly its raster's size: a blit on whole device pixels, crisp and cheap.
-    cairo_identity_matrix(ctx.cr);
-    const double x = onPixels(m.x0 + ox * m.xx, ctx.pixelGrid.x), y = onPixels(m.y0 + oy * m.yy, ctx.pixelGrid.y);
-    if (ctx.cover && ctx.alpha >= 1) {
-      Rectangle opaque = e->pictures().lastOpaqueBox();
-      if (!opaque.isEmpty()) *ctx.cover = {opaque.x + x, opaque.y + y, opaque.width, opaque.height};
-    }
-    if (auto pixel = e->pictures().lastUniformPixel(); pixel && ctx.alpha >= 1) {
-      // One colour throughout (a sheet that only catches presses): a fill of its box, which
-      // reads no source pixels, or nothing at all when that colour is clear.
-      if (*pixel != 0) fillWithPixel(ctx.cr, *pixel, {x, y, double(cairo_image_surface_get_width(s.get())),
-                                                      double(cairo_image_surface_get_height(s.get()))});
-      cairo_restore(ctx.cr);
-      return;
-    }
-    if (blitOver(ctx.cr, s.get(), int(x), int(y), ctx.alpha)) {
-      cairo_restore(ctx.cr);
-      return;
-    }
-    cairo_set_source_surface(ctx.cr, s.get(), x, y);
-  } else {
-    cairo_translate(ctx.cr, ox, oy);
-    cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
-    cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
+    return blit(ctx, s.get(), m.x0 + ox * m.xx, m.y0 + oy * m.yy, e->pictures().lastOpaqueBox(),
+                e->pictures().lastUniformPixel());
   }
+  // Resampled from a raster of another scale.
+  cairo_save(ctx.cr);
+  cairo_translate(ctx.cr, ox, oy);
+  cairo_scale(ctx.cr, 1 / rasterScale, 1 / rasterScale);
+  cairo_set_source_surface(ctx.cr, s.get(), 0, 0);
   cairo_paint_with_alpha(ctx.cr, ctx.alpha);
   cairo_restore(ctx.cr);
 }
