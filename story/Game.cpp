@@ -42,9 +42,9 @@ Game::Game(engine::Context& ctx, std::shared_ptr<orvane::SndPersisting> persisti
   stage_ += addEventListener(engine::Event::ADDED_TO_STAGE, this, &Game::onAddedToStage);
 }
 
-Game* Game::holding(const engine::DisplayObject& obj) {
-  for (auto* o = &obj; o; o = o->parent())
-    if (auto* game = dynamic_cast<const Game*>(o)) return const_cast<Game*>(game);
+Game* Game::holding(engine::DisplayObject& obj) {
+  for (engine::DisplayObject* o = &obj; o; o = o->parent())
+    if (auto* game = dynamic_cast<Game*>(o)) return game;
   return nullptr;
 }
 

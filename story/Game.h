@@ -20,7 +20,7 @@ class Game : public engine::MovieClip, public engine::Inspectable {
   std::shared_ptr<StoryState> sharedState() const { return state_; }
 
   // The game that holds obj (obj itself, or its nearest Game above it), or null.
-  static Game* holding(const engine::DisplayObject& obj);
+  static Game* holding(engine::DisplayObject& obj);
 
   std::optional<engine::Value> stateField(const std::string& name) const override;
   std::vector<std::string> stateFieldNames() const override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "story/orvane/Snd.h"
@@ -25,8 +26,8 @@ using SceneClass = std::shared_ptr<Level> (*)(engine::Context&, StoryState&);
 
 // One visit of the story: the links every scene reaches, the level counter, the fields the
 // scenes share and the sound service. Each Game makes its own as it is built, so a new visit,
-// or a second engine beside this one, starts from nothing of another's. The display objects
-// here are handles; the display tree owns them.
+// or a second engine beside this one, shares none of it; only what SndPersisting holds carries
+// over to the next visit. The display objects here are handles; the display tree owns them.
 struct StoryState {
   StoryState(engine::Context& ctx, std::shared_ptr<orvane::SndPersisting> kept)
       : persisting(std::move(kept)), snd(ctx, *persisting) {}
