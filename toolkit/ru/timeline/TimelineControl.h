@@ -3,9 +3,6 @@
 
 namespace ru::tolvanek {
 
-using toolkit::ArrivalCallback;
-using toolkit::FrameTarget;
-
 // The shopping game's controller: runs started with goTo, cancelled by stop and play.
 inline constexpr toolkit::TimelineOptions kShoppingTimeline{.use = toolkit::ControllerUse::Reusable};
 using TimelineControl = toolkit::TimelineControl<kShoppingTimeline>;

@@ -3,9 +3,6 @@
 
 namespace ru3::tolvanek {
 
-using toolkit::ArrivalCallback;
-using toolkit::FrameTarget;
-
 // The workout game's controller: one run, started by the constructor.
 inline constexpr toolkit::TimelineOptions kWorkoutTimeline{.use = toolkit::ControllerUse::OneShot};
 using TimelineControl = toolkit::TimelineControl<kWorkoutTimeline>;
