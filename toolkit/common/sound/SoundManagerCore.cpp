@@ -111,7 +111,8 @@ void SoundManagerCore::setOrientationSlider(const std::string& value) {
 void SoundManagerCore::onPointerEnters() {
   _volumeControlContBg->setVisible(true);
   if (options_.slideInSeconds > 0) {
-    ctx_.tweens().to(_volumeControl, options_.slideInSeconds, {{engine::TweenProperty::X, 0}}, eased(engine::ease::quadIn));
+    ctx_.tweens().to(_volumeControl, options_.slideInSeconds, {{engine::TweenProperty::X, 0}},
+                     eased(engine::ease::quadIn));
     return;
   }
   // At once, and a glide back out that is still under way must not carry it off again.

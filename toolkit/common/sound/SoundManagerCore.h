@@ -30,8 +30,9 @@ class SoundManagerCore : public engine::Sprite {
   // skin: a clip showing on at frame 1 and off at frame 2 (null: the manager draws a button);
   // size: the button's side; corner: the size of the ellipse rounding its corners. Reads the
   // stored master volume.
-  SoundManagerCore(const SoundManagerOptions& options, engine::Context& context, std::shared_ptr<engine::MovieClip> skin,
-                   unsigned size, uint32_t light, uint32_t dark, unsigned corner);
+  SoundManagerCore(const SoundManagerOptions& options, engine::Context& context,
+                   std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light, uint32_t dark,
+                   unsigned corner);
 
   // The side the slider opens on: "right", "left", "top" or "bottom"; anything else is "right".
   const std::string& orientationSlider() const { return _orientationSlider; }
