@@ -64,16 +64,19 @@ void InputRecorder::pointerMove(Point p) {
 
 void InputRecorder::keyDown(unsigned code) {
   if (recording_) writeFrames(), write("keydown " + std::to_string(code));
+  if (watch_.key) watch_.key(code, true);
   engine_.stage().keyDown(code);
 }
 
 void InputRecorder::keyUp(unsigned code) {
   if (recording_) writeFrames(), write("keyup " + std::to_string(code));
+  if (watch_.key) watch_.key(code, false);
   engine_.stage().keyUp(code);
 }
 
 void InputRecorder::deactivate() {
   if (recording_) writeFrames(), write("deactivate");
+  if (watch_.focusLost) watch_.focusLost();
   engine_.device().deactivate();
 }
 
@@ -103,6 +106,7 @@ const std::string& InputRecorder::scriptSoFar() {
 void InputRecorder::finish() {
   if (!recording_) return;
   writeFrames();
+  write(kEndLine);
   if (file_.is_open()) file_.close();
   recording_ = false;
 }

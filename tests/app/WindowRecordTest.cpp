@@ -134,7 +134,7 @@ TEST_F(WindowRecordTest, ASessionInTheWindowReplaysHeadlessToTheBugReportsScreen
 
   // The whole recording goes on from where the report's ends, and replays too.
   std::string whole = read(record);
-  std::string reportLines = report.substr(0, report.rfind("# "));
+  std::string reportLines = report.substr(0, report.rfind("done\n# "));
   EXPECT_EQ(whole.rfind(reportLines, 0), 0u) << whole;
   EXPECT_GT(whole.size(), reportLines.size());
   ASSERT_EQ(runApp({"--script", record.string()}, rout, rerr), 0) << rerr.str();
