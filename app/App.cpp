@@ -22,6 +22,7 @@
 #include "promo/LinkGuard.h"
 #include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
+#include "shell/ads/AdCounts.h"
 #include "shell/ads/AdSettings.h"
 
 #ifndef TOYPHONE_VERSION
@@ -82,6 +83,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   applySettings(*engine);
+  // The adverts' counts live as long as the process; each run counts (and picks) its own, so
+  // that a replay in the same process shows the adverts its recording did.
+  shell::resetAdCounts();
   shell::resolveAdDisplay(engine->config(), !window);
   shell::resolveProgressKeep(engine->config(), window);
   promo::resolveLinkGate(engine->config(), window);

@@ -49,8 +49,8 @@ class InputRecorder {
   // The recording so far, ending with the frames run since its last input (written to the
   // file too).
   const std::string& scriptSoFar();
-  // Ends the recording with the frames run since its last input and the end line; input after
-  // it passes on unwritten.
+  // Ends the recording with the frames run since its last input, a wait for the time past the
+  // last of them, and the end line; input after it passes on unwritten.
   void finish();
 
   // Hears every key as it arrives (code, down) and every loss of the focus, before the stage,
@@ -79,6 +79,7 @@ class InputRecorder {
   std::string script_;
   std::ofstream file_;
   int64_t framesWritten_ = 0;  // the engine's frame count when the last line was written
+  int64_t replayedToMicros_ = 0;  // where a replay of the lines so far leaves the clock
   KeyWatch watch_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/render/StagePng.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace engine {
@@ -66,15 +67,24 @@ uint64_t stateDigest(Engine& engine) {
   return f.value();
 }
 
-DigestLog::DigestLog(Engine& engine, const std::filesystem::path& file) : engine_(engine), out_(file) {
-  engine_.setFrameEndHook([this] {
-    char line[48];
-    std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(engine_.frameCount()),
-                  static_cast<unsigned long long>(stateDigest(engine_)));
-    out_ << line << std::flush;
-  });
+namespace {
+std::string digestLine(Engine& engine) {
+  char line[48];
+  std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(engine.frameCount()),
+                static_cast<unsigned long long>(stateDigest(engine)));
+  return line;
+}
+}  // namespace
+
+DigestLog::DigestLog(Engine& engine, const std::filesystem::path& file)
+    : engine_(engine), file_(file), out_(file) {
+  engine_.setFrameEndHook([this] { out_ << digestLine(engine_) << std::flush; });
 }
 
-DigestLog::~DigestLog() { engine_.setFrameEndHook(nullptr); }
+DigestLog::~DigestLog() {
+  engine_.setFrameEndHook(nullptr);
+  out_ << "end " << digestLine(engine_) << std::flush;
+  writeStagePng(engine_.renderer(), engine_.stage(), file_.string() + ".png", nullptr);
+}
 
 }  // namespace engine

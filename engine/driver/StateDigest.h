@@ -15,8 +15,9 @@ class Engine;
 uint64_t stateDigest(Engine& engine);
 
 // Writes "FRAME DIGEST" (hexadecimal) to a file at the end of every display frame, through the
-// engine's frame-end hook, for as long as it lives; a window and its replay write the same
-// lines when the replay is exact.
+// engine's frame-end hook, for as long as it lives; when it goes, "end FRAME DIGEST" for the
+// state then, and the stage as then shown beside the file, FILE.png. A window and its replay
+// write the same lines and the same picture when the replay is exact.
 class DigestLog {
  public:
   DigestLog(Engine& engine, const std::filesystem::path& file);
@@ -26,6 +27,7 @@ class DigestLog {
 
  private:
   Engine& engine_;
+  std::filesystem::path file_;
   std::ofstream out_;
 };
 
