@@ -306,7 +306,7 @@ void Window::run() {
     int64_t framesBefore = engine_.frameCount();
     int64_t target = engine_.clock().nowMicros() + std::min(step, kMaxStepMicros);
     while (running_ && !pending_.empty() && runToNextFrame(target)) deliverPending();
-    // A parent who has left (the gate answered, the hold done) sees no frame after it.
+    // Once the parent has left (the gate answered), the run ends there.
     if (!running_) break;
     engine_.scheduler().runUntil(target);
     if (!running_) break;

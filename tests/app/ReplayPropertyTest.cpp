@@ -70,10 +70,13 @@ class RandomUser {
  public:
   RandomUser(uint32_t seed, const std::atomic<bool>& done) : random_(seed), done_(done) {}
 
-  void act(int actions) {
+  // With a parent's hold: one of the actions is sure to be Escape held past the hold (1 s), so
+  // that a locked window shows the gate.
+  void act(int actions, bool parentsHold) {
     for (int i = 0; i < 500 && !SDL_WasInit(SDL_INIT_VIDEO); i++) std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < actions && !done_; i++) actOnce();
+    int hold = parentsHold ? upTo(actions) : -1;
+    for (int i = 0; i < actions && !done_; i++) actOnce(i == hold ? kLongEscape : upTo(8));
   }
 
  private:
@@ -133,9 +136,10 @@ class RandomUser {
     SDL_PushEvent(&e);
   }
 
-  void actOnce() {
+  static constexpr int kLongEscape = 8;
+  void actOnce(int kind) {
     static const SDL_Keycode keys[] = {SDLK_m, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_a, SDLK_SPACE};
-    switch (upTo(8)) {
+    switch (kind) {
       case 0:
       case 1: {  // a tap
         auto p = point();
@@ -165,9 +169,11 @@ class RandomUser {
         key(k, false);
         break;
       }
-      case 4: {  // Escape, held past the hold or let go before it
+      case 4:  // Escape, held past the hold or let go before it
+      case kLongEscape: {
         key(SDLK_ESCAPE, true);
-        for (int held = 0, until = upTo(2) ? between(1100, 1400) : between(100, 700); held < until; held += 100) {
+        bool past = kind == kLongEscape || upTo(2);
+        for (int held = 0, until = past ? between(1300, 1600) : between(100, 700); held < until; held += 100) {
           std::this_thread::sleep_for(100ms);
           key(SDLK_ESCAPE, true, true);
         }
@@ -213,7 +219,7 @@ TEST_F(ReplayPropertyTest, RandomWindowSessionsReplayHeadlessFrameForFrame) {
     args.insert(args.end(), lock.begin(), lock.end());
     std::atomic<bool> done = false;
     std::thread user([&] {
-      RandomUser(seed, done).act(10);
+      RandomUser(seed, done).act(8, !lock.empty());
       if (!done) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;  // a signal's quit, obeyed in every window

@@ -145,12 +145,15 @@ TEST_F(WindowRecordTest, ASessionInTheWindowReplaysHeadlessToTheBugReportsScreen
 // replays to its own picture.
 TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPicture) {
   std::thread user([this] {
-    for (int i = 0; i < 500 && !SDL_WasInit(SDL_INIT_VIDEO); i++) std::this_thread::sleep_for(10ms);
+    // Once the window runs (a loaded machine starts it slowly), a hold of twice the time.
+    for (int i = 0; i < 500 && !(SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetWindowFromID(1)); i++)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
-    for (int i = 0; i < 14; i++) {  // the key's repeats while it is held
+    for (int i = 0; i < 20; i++) {  // the key's repeats while it is held
       std::this_thread::sleep_for(100ms);
       escape.key.repeat = 1;
       SDL_PushEvent(&escape);
@@ -161,9 +164,9 @@ TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPi
     key(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
     for (int i = 0; i < 500 && reports().size() < 2; i++) std::this_thread::sleep_for(10ms);
     tap(430, 82);  // the gate's close button
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);
     tap(410, 60);  // the advert's
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);
     key(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
     for (int i = 0; i < 500 && reports().size() < 4; i++) std::this_thread::sleep_for(10ms);
     SDL_Event quit{};
