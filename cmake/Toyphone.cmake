@@ -15,14 +15,15 @@ function(toyphone_library NAME)
 endfunction()
 
 # A GoogleTest binary of every .cpp below DIR (when there are any), linking the given
-# libraries, told where the sources and the build are, and registered with CTest.
+# libraries, told where the sources and the build are, and registered with CTest. Its main
+# gives each test process a temporary folder of its own and removes it at the end.
 function(toyphone_tests NAME DIR)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${NAME} ${sources})
-  target_link_libraries(${NAME} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  add_executable(${NAME} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/PrivateTempMain.cpp)
+  target_link_libraries(${NAME} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE
     TOYPHONE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOYPHONE_BUILD_DIR="${PROJECT_BINARY_DIR}")
