@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,9 @@ class PrivateTempFolder : public testing::Environment {
       std::perror("toyphone tests: cannot make a private temporary folder");
       return;  // the tests then use the machine's temporary folder
     }
+    // Open to every user, as the machine's temporary folder is: a test may drop its rights to
+    // see what another user of the computer can do.
+    chmod(pattern.c_str(), 01777);
     folder_ = pattern;
     setenv("TMPDIR", folder_.c_str(), 1);
   }
