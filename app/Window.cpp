@@ -24,8 +24,8 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
 #include "engine/driver/InputRecorder.h"
+#include "engine/raster/PictureCache.h"
 
 namespace app {
 

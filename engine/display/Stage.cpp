@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/display/HitTest.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -19,14 +19,14 @@ struct Found {
 
 bool maskAllows(const DisplayObject& obj, Point p) {
   const auto& m = obj.mask();
-  return !m || Renderer::hitTestPixel(*m, m->concatenatedMatrix(), p);
+  return !m || hitTestPixel(*m, m->concatenatedMatrix(), p);
 }
 
 Found resolve(DisplayObject& obj, Point p) {
   if (!obj.visible() || obj.isMask() || !maskAllows(obj, p)) return {};
   auto* c = obj.asContainer();
   if (!c) {
-    if (!Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
+    if (!hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
     return {true, obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
   }
   // Topmost child first. Copy: hit tests run no user code, but stay safe against re-entry.
@@ -42,7 +42,7 @@ Found resolve(DisplayObject& obj, Point p) {
     // Drawn content without a target of its own belongs to this container.
     if (!(*it)->isInteractive() && c->mouseEnabled()) return {true, c};
   }
-  if (Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) {
+  if (hitTestContent(obj, obj.concatenatedMatrix(), p)) {
     if (c->mouseEnabled()) return {true, c};
   }
   return {};

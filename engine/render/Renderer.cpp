@@ -7,19 +7,19 @@
 #include <optional>
 #include <utility>
 
-#include "engine/display/DisplayObject.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Picture.h"
+#include "engine/display/RenderContext.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
-#include "engine/render/BlitOver.h"
+#include "engine/raster/BlitOver.h"
+#include "engine/raster/Filters.h"
+#include "engine/raster/InkHull.h"
+#include "engine/raster/SolidDisc.h"
+#include "engine/raster/TurnedPaint.h"
 #include "engine/render/DamageTracker.h"
-#include "engine/render/Filters.h"
-#include "engine/render/InkHull.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/SolidDisc.h"
-#include "engine/render/TurnedPaint.h"
 
 namespace engine {
 
@@ -162,66 +162,7 @@ const LayerInk* inkOfLayer(cairo_surface_t* layer) {
   return ink;
 }
 
-// Whether the bounds, in the device space of a hit test, miss its one pixel.
-bool missesPixel(const Rectangle& device) {
-  return !(device.x <= 1 && device.right() >= 0 && device.y <= 1 && device.bottom() >= 0);
-}
-
-// Draws obj in hit-test mode into cr (toDevice maps obj's coordinates so that the tested point
-// is device pixel 0,0). Returns early once that pixel is covered.
-bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool includeChildren, bool isRoot) {
-  if (!obj.visible()) return false;
-  if (obj.isMask() && !isRoot) return false;
-  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return false;
-  if (const auto& m = obj.mask(); m && !isRoot) {
-    if (!Renderer::hitTestPixel(*m, m->concatenatedMatrix(),
-                                obj.concatenatedMatrix().transformPoint(toDevice.inverted().transformPoint({0.5, 0.5}))))
-      return false;
-  }
-  // Skip whole subtrees whose bounds miss the point.
-  if (missesPixel(toDevice.transformRect(includeChildren ? obj.getBounds(&obj) : obj.contentBounds(true))))
-    return false;
-  cairo_save(cr);
-  setMatrix(cr, toDevice);
-  RenderContext ctx;
-  ctx.cr = cr;
-  ctx.opaque = true;
-  obj.drawContent(ctx);
-  cairo_restore(cr);
-  cairo_surface_t* s = cairo_get_target(cr);
-  cairo_surface_flush(s);
-  if (cairo_image_surface_get_data(s)[0] != 0) return true;
-  if (includeChildren) {
-    if (const auto* c = asContainer(obj)) {
-      for (const auto& ch : c->children())
-        if (hitDraw(*ch, cr, ch->matrix().concat(toDevice), true, false)) return true;
-    }
-  }
-  return false;
-}
-
-bool hitTest(const DisplayObject& obj, const Matrix& objToStage, Point p, bool children) {
-  // The tested point becomes the centre of device pixel (0, 0).
-  Matrix toDevice = objToStage.concat(Matrix::translation(0.5 - p.x, 0.5 - p.y));
-  // Most tests miss: the same bounds check hitDraw starts with, before any surface is made.
-  if (missesPixel(toDevice.transformRect(children ? obj.getBounds(&obj) : obj.contentBounds(true)))) return false;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cr = cairo_create(s);
-  bool hit = hitDraw(obj, cr, toDevice, children, true);
-  cairo_destroy(cr);
-  cairo_surface_destroy(s);
-  return hit;
-}
-
 }  // namespace
-
-bool Renderer::hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point p) {
-  return hitTest(obj, objToStage, p, true);
-}
-
-bool Renderer::hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point p) {
-  return hitTest(obj, objToStage, p, false);
-}
 
 void Renderer::beginFrame() {
   frame_++;

@@ -9,8 +9,8 @@
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/BlendMode.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/PixelOps.h"
 
 typedef struct _cairo cairo_t;
 
@@ -44,12 +44,6 @@ class Renderer {
   // ignored), as the classic BitmapData.draw does: through a colour transform and with a blend mode.
   void drawObject(const DisplayObject& obj, cairo_surface_t* target, const Matrix& matrix, const ColorTransform& ct,
                   BlendMode blend);
-
-  // Whether obj or a visible descendant draws on the stage point (objToStage: obj's full
-  // transform). Alpha does not matter; masks do.
-  static bool hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
-  // The same for obj's own content only, children excluded.
-  static bool hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
 
   // The objects drawn from stand-in rasters (a picture whose exact raster comes a frame later)
   // since the last call: they look sharper drawn again next frame.

@@ -1,4 +1,4 @@
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 #include <librsvg/rsvg.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "engine/render/InkHull.h"
+#include "engine/raster/InkHull.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 

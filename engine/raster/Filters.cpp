@@ -1,9 +1,9 @@
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 #include <algorithm>
 
-#include "engine/render/BoxBlur.h"
-#include "engine/render/FilterEffects.h"
+#include "engine/raster/BoxBlur.h"
+#include "engine/raster/FilterEffects.h"
 
 namespace engine {
 

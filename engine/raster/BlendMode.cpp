@@ -1,4 +1,4 @@
-#include "engine/render/BlendMode.h"
+#include "engine/raster/BlendMode.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 
