@@ -116,7 +116,7 @@ double DisplayObject::height() const { return getBounds(parent_).height; }
 void DisplayObject::setWidth(double v) {
   Rectangle own = getBounds(this);
   if (own.width <= 0) return;
-  // The classic player sets the scale so that the unturned width matches.
+  // The scale is set so that the unturned width matches, its sign kept.
   setScaleX(v / own.width * (scaleX_ < 0 ? -1 : 1));
 }
 void DisplayObject::setHeight(double v) {

@@ -27,7 +27,7 @@ Found resolve(DisplayObject& obj, Point p) {
   auto* c = obj.asContainer();
   if (!c) {
     if (!hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
-    return {true, obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
+    return {.hit = true, .target = obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
   }
   // Topmost child first. Copy: hit tests run no user code, but stay safe against re-entry.
   auto kids = c->children();
@@ -35,15 +35,15 @@ Found resolve(DisplayObject& obj, Point p) {
     Found f = resolve(**it, p);
     if (!f.hit) continue;
     if (!c->mouseChildren()) {
-      if (c->mouseEnabled()) return {true, c};
+      if (c->mouseEnabled()) return {.hit = true, .target = c};
       return {};  // neither it nor its children take presses: look beneath
     }
     if (f.target) return f;
     // Drawn content without a target of its own belongs to this container.
-    if (!(*it)->isInteractive() && c->mouseEnabled()) return {true, c};
+    if (!(*it)->isInteractive() && c->mouseEnabled()) return {.hit = true, .target = c};
   }
   if (hitTestContent(obj, obj.concatenatedMatrix(), p)) {
-    if (c->mouseEnabled()) return {true, c};
+    if (c->mouseEnabled()) return {.hit = true, .target = c};
   }
   return {};
 }

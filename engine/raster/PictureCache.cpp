@@ -246,10 +246,10 @@ std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, cons
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
-  if (elementId.empty()) return PictureInfo{doc->box, false};
+  if (elementId.empty()) return PictureInfo{.bounds = doc->box, .hasFilters = false};
   auto box = elementBox(*doc, file, elementId);
   if (!box) return std::nullopt;
-  return PictureInfo{*box, doc->hasFilters};
+  return PictureInfo{.bounds = *box, .hasFilters = doc->hasFilters};
 }
 
 SurfacePtr PictureCache::raster(const std::string& file, const std::string& elementId, double scale, Point* origin,

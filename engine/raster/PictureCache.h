@@ -24,7 +24,7 @@ class InkHull;
 
 // What is known about a picture without drawing it.
 struct PictureInfo {
-  Rectangle bounds;  // the picture's box in the SVG document's user units
+  Rectangle bounds{};  // the picture's box in the SVG document's user units
   bool hasFilters = false;  // its file has SVG filters, which may paint beyond the box
 };
 
