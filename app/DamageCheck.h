@@ -5,7 +5,7 @@
 
 #include "app/Letterbox.h"
 #include "app/StageView.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 class Engine;

@@ -24,9 +24,9 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
 #include "engine/driver/InputRecorder.h"
 #include "engine/driver/StateDigest.h"
+#include "engine/raster/PictureCache.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 namespace bench {
 

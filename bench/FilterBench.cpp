@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bench/BusyScene.h"
 #include "bench/ScreenBench.h"
 #include "engine/Engine.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "engine/render/Renderer.h"
 
 namespace {

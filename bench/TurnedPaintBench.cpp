@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/InkHull.h"
-#include "engine/render/PixelOps.h"
-#include "engine/render/TurnedPaint.h"
+#include "engine/raster/InkHull.h"
+#include "engine/raster/PixelOps.h"
+#include "engine/raster/TurnedPaint.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace bench {
 

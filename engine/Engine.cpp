@@ -8,7 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/LocalStore.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"

@@ -14,7 +14,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 

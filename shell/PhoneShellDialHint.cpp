@@ -7,7 +7,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/display/TextField.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {

@@ -11,7 +11,7 @@
 #include "engine/driver/Inspectable.h"
 #include "engine/events/Connection.h"
 #include "engine/events/MouseEvent.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "shopping/ShoppingTable.h"
 #include "toolkit/ru/effects/BlinkEffect.h"
 #include "toolkit/ru/effects/Flickering.h"

@@ -8,7 +8,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/FieldTable.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "engine/time/Ease.h"
 #include "toolkit/common/effects/FlickeringCore.h"
 #include "toolkit/ru3/sound/MySoundManager.h"

@@ -2,7 +2,7 @@
 // sparkles) and the result screen showing her in the chosen outfit.
 #include <string>
 
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "engine/time/Ease.h"
 #include "toolkit/ru3/effects/Flickering.h"
 #include "toolkit/ru3/sound/MySoundManager.h"

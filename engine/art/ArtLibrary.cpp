@@ -10,7 +10,7 @@
 #include "engine/display/Picture.h"
 #include "engine/display/TextField.h"
 #include "engine/events/ErrorReporter.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 

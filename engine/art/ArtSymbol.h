@@ -5,7 +5,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Timeline.h"
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 

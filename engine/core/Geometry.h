@@ -44,7 +44,8 @@ struct Rectangle {
   bool operator==(const Rectangle&) const = default;
 };
 
-// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty (the classic Flash layout).
+// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty. a and d scale, b and c turn
+// and skew, tx and ty move; a point is a row vector multiplied on the left.
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RenderContext.h"
-#include "engine/render/TurnedPaint.h"
+#include "engine/display/RenderContext.h"
+#include "engine/raster/TurnedPaint.h"
 
 namespace engine {
 

@@ -2,8 +2,7 @@
 
 #include <cairo.h>
 
-#include "engine/display/DisplayObject.h"
-#include "engine/render/Renderer.h"
+#include "engine/display/DrawInto.h"
 
 namespace engine {
 
@@ -19,8 +18,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& ct, BlendMode blend) {
   if (!surface_) return;
   version_++;
-  Renderer renderer;
-  renderer.drawObject(source, surface_.get(), matrix, ct, blend);
+  drawInto(surface_.get(), source, matrix, ct, blend);
   if (!transparent_) {
     // Whatever was drawn, an opaque bitmap stays opaque.
     cairo_surface_t* s = surface_.get();

@@ -5,8 +5,8 @@
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/BlendMode.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/Context.h"
-#include "engine/events/Broadcaster.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/HitTest.h"
 #include "engine/display/Stage.h"
-#include "engine/render/Renderer.h"
+#include "engine/events/Broadcaster.h"
 
 namespace engine {
 
@@ -116,7 +116,7 @@ double DisplayObject::height() const { return getBounds(parent_).height; }
 void DisplayObject::setWidth(double v) {
   Rectangle own = getBounds(this);
   if (own.width <= 0) return;
-  // The classic player sets the scale so that the unturned width matches.
+  // The scale is set so that the unturned width matches, its sign kept.
   setScaleX(v / own.width * (scaleX_ < 0 ? -1 : 1));
 }
 void DisplayObject::setHeight(double v) {
@@ -229,7 +229,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
   Rectangle b = boundsThrough(*this, concatenatedMatrix(), true);
   if (!b.contains(stageX, stageY)) return false;
   if (!shapeFlag) return true;
-  return Renderer::hitTestPixel(*this, concatenatedMatrix(), {stageX, stageY});
+  return hitTestPixel(*this, concatenatedMatrix(), {stageX, stageY});
 }
 
 EventDispatcher* DisplayObject::dispatchParent() const { return parent_; }

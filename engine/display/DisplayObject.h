@@ -7,8 +7,8 @@
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/render/BlendMode.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/Filters.h"
 
 namespace engine {
 
@@ -51,7 +51,8 @@ class DisplayObject : public EventDispatcher {
   void setVisible(bool v);
   const ColorTransform& colorTransform() const { return colorTransform_; }
   void setColorTransform(const ColorTransform& ct);
-  // Filters are read and written as a whole list of values, as in the classic player.
+  // Filters are read and written as a whole list of values: a list read and changed does not
+  // change the object until it is set again.
   std::vector<Filter> filters() const { return filters_; }
   void setFilters(std::vector<Filter> filters);
   // The filter list without a copy, for the renderer.

@@ -51,7 +51,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
   if (index < 0 || index >= numChildren()) return nullptr;
   DisplayObjectPtr child = children_[index];
-  // The child still stands in the tree while it hears that it is leaving, as in the classic player.
+  // The child still stands in the tree while it hears that it is leaving: its listeners may
+  // still reach its parent and the stage.
   child->dispatchEvent(Event::REMOVED, true);
   if (stage()) broadcastStageChange(*child, false);
   // A listener may have moved it already.

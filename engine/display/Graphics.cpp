@@ -98,7 +98,14 @@ void Graphics::endFill() {
 
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha, CapsStyle caps, JointStyle joints,
                          double miterLimit) {
-  line_ = Line{thickness, color, alpha, caps, joints, miterLimit, false, {}};
+  line_ = Line{.thickness = thickness,
+               .color = color,
+               .alpha = alpha,
+               .caps = caps,
+               .joints = joints,
+               .miterLimit = miterLimit,
+               .hasGradient = false,
+               .gradient = {}};
   // The pen keeps its place: the next stroke segment starts where the last one ended.
   Group& g = current();
   g.strokes.push_back({line_, {{Op::Move, penX_, penY_, 0, 0, 0, 0}}});
@@ -107,7 +114,13 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha, CapsSty
 void Graphics::lineGradientStyle(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
                                  std::vector<double> ratios, const Matrix& matrix) {
   line_.hasGradient = true;
-  line_.gradient = {type, std::move(colors), std::move(alphas), std::move(ratios), matrix, SpreadMethod::Pad, 0};
+  line_.gradient = {.type = type,
+                    .colors = std::move(colors),
+                    .alphas = std::move(alphas),
+                    .ratios = std::move(ratios),
+                    .matrix = matrix,
+                    .spread = SpreadMethod::Pad,
+                    .focalPointRatio = 0};
   Group& g = current();
   g.strokes.push_back({line_, {{Op::Move, penX_, penY_, 0, 0, 0, 0}}});
 }

@@ -19,15 +19,15 @@ enum class JointStyle { Round, Bevel, Miter };
 // by a gradient box matrix (see Matrix::createGradientBox).
 struct Gradient {
   GradientType type = GradientType::Linear;
-  std::vector<uint32_t> colors;
-  std::vector<double> alphas;
-  std::vector<double> ratios;
-  Matrix matrix;
+  std::vector<uint32_t> colors{};
+  std::vector<double> alphas{};
+  std::vector<double> ratios{};
+  Matrix matrix{};
   SpreadMethod spread = SpreadMethod::Pad;
   double focalPointRatio = 0;
 };
 
-// A recorded vector drawing in the classic drawing API. Fills use the even-odd rule, so a
+// A recorded vector drawing: moves, lines, curves, fills and line styles in the order given. Fills use the even-odd rule, so a
 // shape drawn twice inside one fill has a hole. The owner is told of every change.
 class Graphics {
  public:
@@ -81,7 +81,7 @@ class Graphics {
     JointStyle joints = JointStyle::Round;
     double miterLimit = 3;
     bool hasGradient = false;
-    Gradient gradient;
+    Gradient gradient{};
     bool visible() const { return thickness == thickness; }
   };
   struct Stroke {
@@ -93,7 +93,7 @@ class Graphics {
     bool gradientFill = false;
     uint32_t color = 0;
     double alpha = 1;
-    Gradient gradient;
+    Gradient gradient{};
     std::vector<Cmd> fillCmds;
     std::vector<Stroke> strokes;
   };

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "engine/Context.h"
-#include "engine/render/BlitOver.h"
-#include "engine/render/InkHull.h"
-#include "engine/render/PictureCache.h"
-#include "engine/render/RenderContext.h"
+#include "engine/display/RenderContext.h"
+#include "engine/raster/BlitOver.h"
+#include "engine/raster/InkHull.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/display/Sprite.h"
 
+#include "engine/display/RenderContext.h"
 #include "engine/display/Stage.h"
-#include "engine/render/RenderContext.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/display/HitTest.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -19,15 +19,15 @@ struct Found {
 
 bool maskAllows(const DisplayObject& obj, Point p) {
   const auto& m = obj.mask();
-  return !m || Renderer::hitTestPixel(*m, m->concatenatedMatrix(), p);
+  return !m || hitTestPixel(*m, m->concatenatedMatrix(), p);
 }
 
 Found resolve(DisplayObject& obj, Point p) {
   if (!obj.visible() || obj.isMask() || !maskAllows(obj, p)) return {};
   auto* c = obj.asContainer();
   if (!c) {
-    if (!Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
-    return {true, obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
+    if (!hitTestContent(obj, obj.concatenatedMatrix(), p)) return {};
+    return {.hit = true, .target = obj.isInteractive() && obj.mouseEnabled() ? &obj : nullptr};
   }
   // Topmost child first. Copy: hit tests run no user code, but stay safe against re-entry.
   auto kids = c->children();
@@ -35,15 +35,15 @@ Found resolve(DisplayObject& obj, Point p) {
     Found f = resolve(**it, p);
     if (!f.hit) continue;
     if (!c->mouseChildren()) {
-      if (c->mouseEnabled()) return {true, c};
+      if (c->mouseEnabled()) return {.hit = true, .target = c};
       return {};  // neither it nor its children take presses: look beneath
     }
     if (f.target) return f;
     // Drawn content without a target of its own belongs to this container.
-    if (!(*it)->isInteractive() && c->mouseEnabled()) return {true, c};
+    if (!(*it)->isInteractive() && c->mouseEnabled()) return {.hit = true, .target = c};
   }
-  if (Renderer::hitTestContent(obj, obj.concatenatedMatrix(), p)) {
-    if (c->mouseEnabled()) return {true, c};
+  if (hitTestContent(obj, obj.concatenatedMatrix(), p)) {
+    if (c->mouseEnabled()) return {.hit = true, .target = c};
   }
   return {};
 }

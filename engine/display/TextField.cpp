@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "engine/render/RenderContext.h"
+#include "engine/display/RenderContext.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/display/DisplayObject.h"
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

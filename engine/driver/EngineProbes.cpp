@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/driver/Probes.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace engine {

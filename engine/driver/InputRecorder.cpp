@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 

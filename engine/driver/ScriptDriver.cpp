@@ -7,13 +7,13 @@
 #include <iostream>
 
 #include "engine/Engine.h"
-#include "engine/driver/EngineProbes.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/driver/EngineProbes.h"
 #include "engine/driver/ScriptHeader.h"
 #include "engine/driver/ScriptNumbers.h"
 #include "engine/driver/ScriptPath.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StagePng.h"
 #include "engine/sound/SoundMixer.h"

@@ -17,7 +17,7 @@ using Listener = std::function<void(Event&)>;
 
 // Who listens, for listeners that must be added only once: an object and one of its member
 // functions. Adding a keyed listener that is already there (same key, type and phase) does
-// nothing, as adding the same method twice does in the classic player.
+// nothing: one method listens once, however often it is added.
 struct ListenerKey {
   const void* object = nullptr;
   std::array<unsigned char, 2 * sizeof(void*)> method{};
@@ -37,7 +37,7 @@ struct ListenerKey {
 // Anything that events are sent to. Adding a listener hands back a Connection: the listener
 // stays while the connection (or a set holding it) lives, and ends when it is dropped.
 //
-// Dispatch rules, as in the classic Flash player:
+// Dispatch rules:
 // - the dispatch path (capture from the root down, the target, bubbling back up) is fixed
 //   before any listener runs, so a listener that moves an object in the tree does not change
 //   who hears this event;

@@ -6,8 +6,8 @@
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/BlendMode.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/Filters.h"
 
 namespace engine {
 

@@ -2,15 +2,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ColorTransform.h"
 #include "engine/core/Geometry.h"
-#include "engine/render/BlendMode.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/PixelOps.h"
+#include "engine/render/Covers.h"
+#include "engine/render/LayerCache.h"
 
 typedef struct _cairo cairo_t;
 
@@ -41,37 +42,52 @@ class Renderer {
   // what lies beneath the tree there (a background painted first) would not show.
   bool hidesArea(const DisplayObject& root, const Matrix& toDevice, const DamageTracker& boxes, const Rectangle& area);
   // Draws obj with its descendants into an image surface through matrix (obj's own transform
-  // ignored), as the classic BitmapData.draw does: through a colour transform and with a blend mode.
+  // ignored), as BitmapData.draw paints: through a colour transform and with a blend mode.
   void drawObject(const DisplayObject& obj, cairo_surface_t* target, const Matrix& matrix, const ColorTransform& ct,
                   BlendMode blend);
-
-  // Whether obj or a visible descendant draws on the stage point (objToStage: obj's full
-  // transform). Alpha does not matter; masks do.
-  static bool hitTestPixel(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
-  // The same for obj's own content only, children excluded.
-  static bool hitTestContent(const DisplayObject& obj, const Matrix& objToStage, Point stagePoint);
 
   // The objects drawn from stand-in rasters (a picture whose exact raster comes a frame later)
   // since the last call: they look sharper drawn again next frame.
   std::vector<std::weak_ptr<const DisplayObject>> takeStandIns() { return std::exchange(standIns_, {}); }
 
-  size_t cachedLayerCount() const { return cache_.size(); }
-  void clearCache() { cache_.clear(); }
+  size_t cachedLayerCount() const { return layers_.size(); }
+  void clearCache() { layers_.clear(); }
 
  private:
-  struct CachedLayer {
-    std::weak_ptr<const DisplayObject> owner;
-    uint64_t version;
-    double a, b, c, d;
-    SurfacePtr surface;
-    Point origin;  // device position of the surface's (0,0) relative to the object's origin
-    uint64_t frame;  // when it was made
-    bool settling;   // made with stand-in rasters: made once more in a later frame
-    uint64_t since;  // the first frame its drawing (its version) was drawn in
+  // How an object's layer is had this time: found kept, or to be made (and kept or not).
+  struct LayerChoice {
+    bool keep = false;           // kept between frames (filters or cacheAsBitmap, no mask)
+    uint64_t since = 0;          // the first frame its drawing was drawn in
+    bool stillContent = false;   // its drawing unchanged since an earlier frame
+    std::optional<double> turnScale{};  // made upright at this scale, turned as it is painted
+    Matrix layerMatrix{};        // the device matrix it is made through
+    SurfacePtr surface{};        // null until found or made
+    Point origin{};              // device position of the surface's (0,0) relative to the object's origin
+    bool rebuilding = false;     // drawn again now that its pictures' rasters have settled
+    bool settling = false;       // made with stand-in rasters: made once more in a later frame
   };
+
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
   // Draws obj through a layer of its own; withMask false: its mask is already applied as a clip.
   void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
+  // Whether obj's layer is kept, and the kept layer that still fits its drawing and its matrix.
+  LayerChoice chooseLayer(const DisplayObject& obj, const Matrix& toDevice, bool masked) const;
+  // The device box a layer made now need not exceed (the clip, the mask), in cr's device space.
+  std::optional<Rectangle> layerLimit(const DisplayObject& obj, cairo_t* cr, bool keep, const DisplayObject* mask,
+                                      const Matrix& maskToDevice) const;
+  // Makes the layer chosen, keeping it when it is to be kept; false when there is none to paint.
+  bool makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
+                 LayerChoice& layer);
+  // Makes obj's layer, no larger than limit (device pixels) when one is given.
+  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit = nullptr);
+  // Paints a layer made upright, turned to where obj stands; keeps the cover of its solid disc.
+  void paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, const LayerChoice& layer,
+                        double alpha);
+  // Paints surface at device point at through mask, drawn through maskToDevice.
+  void paintMaskedLayer(const DisplayObject& mask, cairo_t* cr, const Matrix& maskToDevice, cairo_surface_t* surface,
+                        Point at, double alpha);
+  // Paints the layer at device point at.
+  void blitLayer(cairo_t* cr, const LayerChoice& layer, Point at, double alpha);
   // Draws obj as if it had no mask (the caller has clipped to it, or it has none).
   void renderUnmasked(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
   // The same, and as if it needed no layer either.
@@ -79,14 +95,12 @@ class Renderer {
   // The box of the layer obj would be kept in when that layer would only copy the raster of its
   // one picture, which it then draws in its place; nullopt otherwise.
   std::optional<Rectangle> layerOfOnePicture(const DisplayObject& obj, const Matrix& toDevice) const;
-  // Makes obj's layer, no larger than limit (device pixels) when one is given.
-  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit = nullptr);
   void drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice);
   // Draws obj's one picture or bitmap straight through alpha, if that is all obj draws.
   bool drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, double alpha);
   uint64_t rasterFrame() const { return offFrame_ ? 0 : frame_; }
 
-  std::unordered_map<const DisplayObject*, CachedLayer> cache_;
+  LayerCache layers_;
   // While drawing the stage with damage: what may be skipped. Never inside a layer, whose
   // filters may carry pixels from anywhere in it.
   const DamageTracker* cull_ = nullptr;
@@ -95,36 +109,7 @@ class Renderer {
   bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;
-  // Pictures that hid a box of the frame wholly when last drawn, straight onto it, and kept
-  // layers painted turned that hid a disc of it: a tile inside one skips what is drawn before it.
-  struct Cover {
-    std::weak_ptr<const DisplayObject> owner;
-    Rectangle box;
-    Matrix toDevice;
-    uint64_t version;  // the owner's own version, or for a layer its content's
-    uint64_t order;
-    bool ofLayer = false;
-    // For a layer: only the disc of this centre and radius inside box is hidden.
-    Point centre;
-    double radius = 0;
-    struct Standing {
-      uint64_t frame = 0;  // none yet
-      const DisplayObject* root = nullptr;
-      const DamageTracker* tracker = nullptr;
-      Matrix toDevice;
-      std::optional<Rectangle> within;
-    };
-    mutable Standing standing;  // see standsWithin
-  };
-  const Cover* coverFor(const DisplayObject& root, const Matrix& toDevice, const Rectangle& area) const;
-  // A cover of obj hiding box, drawn now through toDevice at obj's version.
-  Cover newCover(const DisplayObject& obj, const Rectangle& box, const Matrix& toDevice, uint64_t version);
-  // Keeps obj's cover as drawn now.
-  void keepCover(const DisplayObject& obj, Cover cover);
-  const std::optional<Rectangle>& standsWithin(const Cover& cover, const DisplayObject& root,
-                                               const Matrix& toDevice) const;
-  std::unordered_map<const DisplayObject*, Cover> covers_;
-  uint64_t drawOrder_ = 0;
+  Covers covers_;
   int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing
   // Inside masks that are plain rectangles (clips): what is drawn there covers only inside them.
   std::optional<Rectangle> maskClip_;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -21,8 +21,8 @@ using TweenValues = std::vector<std::pair<TweenProperty, double>>;
 struct TweenOptions {
   EaseFunction ease = ease::quadOut;
   double delay = 0;  // seconds before the tween starts
-  std::function<void()> onComplete;
-  std::function<void()> onUpdate;
+  std::function<void()> onComplete{};
+  std::function<void()> onUpdate{};
 };
 
 // A change of some of an object's values over time, advanced once per display frame by its

@@ -12,7 +12,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/events/ErrorReporter.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/SurfaceDifference.h"
 

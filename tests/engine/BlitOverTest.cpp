@@ -4,8 +4,8 @@
 #include <cstring>
 #include <random>
 
-#include "engine/render/BlitOver.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/BlitOver.h"
+#include "engine/raster/PixelOps.h"
 
 // Our own OVER rows give the very bytes cairo's paint gives, for every alpha, under clips of
 // several rectangles and inside a group (a target with a device offset).

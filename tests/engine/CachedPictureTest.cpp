@@ -10,7 +10,7 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 // An object kept as a bitmap (cacheAsBitmap) that shows one picture keeps no layer of its own:

@@ -11,8 +11,8 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/DamageTracker.h"
-#include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/SurfaceDifference.h"
 

@@ -9,7 +9,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/Shapes.h"
 

@@ -12,7 +12,7 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "engine/render/Renderer.h"
 
 // A picture that keeps its size is rasterized at exactly that size and shown as a blit; one

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/BoxBlur.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/BoxBlur.h"
+#include "engine/raster/Filters.h"
 
 namespace engine {
 namespace {

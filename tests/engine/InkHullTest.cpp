@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/TempArt.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/SurfaceDifference.h"
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 // Faded objects and masked layers are composited through surfaces no larger than what they
 // draw; what shows must be what a group as large as the whole frame showed.

@@ -16,7 +16,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/BlendMode.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/BlendMode.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 namespace {

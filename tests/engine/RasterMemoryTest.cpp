@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "tests/support/TempArt.h"
 
 // The rasters held come to what the stage shows: a raster that only stood in for another goes

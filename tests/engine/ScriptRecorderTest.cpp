@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "engine/driver/InputRecorder.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "tests/engine/ScriptPadWorld.h"
 
 using scripttest::eventsOf;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/PixelOps.h"
-#include "engine/render/SolidDisc.h"
+#include "engine/raster/PixelOps.h"
+#include "engine/raster/SolidDisc.h"
 
 // The solid disc about a raster's centre reaches the nearest pixel that is not opaque, or the
 // raster's edge, and no further.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/FontSetup.h"
-#include "engine/render/PixelOps.h"
-#include "engine/render/TextLayout.h"
+#include "engine/raster/PixelOps.h"
+#include "engine/text/FontSetup.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/support/SurfaceDifference.h"
-#include "engine/render/InkHull.h"
-#include "engine/render/PixelOps.h"
-#include "engine/render/TurnedPaint.h"
+#include "engine/raster/InkHull.h"
+#include "engine/raster/PixelOps.h"
+#include "engine/raster/TurnedPaint.h"
 
 // The turned paint of a layer must draw what cairo's bilinear paint draws, within a level or
 // two, wherever the clip and the group it paints into lie; its vector rows must give the bytes

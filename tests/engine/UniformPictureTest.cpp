@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PictureCache.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 // A picture of one colour throughout (a sheet over the stage that only catches presses) is drawn

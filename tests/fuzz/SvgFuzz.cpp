@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "app/ClassList.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "tests/shell/ShellFixture.h"
 
 // The dialler's teaching aid on the real art: the chosen friend's number on a card the picture

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 namespace teststage {

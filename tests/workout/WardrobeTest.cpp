@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "tests/workout/WorkoutFixture.h"
 
 // The wardrobe: grey and inert for the chosen item, free for the others, the hero dressed by

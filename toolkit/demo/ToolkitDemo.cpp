@@ -10,7 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/events/MouseEvent.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "engine/time/Timer.h"
 #include "toolkit/ru/effects/BlinkEffect.h"
 #include "toolkit/ru/effects/Flickering.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/display/Shape.h"
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
 #include "toolkit/common/Eased.h"

@@ -1,4 +1,4 @@
-#include "engine/render/BlendMode.h"
+#include "engine/raster/BlendMode.h"
 
 #include <array>
 
@@ -27,7 +27,8 @@ cairo_operator_t toCairoOperator(BlendMode mode) {
     // opaque white; for an exact invert draw an opaque white mask of the object's alpha.
     case BlendMode::Invert: return CAIRO_OPERATOR_DIFFERENCE;
     // Alpha and Erase act on what is beneath, so they only make sense inside a parent
-    // drawn as its own group (a parent with Layer), as in the classic player.
+    // drawn as its own group (a parent with Layer), where what lies beneath is that parent's own
+    // drawing.
     case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
     case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
     case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;

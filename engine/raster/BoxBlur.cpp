@@ -1,4 +1,4 @@
-#include "engine/render/BoxBlur.h"
+#include "engine/raster/BoxBlur.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 #include <cairo.h>
 
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/InkHull.h"
+#include "engine/raster/InkHull.h"
 
 #include <cairo.h>
 

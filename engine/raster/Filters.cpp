@@ -1,9 +1,9 @@
-#include "engine/render/Filters.h"
+#include "engine/raster/Filters.h"
 
 #include <algorithm>
 
-#include "engine/render/BoxBlur.h"
-#include "engine/render/FilterEffects.h"
+#include "engine/raster/BoxBlur.h"
+#include "engine/raster/FilterEffects.h"
 
 namespace engine {
 
@@ -14,7 +14,10 @@ int passesFor(int quality) { return std::clamp(quality, 0, 15); }
 // Growth of a blur that spreads (ex, ey) pixels, moved by (dx, dy); never negative, as the
 // object's own box always stays in the image.
 Padding spread(int ex, int ey, int dx, int dy) {
-  return {std::max(0, ex - dx), std::max(0, ey - dy), std::max(0, ex + dx), std::max(0, ey + dy)};
+  return {.left = std::max(0, ex - dx),
+          .top = std::max(0, ey - dy),
+          .right = std::max(0, ex + dx),
+          .bottom = std::max(0, ey + dy)};
 }
 
 struct PaddingOf {

@@ -26,7 +26,7 @@ struct TextBox {
   bool multiline = false;  // only matters for editing; line breaks in the text always show
 };
 
-// The room between a text field's edge and its text, as in the classic text field.
+// The room between a text field's edge and its text, on every side.
 inline constexpr double kTextGutter = 2;
 
 // The size of the laid-out text in stage units (no gutter), wrapped at wrapWidth when it is

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 
@@ -24,7 +24,7 @@ class InkHull;
 
 // What is known about a picture without drawing it.
 struct PictureInfo {
-  Rectangle bounds;  // the picture's box in the SVG document's user units
+  Rectangle bounds{};  // the picture's box in the SVG document's user units
   bool hasFilters = false;  // its file has SVG filters, which may paint beyond the box
 };
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/PixelOps.h"
+#include "engine/raster/PixelOps.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ using Filter = std::variant<GlowFilter, DropShadowFilter, BlurFilter, ColorMatri
 struct Padding {
   int left = 0, top = 0, right = 0, bottom = 0;
   Padding operator+(const Padding& o) const {
-    return {left + o.left, top + o.top, right + o.right, bottom + o.bottom};
+    return {.left = left + o.left, .top = top + o.top, .right = right + o.right, .bottom = bottom + o.bottom};
   }
   bool isZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
   bool operator==(const Padding&) const = default;

@@ -1,4 +1,4 @@
-#include "engine/render/SolidDisc.h"
+#include "engine/raster/SolidDisc.h"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/BlitOver.h"
+#include "engine/raster/BlitOver.h"
 
 #include <cairo.h>
 

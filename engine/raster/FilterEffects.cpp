@@ -1,11 +1,11 @@
-#include "engine/render/FilterEffects.h"
+#include "engine/raster/FilterEffects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "engine/render/BoxBlur.h"
+#include "engine/raster/BoxBlur.h"
 
 namespace engine {
 

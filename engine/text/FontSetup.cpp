@@ -1,4 +1,4 @@
-#include "engine/render/FontSetup.h"
+#include "engine/text/FontSetup.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 #include <librsvg/rsvg.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "engine/render/InkHull.h"
+#include "engine/raster/InkHull.h"
 
 namespace engine {
 
@@ -246,10 +246,10 @@ std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, cons
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
-  if (elementId.empty()) return PictureInfo{doc->box, false};
+  if (elementId.empty()) return PictureInfo{.bounds = doc->box, .hasFilters = false};
   auto box = elementBox(*doc, file, elementId);
   if (!box) return std::nullopt;
-  return PictureInfo{*box, doc->hasFilters};
+  return PictureInfo{.bounds = *box, .hasFilters = doc->hasFilters};
 }
 
 SurfacePtr PictureCache::raster(const std::string& file, const std::string& elementId, double scale, Point* origin,

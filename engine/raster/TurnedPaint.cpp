@@ -1,4 +1,4 @@
-#include "engine/render/TurnedPaint.h"
+#include "engine/raster/TurnedPaint.h"
 
 #include <cairo.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/render/InkHull.h"
+#include "engine/raster/InkHull.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

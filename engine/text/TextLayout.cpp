@@ -1,11 +1,11 @@
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/FontSetup.h"
+#include "engine/text/FontSetup.h"
 
 namespace engine {
 
