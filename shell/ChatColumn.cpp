@@ -52,4 +52,11 @@ std::vector<double> ChatColumn::thumbTargets(double last) const {
   return targets;
 }
 
+bool ChatColumn::settle(const engine::DisplayObject& element, const engine::DisplayObject& window) {
+  engine::Rectangle bounds = element.getBounds(&window);
+  if (window.getBounds(&window).encloses(bounds)) return false;
+  setY(y() + kRestBottom - bounds.bottom());
+  return true;
+}
+
 }  // namespace shell

@@ -14,9 +14,11 @@ class ChatColumn : public engine::MovieClip {
  public:
   // A one-line bubble's height: the band of a bubble that has to reach the reading line.
   static constexpr double kLineBubble = 52;
-  // The window y where each next element's top waits before it glides up: a one-line bubble's
-  // resting place (its top at 360 in the 420-tall window) plus its height and the gap of 12.
-  static constexpr double kWaitingTop = 424;
+  // The window y of an element's bottom once it has come to rest (a one-line bubble's top is
+  // then at 360 in the 420-tall window), and where each next element's top waits, a gap of 12
+  // below, before it glides up.
+  static constexpr double kRestBottom = 412;
+  static constexpr double kWaitingTop = kRestBottom + 12;
   // The thumb's y before any exchange (the top of its drag bounds).
   static constexpr double kThumbTop = 3;
 
@@ -32,6 +34,10 @@ class ChatColumn : public engine::MovieClip {
   // The thumb's y after exchange n (entries 1 to 8; entry 0 unused), from kThumbTop before the
   // first exchange to last after the eighth, in step with how far the column has scrolled.
   std::vector<double> thumbTargets(double last) const;
+
+  // Where element does not stand wholly inside window, moves the column so that it rests as a
+  // finished exchange leaves it; says whether it moved.
+  bool settle(const engine::DisplayObject& element, const engine::DisplayObject& window);
 
  private:
   bool pictures_ = false;

@@ -129,6 +129,14 @@ void PhoneShell::enterChat(int n) {
   }
   for (int i = 0; i < 3; ++i)
     if ((this->*c.bn) >= c.doubles[i]) show(childIn(column, kExtras[i]), true);
+  // Progress saved while chat.pictures was the other way would leave this column scrolled too
+  // far or not far enough: its last element is brought back to where an exchange leaves it.
+  if (auto ours = std::dynamic_pointer_cast<ChatColumn>(column); ours && (this->*c.bn) >= 1) {
+    int i = doubleIndex(c.doubles, (this->*c.bn));
+    auto last = childIn(column, i >= 0 ? std::string(kExtras[i]) : "c" + std::to_string((this->*c.bn)));
+    auto window = getChildByName("ft");
+    if (last && window && ours->settle(*last, *window) && thumb) thumb->setY((this->*c.DS)[(this->*c.bn)]);
+  }
 
   wirePress(getChildByName("nb14"), c.back);
   wirePress(getChildByName("start_btn1"), c.back);

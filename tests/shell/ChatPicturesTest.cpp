@@ -122,3 +122,26 @@ TEST_F(ChatPicturesTest, WithPicturesOffTheColumnScrollsAsBefore) {
   engine.runFrames(1);
   EXPECT_EQ(phone->DS2, kChat3ThumbTable);
 }
+
+TEST_F(ChatPicturesTest, ASwitchOfPicturesBetweenVisitsStillShowsTheLastExchange) {
+  // A chat saved with one layout and shown with the other: its last bubble is brought back
+  // to its resting place instead of standing outside the window.
+  for (const char* later : {"false", "true"}) {
+    SCOPED_TRACE(std::string("pictures later ") + later);
+    engine.config().set("chat.pictures", std::string(later) == "true" ? "false" : "true");
+    phone->bn1 = phone->vcc1 = 0;
+    openChat(1);
+    engine.runFrames(1);
+    for (int k = 1; k <= 5; ++k) exchange();
+    ASSERT_EQ(run("click nb14"), 0);
+    engine.config().set("chat.pictures", later);
+    openChat(1);
+    engine.runFrames(1);
+    auto window = onStage(phone->getChildByName("ft"));
+    auto last = onStage(column()->getChildByName("w11"));
+    EXPECT_TRUE(window.encloses(last));
+    EXPECT_DOUBLE_EQ(last.bottom(), window.y + 412);
+    EXPECT_DOUBLE_EQ(shell::PhoneShell::childIn(child("s"), "s1")->y(), phone->DS1[5]);
+    ASSERT_EQ(run("click nb14"), 0);
+  }
+}
