@@ -60,6 +60,7 @@ std::vector<Setting> table() {
                       "ask a grown-up's sum before an address opens; empty: in the window yes, headless no"),
 
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
+      Setting::boolean("chat.pictures", true, "the chats' bubbles carry a picture of what they say"),
       Setting::choice("progress.keep", "", {"true", "false", ""},
                       "keep the child's progress from one start to the next; empty: in the window yes, headless no"),
 

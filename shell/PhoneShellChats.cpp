@@ -6,6 +6,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
+#include "shell/ChatColumn.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {
@@ -73,6 +74,18 @@ bool touches(const std::shared_ptr<engine::DisplayObject>& a, const std::shared_
   return a && b && a->hitTestObject(*b);
 }
 
+// Whether an element of the column has come up to the reading line; the column knows how much
+// of a tall picture bubble has to reach it.
+bool reachesLine(const std::shared_ptr<engine::DisplayObject>& column, const std::shared_ptr<engine::DisplayObject>& element,
+                 const std::shared_ptr<engine::DisplayObject>& line) {
+  auto chatColumn = std::dynamic_pointer_cast<ChatColumn>(column);
+  if (!chatColumn) return touches(element, line);
+  return element && line && chatColumn->reachesLine(*element, *line);
+}
+
+// Chat 3's thumb targets, set on each entry of its screen.
+const std::vector<double> kChat3Thumb = {0, 28.8, 65.8, 93.8, 122.8, 151.8, 203.8, 220.8, 265};
+
 void show(const std::shared_ptr<engine::DisplayObject>& o, bool v) {
   if (o) o->setVisible(v);
 }
@@ -93,6 +106,10 @@ void PhoneShell::enterChat(int n) {
   showChild("base", false);
 
   auto column = getChildByName("ma");
+  if (n == 3) DS2 = kChat3Thumb;
+  // A picture column is longer: its thumb travels the same track in step with it.
+  if (auto pictures = std::dynamic_pointer_cast<ChatColumn>(column); pictures && pictures->hasPictures())
+    (this->*c.DS) = pictures->thumbTargets((this->*c.DS)[8]);
   toFrame(clipIn(column, "c9"), 10);
   for (int i = 1; i <= 8; ++i) {
     toFrame(clipIn(column, "c" + std::to_string(i)), 9);
@@ -112,6 +129,14 @@ void PhoneShell::enterChat(int n) {
   }
   for (int i = 0; i < 3; ++i)
     if ((this->*c.bn) >= c.doubles[i]) show(childIn(column, kExtras[i]), true);
+  // Progress saved while chat.pictures was the other way would leave this column scrolled too
+  // far or not far enough: its last element is brought back to where an exchange leaves it.
+  if (auto ours = std::dynamic_pointer_cast<ChatColumn>(column); ours && (this->*c.bn) >= 1) {
+    int i = doubleIndex(c.doubles, (this->*c.bn));
+    auto last = childIn(column, i >= 0 ? std::string(kExtras[i]) : "c" + std::to_string((this->*c.bn)));
+    auto window = getChildByName("ft");
+    if (last && window && ours->settle(*last, *window) && thumb) thumb->setY((this->*c.DS)[(this->*c.bn)]);
+  }
 
   wirePress(getChildByName("nb14"), c.back);
   wirePress(getChildByName("start_btn1"), c.back);
@@ -175,7 +200,8 @@ void PhoneShell::chatMessageScroll(int n) {
   const Chat& c = chat(n);
   if (label() != c.label) return;
   scrollStep(*this, (this->*c.DS)[(this->*c.bn)]);
-  if (touches(childIn(getChildByName("ma"), "h" + std::to_string((this->*c.bn))), getChildByName("hop1"))) {
+  auto column = getChildByName("ma");
+  if (reachesLine(column, childIn(column, "h" + std::to_string((this->*c.bn))), getChildByName("hop1"))) {
     stopEveryFrame(c.messageScroll);
     after(1000, c.reply);
   }
@@ -200,18 +226,18 @@ void PhoneShell::chatReplyScroll(int n) {
   auto replyBubble = childIn(column, "c" + std::to_string((this->*c.bn)));
   int i = doubleIndex(c.doubles, (this->*c.bn));
   if (i < 0) {
-    if (touches(replyBubble, line)) {
+    if (reachesLine(column, replyBubble, line)) {
       stopEveryFrame(c.replyScroll);
       chatReplyArrived(n);
     }
     return;
   }
-  if (touches(replyBubble, line) && (this->*c.vcc) == i) {
+  if (reachesLine(column, replyBubble, line) && (this->*c.vcc) == i) {
     // The first bubble reached the line: the second follows a second later.
     (this->*c.vcc) = i + 1;
     stopEveryFrame(c.replyScroll);
     after(1000, c.reply);
-  } else if (touches(childIn(column, kExtras[i]), line) && (this->*c.vcc) == i + 1) {
+  } else if (reachesLine(column, childIn(column, kExtras[i]), line) && (this->*c.vcc) == i + 1) {
     stopEveryFrame(c.replyScroll);
     chatReplyArrived(n);
   }

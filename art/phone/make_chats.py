@@ -10,6 +10,14 @@ Layout, in the column's own coordinates (its (0, 0) is the chat window's top lef
   each next one 12 below the one before (blank frames keep their slot);
 - a one-line bubble is 52 tall, so one slot is 64 = 8 x 8: the column scrolls 8 per frame and
   every new bubble comes to rest with its top at y 360, wholly inside the 420-tall window;
+- the picture columns (PictureChatColumn1 to 3, shown while chat.pictures is on) give every
+  friend's bubble a picture (make_pictures.py, named in the table's "Pictures" column): a
+  picture bubble is a one-line bubble with a 64-tall band for its picture on top, 116 tall, so
+  it takes two slots (116 + 12 = 128) and the column scrolls two slots for it. A bubble rests
+  when its lowest 52 (its text line) reaches the reading line, so a picture bubble also comes
+  to rest with its bottom at y 412, its top at y 296, and each next element still starts at
+  y 424, just below the window; the thumb's targets follow the longer column (the shell
+  spreads the track over the column's scroll);
 - on the link screens the reading line is at y 220, so that a 180-tall poster comes to rest
   wholly in the window; the first bubble stands at y 16, and each one revealed later starts a
   little below the line and glides up to it (LINK_Y); bubbles shown together stand together.
@@ -27,6 +35,8 @@ gi.require_version("Pango", "1.0")
 gi.require_version("PangoCairo", "1.0")
 from gi.repository import Pango, PangoCairo  # noqa: E402
 
+import make_pictures  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = "phone"  # the folder below art/ that the manifest's paths start with
 
@@ -34,6 +44,9 @@ PLUM = "#3B2A4A"
 FONT = "Comic Neue"
 BUBBLE_SIZE = 24
 BUBBLE_H = 52
+PICTURE_BAND = 64  # a picture bubble's band above its text: the picture and its margins
+PICTURE_BUBBLE_H = BUBBLE_H + PICTURE_BAND
+PICTURE_TOP = 8  # the picture's top in its bubble
 GAP = 12
 FIRST_Y = 400
 TAIL_W = 10  # the bubble's tail, beside its body
@@ -90,14 +103,18 @@ def bubble_path(w, h, mirrored):
     return pts, f' transform="translate({w:g},0) scale(-1,1)"'
 
 
-def bubble(name, comment, text, child):
-    """A one-line bubble: sky for the child (tail right), cream for a friend (tail left)."""
+def bubble(name, comment, text, child, picture=False):
+    """A one-line bubble: sky for the child (tail right), cream for a friend (tail left); with
+    picture, the bubble is PICTURE_BAND taller and wide enough for a picture above its text."""
     tw = text_width(text, BUBBLE_SIZE)
     if tw > MAX_TEXT_W:
         sys.exit(f"chat-texts.md: \"{text}\" is {tw} px wide; a bubble holds {MAX_TEXT_W:g}")
-    w = round(TAIL_W + 1.5 + 2 * PAD_X + tw + 1.5)
+    inner = max(tw, make_pictures.WIDTH) if picture else tw
+    w = round(TAIL_W + 1.5 + 2 * PAD_X + inner + 1.5)
+    h = PICTURE_BUBBLE_H if picture else BUBBLE_H
+    band = PICTURE_BAND if picture else 0
     top, bottom = ("#D2F0FC", "#8FD3F4") if child else ("#FFFFFF", "#FFF0D6")
-    outline, flip = bubble_path(w, BUBBLE_H, child)
+    outline, flip = bubble_path(w, h, child)
     text_x = (1.5 + PAD_X) if child else (TAIL_W + 1.5 + PAD_X)
     shine_x = (1.5 + 12) if child else (TAIL_W + 1.5 + 12)
     body = (f'  <defs><linearGradient id="fill" x1="0" y1="0" x2="0" y2="1">'
@@ -107,9 +124,14 @@ def bubble(name, comment, text, child):
             f'stroke-linejoin="round"/>\n'
             f'  <path d="M{shine_x},16 Q{shine_x + 2},9 {shine_x + 12},8" fill="none" stroke="#FFFFFF" '
             f'stroke-opacity="0.9" stroke-width="4" stroke-linecap="round"/>\n'
-            f'  {svg_text(text_x, 34, text, BUBBLE_SIZE)}\n')
-    return write(name, f"{comment}: \"{text}\". {w} x {BUBBLE_H}, top left at the origin.", w, BUBBLE_H,
-                 body), w
+            f'  {svg_text(text_x, 34 + band, text, BUBBLE_SIZE)}\n')
+    kind = ", a picture above the text" if picture else ""
+    return write(name, f"{comment}: \"{text}\"{kind}. {w} x {h}, top left at the origin.", w, h, body), w
+
+
+def picture_x(child):
+    """Where a bubble's picture stands in it: at the text's left."""
+    return (1.5 + PAD_X) if child else (TAIL_W + 1.5 + PAD_X)
 
 
 def heart_path(cx, cy, s):
@@ -171,8 +193,16 @@ def read_tables():
             if current == "links":
                 links.append({"column": int(cells[0]), "bubble": cells[1], "kind": cells[2], "text": cells[3]})
             elif current in FRIENDS:
-                k, said, reply, adds, nxt = cells
-                chats[current].append({"k": int(k), "said": said, "reply": reply, "adds": adds, "next": nxt})
+                k, said, reply, adds, nxt, pictures = cells
+                names = [p.strip() for p in pictures.split(",")] if pictures else []
+                for name in names:
+                    if name not in make_pictures.PICTURES:
+                        sys.exit(f"chat-texts.md: chat {current} row {k} names the picture \"{name}\", "
+                                 "which make_pictures.py does not draw")
+                if len(names) != (2 if adds else 1):
+                    sys.exit(f"chat-texts.md: chat {current} row {k} needs a picture for each of the friend's bubbles")
+                chats[current].append({"k": int(k), "said": said, "reply": reply, "adds": adds, "next": nxt,
+                                       "pictures": names})
     for n, rows in chats.items():
         if [r["k"] for r in rows] != list(range(1, 9)):
             sys.exit(f"chat-texts.md: chat {n} needs rows 1 to 8")
@@ -196,6 +226,7 @@ STOPS = {"HeaderFace": "all", "LinkHeaderFace": "all", "SendButton": "all", "Ext
          "TypingDots": [1]}
 for _n in (1, 2, 3):
     STOPS["ChildBubble%d" % _n] = STOPS["FriendBubble%d" % _n] = STOPS["NextText%d" % _n] = "all"
+    STOPS["PictureFriendBubble%d" % _n] = "all"
 
 
 def clip(symbols, name, frames, children):
@@ -254,24 +285,54 @@ def build_chat(symbols, n, rows, layout):
     for j, pic in enumerate(extra_pics, 1):
         clip(symbols, f"ExtraBubble{n}{'abc'[j - 1]}", 1, [child(pic, x=SIDE)])
 
-    # The column, from the top: h1, c1, h2, c2, the extras after their exchange's reply, ... c8, c9.
+    build_column(symbols, f"ChatColumn{n}", n, rows, "", layout, False)
+    return extra_pics
+
+
+def build_column(symbols, name, n, rows, prefix, layout, pictures):
+    """The column, from the top: h1, c1, h2, c2, the extras after their exchange's reply, ... c8,
+    c9; each element one slot below the one before, a picture bubble two."""
+    extra_names = ("w1", "w11", "w12")
+    friend_h = PICTURE_BUBBLE_H if pictures else BUBBLE_H
     order = []
     for r in rows:
         k = r["k"]
-        order.append((f"h{k}", f"ChildBubble{n}", {}))
-        order.append((f"c{k}", f"FriendBubble{n}", {}))
+        order.append((f"h{k}", f"ChildBubble{n}", BUBBLE_H, {}))
+        order.append((f"c{k}", f"{prefix}FriendBubble{n}", friend_h, {}))
         if r["adds"]:
             j = sum(1 for q in rows if q["adds"] and q["k"] <= k)
-            order.append((extra_names[j - 1], f"ExtraBubble{n}{'abc'[j - 1]}", {"visible": False}))
-    order.append(("c9", f"FriendBubble{n}", {}))
+            order.append((extra_names[j - 1], f"{prefix}ExtraBubble{n}{'abc'[j - 1]}", friend_h, {"visible": False}))
+    order.append(("c9", f"{prefix}FriendBubble{n}", 28, {}))
     y, children, places = FIRST_Y, [], []
-    for name, symbol, look in order:
-        children.append(child(symbol, name, x=0, y=y, **look))
-        places.append((name, y))
-        y += (28 if name == "c9" else BUBBLE_H) + GAP
-    clip(symbols, f"ChatColumn{n}", 1, children)
-    layout[f"ChatColumn{n}"] = places
-    return extra_pics
+    for element, symbol, height, look in order:
+        children.append(child(symbol, element, x=0, y=y, **look))
+        places.append((element, y))
+        y += height + GAP
+    clip(symbols, name, 1, children)
+    layout[name] = places
+
+
+def build_picture_chat(symbols, n, rows, layout):
+    """The friend's bubbles with their pictures, and the column that holds them."""
+    friend = FRIENDS[n]
+    frames, extras = [], []
+    for r in rows:
+        k = r["k"]
+        reply_pic, *adds_pic = r["pictures"]
+        pic, w = bubble(f"chat-{n}-p{k}.svg", f"Chat {n}, {friend['name']}'s reply {k}", r["reply"], False, True)
+        frames.append(child(picture(symbols, f"Chat{n}PictureReply{k}Pic", pic), frames=(k, k), x=SIDE, y=0))
+        frames.append(child(make_pictures.symbol_name(reply_pic), frames=(k, k), x=SIDE + picture_x(False),
+                            y=PICTURE_TOP))
+        if r["adds"]:
+            j = len(extras) + 1
+            pic, w = bubble(f"chat-{n}-q{j}.svg", f"Chat {n}, {friend['name']}'s extra reply {j}", r["adds"], False, True)
+            extras.append((picture(symbols, f"Chat{n}PictureExtra{j}Pic", pic), make_pictures.symbol_name(adds_pic[0])))
+    frames.append(child(f"Chat{n}TailPic", frames=(10, 10), x=SIDE + 4, y=0))
+    clip(symbols, f"PictureFriendBubble{n}", 10, frames)
+    for j, (pic, drawing) in enumerate(extras, 1):
+        clip(symbols, f"PictureExtraBubble{n}{'abc'[j - 1]}", 1,
+             [child(pic, x=SIDE), child(drawing, x=SIDE + picture_x(False), y=PICTURE_TOP)])
+    build_column(symbols, f"PictureChatColumn{n}", n, rows, "Picture", layout, True)
 
 
 def build_header(symbols):
@@ -385,6 +446,11 @@ def main():
             frames.append(child(pic, frames=(f, f), x=SIDE))
     clip(symbols, "ExtraBubble", 13, frames)
     build_links(symbols, links, layout)
+    make_pictures.write_pictures()
+    for name in make_pictures.PICTURES:
+        picture(symbols, make_pictures.symbol_name(name), f"{ART}/{make_pictures.file_name(name)}")
+    for n in (1, 2, 3):
+        build_picture_chat(symbols, n, chats[n], layout)
 
     with open(os.path.join(HERE, "chats.json"), "w", encoding="utf-8") as f:
         f.write("// The chat and link columns, their headers, balloons, send button and scroll bar.\n"
