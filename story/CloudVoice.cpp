@@ -17,7 +17,8 @@ std::string lineOf(int frame) { return "story.cloud." + std::to_string(frame); }
 }  // namespace
 
 void voiceCloud(engine::Context& ctx, const std::shared_ptr<engine::MovieClip>& cloud) {
-  if (!cloud) return;
+  // With voices off the cloud is left as it was, listeners and all.
+  if (!cloud || !ctx.voices().enabled()) return;
   auto heard = std::make_shared<Heard>();
   std::weak_ptr<engine::Context> context = ctx.weak();
   engine::MovieClip* clip = cloud.get();
