@@ -26,6 +26,10 @@ std::vector<Setting> table() {
       Setting::integer("view.height", 750, 400, 4000,
                        "the window's height in pixels when it opens, if the screen has room"),
       Setting::boolean("sound.muted", false, "start with all sound switched off, as --mute does"),
+      Setting::choice("voice.enabled", "", {"true", "false", ""},
+                      "say every line a friend, the child or a story's speaker shows; empty: in the window yes, "
+                      "headless no"),
+      Setting::number("voice.volume", 1.0, 0.0, 1.0, "the spoken lines' volume, 0 to 1"),
       Setting::text("store.directory", "",
                     "the folder saved progress goes to; empty: the user's data folder, or memory headless"),
 

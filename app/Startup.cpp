@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/LocalStore.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 
 #ifndef TOYPHONE_SOURCE_DIR
 #define TOYPHONE_SOURCE_DIR "."
@@ -107,6 +108,8 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
   std::error_code ec;
   if (std::filesystem::is_directory(data / "art", ec)) o.artRoot = data / "art";
   o.soundRoot = soundRoot(data);
+  // The spoken lines are built beside the sounds.
+  o.voiceRoot = o.soundRoot.parent_path() / "voices";
   if (cmd.seed)
     o.seed = *cmd.seed;
   else if (window)
@@ -121,6 +124,9 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
   // browser can show; headless runs report the system as the phone would.
   if (window && config.getString("device.maker").empty() && isDesktopSystem(engine::Device::systemMaker()))
     config.set("device.maker", "desktop");
+  // Voices speak in the window; headless runs (and so scripts' sound lists) stay as they were
+  // unless a run turns them on.
+  if (config.getString("voice.enabled").empty()) config.set("voice.enabled", window ? "true" : "false");
   o.config = std::move(config);
   return o;
 }
@@ -129,6 +135,8 @@ void applySettings(engine::Engine& engine) {
   const engine::Config& config = engine.config();
   engine.device().setMaker(config.getString("device.maker"));
   if (config.getBool("sound.muted")) engine.mixer().setVolume(0);
+  engine.voices().setEnabled(config.getString("voice.enabled") == "true");
+  engine.voices().setVolume(config.getDouble("voice.volume"));
 }
 
 }  // namespace app

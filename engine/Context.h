@@ -20,6 +20,7 @@ class Random;
 class Scheduler;
 class SoundLibrary;
 class SoundMixer;
+class VoicePlayer;
 class Stage;
 
 // The services of one running engine, as game code is given them: the clock and what moves
@@ -39,6 +40,7 @@ class Context {
     LocalStore* store;
     SoundMixer* mixer;
     SoundLibrary* sounds;
+    VoicePlayer* voices;
     PictureCache* pictures;
     ArtLibrary* art;
     Stage* stage;
@@ -62,6 +64,8 @@ class Context {
   LocalStore& store() const { return *s_.store; }
   SoundMixer& mixer() const { return *s_.mixer; }
   SoundLibrary& sounds() const { return *s_.sounds; }
+  // Spoken lines, said by id.
+  VoicePlayer& voices() const { return *s_.voices; }
   PictureCache& pictures() const { return *s_.pictures; }
   ArtLibrary& art() const { return *s_.art; }
   Stage& stage() const { return *s_.stage; }

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   store_ = std::make_unique<LocalStore>(options_.storeRoot);
   mixer_ = std::make_unique<SoundMixer>(scheduler_);
   sounds_ = std::make_unique<SoundLibrary>(*mixer_, options_.soundRoot);
+  voices_ = std::make_unique<VoicePlayer>(*mixer_, options_.voiceRoot);
   pictures_ = std::make_unique<PictureCache>(options_.artRoot);
   renderer_ = std::make_unique<Renderer>();
   art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());
@@ -38,7 +40,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
   context_ = std::make_unique<Context>(Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(),
                                                          &options_.config, device_.get(), store_.get(), mixer_.get(),
-                                                         sounds_.get(), pictures_.get(), art_.get(), stage_.get(),
+                                                         sounds_.get(), voices_.get(), pictures_.get(), art_.get(), stage_.get(),
                                                          &enterFrame_, &exitFrame_});
   classes_->setContext(context_.get());
   stage_->adoptContext(context_.get());
@@ -52,6 +54,7 @@ Engine::~Engine() {
   stage_->removeChildren();
   stage_.reset();
   tweens_.clear();
+  voices_->stop();
   mixer_->stopAll();
   scheduler_.clear();  // dropping pending tasks releases what they hold (running timers)
   classes_->setContext(nullptr);

@@ -20,6 +20,7 @@ class Device;
 class LocalStore;
 class SoundMixer;
 class SoundLibrary;
+class VoicePlayer;
 class PictureCache;
 class Renderer;
 class ArtLibrary;
@@ -30,6 +31,7 @@ struct EngineOptions {
   uint64_t seed = 1;
   std::filesystem::path artRoot;    // pictures and the symbol manifest; empty: no art
   std::filesystem::path soundRoot;  // built sound assets (NAME.wav); empty: no sounds
+  std::filesystem::path voiceRoot;  // spoken lines (voices.json and its files); empty: none
   std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
   Config config;                    // the run's settings, loaded and checked; the engine keeps them
 };
@@ -60,6 +62,7 @@ class Engine {
   LocalStore& store() { return *store_; }
   SoundMixer& mixer() { return *mixer_; }
   SoundLibrary& sounds() { return *sounds_; }
+  VoicePlayer& voices() { return *voices_; }
   PictureCache& pictures() { return *pictures_; }
   Renderer& renderer() { return *renderer_; }
   ArtLibrary& art() { return *art_; }
@@ -98,6 +101,7 @@ class Engine {
   std::unique_ptr<LocalStore> store_;
   std::unique_ptr<SoundMixer> mixer_;
   std::unique_ptr<SoundLibrary> sounds_;
+  std::unique_ptr<VoicePlayer> voices_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ArtLibrary> art_;

@@ -240,6 +240,19 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
 
   // The shared chat algorithm, on one chat's fields (n = 1, 2, 3).
   static const Chat& chat(int n);
+  // Chat n's exchanges revealed, and its i-th double-reply exchange (i from 0).
+  int* chatCounter(int n);
+  static int chatDouble(int n, int i);
+
+  // Spoken lines (PhoneShellVoices.cpp): ids of the voices' manifest.
+  static std::string chatLine(int n, int exchange, const char* who);
+  static std::string linkLine(int column, int bubble);
+  // Says a line after whatever speaks, unless the phone is muted.
+  void say(const std::string& line);
+  // Says the balloon's next message of chat n, if one is left.
+  void sayNext(int n);
+  // A tap on a bubble or the balloon says it again.
+  void voiceTap(engine::Event& e);
   void chatSend(int n);
   void chatStart(int n);
   void chatMessageScroll(int n);

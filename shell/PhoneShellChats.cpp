@@ -54,6 +54,10 @@ const PhoneShell::Chat& PhoneShell::chat(int n) {
   return kChats[(n >= 1 && n <= 3 ? n : 3) - 1];
 }
 
+int* PhoneShell::chatCounter(int n) { return &(this->*chat(n).bn); }
+
+int PhoneShell::chatDouble(int n, int i) { return chat(n).doubles[i]; }
+
 namespace {
 const char* kExtras[3] = {"w1", "w11", "w12"};
 
@@ -158,6 +162,9 @@ void PhoneShell::enterChat(int n) {
   (this->*c.coMax) = column ? column->y() : 0;
   (this->*c.pa) = 20;
   wirePress(thumb, c.thumbPress);
+  if (column) listen(*column, engine::MouseEvent::MOUSE_DOWN, &PhoneShell::voiceTap);
+  if (auto next = getChildByName("Qmsg")) listen(*next, engine::MouseEvent::MOUSE_DOWN, &PhoneShell::voiceTap);
+  sayNext(n);
 }
 
 void PhoneShell::chatSend(int n) {
@@ -184,6 +191,7 @@ void PhoneShell::chatStart(int n) {
   toFrame(clipIn(getChildByName("Qmsg"), "mc"), 9);
   showChild("base", true);
   toFrame(clipIn(getChildByName("ma"), "h" + std::to_string((this->*c.bn))), (this->*c.bn));
+  say(chatLine(n, (this->*c.bn), "child"));
   everyFrame(c.messageScroll);
 }
 
@@ -213,6 +221,9 @@ void PhoneShell::chatReply(int n) {
   auto column = getChildByName("ma");
   toFrame(clipIn(column, "c" + std::to_string((this->*c.bn))), (this->*c.bn));
   if ((this->*c.vcc) >= 1 && (this->*c.vcc) <= 3) show(childIn(column, kExtras[(this->*c.vcc) - 1]), true);
+  // The second bubble of a double reply comes once the first has reached the line.
+  const int i = doubleIndex(c.doubles, (this->*c.bn));
+  say(chatLine(n, (this->*c.bn), i >= 0 && (this->*c.vcc) == i + 1 ? "adds" : "friend"));
   if (auto dots = activity(*this, c.header, c.depth)) dots->gotoAndPlay(2);
   everyFrame(c.replyScroll);
 }
@@ -264,6 +275,7 @@ void PhoneShell::chatExchangeDone(int n) {
   if (thumb) thumb->setY((this->*c.DS)[(this->*c.bn)]);
   keepProgress();
   showChild("base", false);
+  sayNext(n);
   if ((this->*c.bn) == 8) {
     toFrame(balloon, 10);
     showChild("base", true);

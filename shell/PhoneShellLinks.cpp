@@ -3,6 +3,7 @@
 // played to its end, the next visit reveals the follow-up bubbles.
 #include <string>
 
+#include "engine/events/MouseEvent.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {
@@ -73,6 +74,8 @@ void PhoneShell::enterLink(int n) {
   if ((this->*l.counter) >= l.phaseDoneAt) BBNm[l.phaseEntry] = 1;
   size_t row = std::min<size_t>(static_cast<size_t>(std::max((this->*l.counter), 1)), l.shownOnEntry.size()) - 1;
   for (int i = 1; i <= l.shownOnEntry[row]; ++i) showIn(column, i, true);
+  for (int i = 1; i <= l.shownOnEntry[row]; ++i) say(linkLine(4 - n, i));
+  if (column) listen(*column, engine::MouseEvent::MOUSE_DOWN, &PhoneShell::voiceTap);
 
   wirePress(childIn(column, l.linkBubble), l.press);
   linkSchedule(n);
@@ -86,6 +89,7 @@ void PhoneShell::linkSchedule(int n) {
   } else if (BBNm[l.phaseEntry] == 1 && played && BBArr1[l.followUpEntry] == 0) {
     BBArr1[l.followUpEntry] = 1;
     if (l.followUpShows) showIn(getChildByName("ma"), l.followUpShows, true);
+    if (l.followUpShows) say(linkLine(4 - n, l.followUpShows));
     km = after(4000, l.reveal);
   }
 }
@@ -100,6 +104,8 @@ void PhoneShell::linkReveal(int n) {
   auto column = getChildByName("ma");
   showIn(column, (this->*l.counter), true);
   if (l.extraAt && (this->*l.counter) == l.extraAt) showIn(column, l.extraBubble, true);
+  say(linkLine(4 - n, (this->*l.counter)));
+  if (l.extraAt && (this->*l.counter) == l.extraAt) say(linkLine(4 - n, l.extraBubble));
   everyFrame(l.scroll);
 }
 

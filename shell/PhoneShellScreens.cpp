@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
@@ -19,6 +20,8 @@
 namespace shell {
 
 void PhoneShell::enterScreen(int frame) {
+  // Leaving a screen stops its voice and what it had still to say.
+  ctx_.voices().stop();
   turnViewFor(frame);
   enterScreenOnly(frame);
   if (frame != 1) keepProgress();

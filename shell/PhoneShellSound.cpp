@@ -11,6 +11,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 #include "shell/PhoneShell.h"
 
 namespace shell {
@@ -51,6 +52,7 @@ void PhoneShell::muteFunction() {
     stopChannel(subSoundChannel);
     if (!pauseSound) stopChannel(bgChannel);
     pauseSound = true;
+    ctx_.voices().stop();
   } else {
     // The child's unmute lifts a mute the parent started the phone with.
     if (heldMute_) {

@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/events/MouseEvent.h"
+#include "story/CloudVoice.h"
 #include "story/Game.h"
 #include "story/SceneHost.h"
 #include "story/orvane/Cursor.h"
@@ -64,6 +65,7 @@ std::shared_ptr<engine::MovieClip> Level::addCloud(double x, double y, int frame
   bg_->addChild(c);
   c->gotoAndStop(frame);
   state_.level.cloud = c;
+  voiceCloud(ctx_, c);
   return c;
 }
 

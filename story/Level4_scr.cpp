@@ -1,6 +1,7 @@
 #include "story/Level4_scr.h"
 
 #include "engine/events/MouseEvent.h"
+#include "story/CloudVoice.h"
 #include "story/Game.h"
 #include "story/orvane/Drag.h"
 
@@ -38,6 +39,7 @@ void Level4_scr::statuePut() {
   bg_->addChild(c);
   c->gotoAndStop(6);
   state_.level.cloud = c;
+  voiceCloud(ctx_, c);
   if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { blessed(); });
 }
 

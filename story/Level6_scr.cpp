@@ -1,6 +1,7 @@
 #include "story/Level6_scr.h"
 
 #include "engine/events/MouseEvent.h"
+#include "story/CloudVoice.h"
 #include "story/Game.h"
 
 namespace story {
@@ -15,6 +16,7 @@ Level6_scr::Level6_scr(engine::Context& ctx, StoryState& state) : Level(ctx, sta
   bg_->addChild(c);
   c->gotoAndStop(8);
   state_.level.cloud = c;
+  voiceCloud(ctx_, c);
   if (auto g = game())
     press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
       auto c = state_.level.cloud.lock();

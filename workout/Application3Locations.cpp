@@ -6,6 +6,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/sound/VoicePlayer.h"
 #include "engine/time/Ease.h"
 #include "toolkit/ru3/sound/MySoundManager.h"
 #include "workout/Application3.h"
@@ -268,6 +269,7 @@ void Application3::_updateIndicator(double share) {
     text = std::to_string(static_cast<int>(std::floor(share * 100))) + " %";
   } else {
     text = "Completed";
+    ctx_.voices().say("workout.completed");
     container->setAlpha(0);
     tween(container, _DELAY, {{engine::TweenProperty::Alpha, 1}}, {engine::ease::elasticOut});
   }

@@ -19,17 +19,25 @@ bool SoundLibrary::isValidName(const std::string& name) {
   });
 }
 
+std::filesystem::path SoundLibrary::fileFor(const std::string& name) const {
+  if (!isValidName(name)) return {};
+  std::error_code ec;
+  for (const char* extension : {".wav", ".ogg"}) {
+    auto path = directory_ / (name + extension);
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+  }
+  return {};
+}
+
 bool SoundLibrary::has(const std::string& name) const {
   if (!isValidName(name)) return false;
-  if (loaded_.count(name)) return true;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(directory_ / (name + ".wav"), ec);
+  return loaded_.count(name) || !fileFor(name).empty();
 }
 
 std::shared_ptr<const SoundSource> SoundLibrary::dataFor(const std::string& name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-  if (!has(name)) return nullptr;
-  const std::filesystem::path path = directory_ / (name + ".wav");
+  const std::filesystem::path path = fileFor(name);
+  if (path.empty()) return nullptr;
   std::string error;
   auto file = SoundFile::open(path, &error);
   if (!file) {
@@ -37,9 +45,12 @@ std::shared_ptr<const SoundSource> SoundLibrary::dataFor(const std::string& name
     return nullptr;
   }
   const int64_t frames = SoundData::framesAt44100(file->frames(), file->rate());
-  // Only a file at the mixer's rate streams: resampling wants the whole sound.
+  // Only a file at the mixer's rate streams: resampling wants the whole sound. A compressed file
+  // streams whatever its length: it is kept small and decoded as it plays.
+  const bool compressed = path.extension() != ".wav";
   std::shared_ptr<const SoundSource> data;
-  if (file->rate() == SoundSource::kSampleRate && frames > SoundSource::msToFrames(kStreamLongerThanMs))
+  if (file->rate() == SoundSource::kSampleRate &&
+      (compressed || frames > SoundSource::msToFrames(kStreamLongerThanMs)))
     data = std::make_shared<StreamedSound>(path, frames);
   else
     data = std::make_shared<SoundOnFirstPlay>(path, frames);

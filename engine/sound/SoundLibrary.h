@@ -10,10 +10,10 @@
 
 namespace engine {
 
-// The sound assets of a folder, made by name: "ring" is directory/ring.wav. Making a Sound reads
-// the file's header only. A short sound (an effect) is decoded when first played and kept, its
-// samples shared by every Sound made from it; a long one (music) is read from its file as it
-// plays and never decoded whole. The mixer must outlive the library (the Sounds it makes may
+// The sound assets of a folder, made by name: "ring" is directory/ring.wav, else ring.ogg. Making a
+// Sound reads the file's header only. A short WAV (an effect) is decoded when first played and
+// kept, its samples shared by every Sound made from it; a long one (music) and any Ogg file are
+// read from the file as they play and never decoded whole. The mixer must outlive the library (the Sounds it makes may
 // outlive both).
 class SoundLibrary {
  public:
@@ -35,6 +35,8 @@ class SoundLibrary {
 
  private:
   std::shared_ptr<const SoundSource> dataFor(const std::string& name);
+  // The file NAME.wav or NAME.ogg, or empty.
+  std::filesystem::path fileFor(const std::string& name) const;
 
   SoundMixer& mixer_;
   std::filesystem::path directory_;

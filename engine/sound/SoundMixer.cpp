@@ -127,6 +127,22 @@ void SoundMixer::setVolume(double volume) {
   volume_ = std::max(volume, 0.0);
 }
 
+double SoundMixer::duckGain() const {
+  std::lock_guard lock(mutex_);
+  return duck_;
+}
+
+void SoundMixer::setDuckGain(double gain) {
+  std::lock_guard lock(mutex_);
+  duck_ = std::clamp(gain, 0.0, 1.0);
+}
+
+void SoundMixer::passDucking(const SoundChannel& channel) {
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_)
+    if (v.id == channel.voiceId_) v.ducked = false;
+}
+
 std::vector<std::string> SoundMixer::playingNames() const {
   std::vector<std::string> names;
   for (const auto& c : playing_) names.push_back(c->name());
@@ -182,7 +198,7 @@ void SoundMixer::mixLocked(float* out, int frames, int64_t first, bool live) {
       if (live && v.fadeLeft > 0) v.fadeLeft = 0;
       continue;
     }
-    const float gain = static_cast<float>(v.volume * volume_);
+    const float gain = static_cast<float>(v.volume * volume_ * (v.ducked ? duck_ : 1.0));
     const float gl = gain * panGain(v.pan, 0), gr = gain * panGain(v.pan, 1);
     const bool loud = gain > 1.0f;
     const int64_t frames = v.data->frames();

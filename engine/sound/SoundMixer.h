@@ -32,6 +32,11 @@ class SoundMixer {
   // Global volume (0..1) applied on top of every channel's own.
   double volume() const;
   void setVolume(double volume);
+  // Ducking: a gain (0..1) on every channel but those let through (a voice over the music).
+  double duckGain() const;
+  void setDuckGain(double gain);
+  // Leaves this channel out of the ducking from now on.
+  void passDucking(const SoundChannel& channel);
 
   // Asset names of the channels playing now, in the order they started.
   std::vector<std::string> playingNames() const;
@@ -72,6 +77,7 @@ class SoundMixer {
     int64_t liveStart = -1;  // in live-cursor frames; -1 until the audio thread first sees it
     bool retired = false;    // complete: the audio thread drops it once it has played out
     int fadeLeft = -1;       // stopping while live: frames of fade still to play
+    bool ducked = true;      // takes duck_
   };
 
   std::shared_ptr<SoundChannel> play(const std::string& name, std::shared_ptr<const SoundSource> data,
@@ -92,6 +98,7 @@ class SoundMixer {
   mutable std::mutex mutex_;  // guards everything below: the audio thread reads it
   std::vector<Voice> voices_;
   double volume_ = 1.0;
+  double duck_ = 1.0;
   bool live_ = false;
   int64_t liveCursor_ = 0;
   int64_t clockFrame_ = 0;  // the virtual clock's frame when the main thread last touched voices

@@ -122,7 +122,7 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
       {"until @nope == 1\n", "line 1: unknown probe @nope (probes: @ads.fullscreen, @ads.video, @engine.channels, "
                              "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, "
                              "@engine.tweens, @opened, @pointer.over, @pointer.visible, @sound.playing, @sound.started, @sound.volume, "
-                             "@store.RECORD.FIELD)\n"},
+                             "@voice.duck, @voice.speaking, @voice.spoken, @store.RECORD.FIELD)\n"},
       {"frames 1\nseed 4\n", "line 2: seed belongs at the top of the script, before the first command: the app reads "
                              "it before it starts\n"},
       {"repeat 1\nmute\nend\n", "line 2: mute belongs at the top of the script, before the first command: the app "

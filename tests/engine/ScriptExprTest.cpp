@@ -261,7 +261,7 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
             "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @engine.channels, "
             "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, @engine.tweens, @opened, "
             "@pointer.over, "
-            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @store.RECORD.FIELD)\n");
+            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @voice.duck, @voice.speaking, @voice.spoken, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);
   EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");
 }
