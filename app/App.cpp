@@ -7,7 +7,7 @@
 
 #include "app/ClassList.h"
 #include "app/CommandLine.h"
-#include "app/Demo.h"
+#include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
 #include "app/ScriptStartup.h"
@@ -117,7 +117,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     root = shell::createPhoneShell(engine->context());
   } else {
-    root = makeDemo(*engine, cmd.demo, err);
+    root = demo::makeDemo(*engine, cmd.demo, err);
   }
 
   std::vector<std::string> header = recordingHeader(*engine, cmd);

@@ -6,7 +6,7 @@
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/device/LocalStore.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/render/StagePng.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
-#include "engine/driver/StateDigest.h"
+#include "engine/recording/StateDigest.h"
 #include "engine/render/StagePng.h"
 #include "promo/LinkGuard.h"
 #include "shell/ads/AdCounts.h"

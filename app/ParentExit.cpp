@@ -1,7 +1,7 @@
 #include "app/ParentExit.h"
 
 #include "engine/Engine.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 
 namespace app {
 

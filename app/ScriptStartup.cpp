@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/PlainFile.h"
 #include "engine/device/Config.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/driver/ScriptHeader.h"
 
 namespace app {

@@ -24,8 +24,8 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/InputRecorder.h"
-#include "engine/driver/StateDigest.h"
+#include "engine/recording/InputRecorder.h"
+#include "engine/recording/StateDigest.h"
 #include "engine/raster/PictureCache.h"
 
 namespace app {
@@ -46,7 +46,7 @@ constexpr int kDecorationRoom = 60;
 // (default 1500) milliseconds and closes the window; TOYPHONE_DEBUG_TAPS="x,y;x,y" taps those
 // stage points as touches, one every 300 ms from the start, through the touch input path;
 // TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open; TOYPHONE_DEBUG_DIGESTS=FILE
-// writes each frame's state digest to FILE (engine/driver/StateDigest.h), as a replay does.
+// writes each frame's state digest to FILE (engine/recording/StateDigest.h), as a replay does.
 struct DebugHooks {
   std::string captureFile;
   std::string digestsFile;

@@ -6,7 +6,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 

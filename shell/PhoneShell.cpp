@@ -5,7 +5,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/display/Sprite.h"
-#include "engine/driver/FieldTable.h"
+#include "engine/inspect/FieldTable.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"

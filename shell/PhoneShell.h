@@ -8,7 +8,7 @@
 #include "engine/Context.h"
 #include "engine/core/Geometry.h"
 #include "engine/display/MovieClip.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/time/Timer.h"

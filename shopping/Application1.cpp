@@ -4,7 +4,7 @@
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/FieldTable.h"
+#include "engine/inspect/FieldTable.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
 #include "shopping/Looks.h"

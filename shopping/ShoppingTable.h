@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 namespace shopping {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Context.h"
 #include "engine/device/ClassRegistry.h"
-#include "engine/driver/FieldTable.h"
+#include "engine/inspect/FieldTable.h"
 #include "story/SceneHost.h"
 #include "story/StoryScenes.h"
 #include "story/orvane/Cursor.h"

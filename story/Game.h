@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/display/MovieClip.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
 #include "story/StoryState.h"
 

@@ -1,16 +1,18 @@
 # The engine's rooms stand in one order, each built on those before it and never reaching up:
-#   core <- raster <- text <- events <- display <- time <- device <- sound <- render <- art
-#        <- engine/ itself (Engine, FrameLoop) <- driver
-# core: geometry and plain values; raster: pixels, blits, filters and the pictures' rasters; text:
-# laying out and drawing text; events: dispatch; display: the display tree, which draws itself
-# through raster and text; time: the clock, timers and tweens of display objects; device: settings,
-# the store, class lookup by name; sound; render: the renderer that walks the display tree; art: the
-# library that builds display objects from the art; the engine object; the script driver above it.
+#   core <- inspect <- raster <- text <- events <- display <- time <- device <- sound <- render
+#        <- art <- engine/ itself (Engine, FrameLoop) <- recording <- driver
+# core: geometry and plain values; inspect: the values and fields a game shows to scripts and
+# probes; raster: pixels, blits, filters and the pictures' rasters; text: laying out and drawing
+# text; events: dispatch; display: the display tree, which draws itself through raster and text;
+# time: the clock, timers and tweens of display objects; device: settings, the store, class lookup
+# by name; sound; render: the renderer that walks the display tree; art: the library that builds
+# display objects from the art; the engine object; recording: live input written down as a
+# script, and the digest of a frame that a replay is held to; the script driver above them all.
 # A file includes its own room and the rooms before it. engine/Context.h may be included from
 # every room: it is the handle through which objects reach the engine's services, and only names
 # them. The reaches listed in KNOWN below are the ones still standing, each to be taken away; a new
 # one fails this test.
-set(ROOMS core raster text events display time device sound render art . driver)
+set(ROOMS core inspect raster text events display time device sound render art . recording driver)
 set(KNOWN
   "engine/events/MouseEvent.cpp -> engine/display/DisplayObject.h"
   "engine/display/MovieClip.cpp -> engine/device/ClassRegistry.h")

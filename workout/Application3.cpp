@@ -7,7 +7,7 @@
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/FieldTable.h"
+#include "engine/inspect/FieldTable.h"
 #include "engine/raster/Filters.h"
 #include "engine/time/Ease.h"
 #include "toolkit/common/effects/FlickeringCore.h"

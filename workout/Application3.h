@@ -8,7 +8,7 @@
 #include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
 #include "engine/events/MouseEvent.h"
 #include "toolkit/ru3/effects/BlinkEffect.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 namespace workout {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/DisplayObject.h"
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/sound/VoicePlayer.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/driver/InputRecorder.h"
-#include "engine/driver/Probes.h"
+#include "engine/recording/InputRecorder.h"
+#include "engine/inspect/Probes.h"
 #include "engine/driver/ScriptExpr.h"
 
 namespace engine {

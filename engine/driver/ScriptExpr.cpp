@@ -7,7 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "engine/driver/ScriptPath.h"
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "shell/ads/AdCounts.h"
 
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 
 namespace shell {
 

@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/FieldTable.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/FieldTable.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/driver/ScriptDriver.h"
 
 using namespace engine;

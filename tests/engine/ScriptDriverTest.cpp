@@ -14,7 +14,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/events/MouseEvent.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/raster/PictureCache.h"
 #include "tests/engine/ScriptPadWorld.h"
 

@@ -9,7 +9,7 @@
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "engine/events/MouseEvent.h"
 #include "shell/PhoneShell.h"
 #include "shell/ads/AdCounts.h"

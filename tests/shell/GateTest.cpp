@@ -14,7 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "engine/sound/SoundMixer.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"

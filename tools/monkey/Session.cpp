@@ -4,7 +4,7 @@
 
 #include "app/ClassList.h"
 #include "app/CommandLine.h"
-#include "app/Demo.h"
+#include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
@@ -58,7 +58,7 @@ std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string
     s->root_ = shell::createPhoneShell(e.context());
     s->phone_ = true;
   } else {
-    s->root_ = app::makeDemo(e, cmd.demo, demoMessages);
+    s->root_ = demo::makeDemo(e, cmd.demo, demoMessages);
   }
   if (s->root_ && !s->root_->parent()) e.stage().addChild(s->root_);
   s->driver_ = std::make_unique<engine::ScriptDriver>(e, s->controller_ ? s->controller_ : s->root_);

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "tools/monkey/Controls.h"
 
 namespace monkey {

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/events/Event.h"
 #include "shell/ads/AdPanel.h"
 #include "tools/monkey/Controls.h"

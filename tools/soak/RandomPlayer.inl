@@ -2,7 +2,7 @@
 // The template part of RandomPlayer: the acts, each as input and the frames it spans.
 #include <iterator>
 
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 
 namespace soak {
 

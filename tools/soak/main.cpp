@@ -15,7 +15,7 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"

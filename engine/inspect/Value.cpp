@@ -1,4 +1,4 @@
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/driver/StateDigest.h"
+#include "engine/recording/StateDigest.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 
 namespace engine {
 

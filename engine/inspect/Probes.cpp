@@ -1,4 +1,4 @@
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
-#include "engine/driver/Inspectable.h"
+#include "engine/inspect/Inspectable.h"
 
 namespace engine {
 class Engine;
@@ -13,7 +13,7 @@ class Sound;
 class TextField;
 }  // namespace engine
 
-namespace app {
+namespace demo {
 
 // The scene shown until the phone shell lands: a bouncing friend on a hill and a big button
 // that chimes, pops and counts its presses. It uses the art's DemoScreen, Bouncer and
@@ -61,4 +61,4 @@ class EngineDemo : public engine::Sprite, public engine::Inspectable {
 // demo yet, says so on err and gives the engine demo.
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err);
 
-}  // namespace app
+}  // namespace demo

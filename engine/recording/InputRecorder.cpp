@@ -1,4 +1,4 @@
-#include "engine/driver/InputRecorder.h"
+#include "engine/recording/InputRecorder.h"
 
 #include <charconv>
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "tests/toolkit/ToolkitFixture.h"
-#include "toolkit/demo/ToolkitDemo.h"
+#include "demo/ToolkitDemo.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class ToolkitDemoTest : public ToolkitTest {
 };
 
 TEST_F(ToolkitDemoTest, ShowsItsControlsAndAnswersThePointer) {
-  auto demo = toolkit::makeToolkitDemo(engine.context());
+  auto demo = demo::makeToolkitDemo(engine.context());
   stage().addChild(demo);
   engine.runFrames(20);
   EXPECT_EQ(renderAndPixel("idle", 5, 790), 0xFFF4E0u) << "cream background";
@@ -59,7 +59,7 @@ TEST_F(ToolkitDemoTest, NothingOutlivesItsEngineWhileBurstsAndBlinksRun) {
     SCOPED_TRACE(frames);
     {
       engine::Engine own(options());
-      own.stage().addChild(toolkit::makeToolkitDemo(own.context()));
+      own.stage().addChild(demo::makeToolkitDemo(own.context()));
       // The first frame starts a burst's timer and a blink; later ones end it mid-run.
       own.runFrames(frames);
       own.stage().pointerMove(56, 128);

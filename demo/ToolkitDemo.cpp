@@ -1,4 +1,4 @@
-#include "toolkit/demo/ToolkitDemo.h"
+#include "demo/ToolkitDemo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include "toolkit/ru3/display/MySlider.h"
 #include "toolkit/ru3/sound/MySoundManager.h"
 
-namespace toolkit {
+namespace demo {
 
 namespace {
 
@@ -137,7 +137,7 @@ class ToolkitDemo : public engine::Sprite {
   }
 
  private:
-  void addManager(std::shared_ptr<SoundManagerCore> m, const std::string& side, double x, double y, double lx,
+  void addManager(std::shared_ptr<toolkit::SoundManagerCore> m, const std::string& side, double x, double y, double lx,
                   double ly) {
     m->setX(x);
     m->setY(y);
@@ -193,4 +193,4 @@ std::shared_ptr<engine::DisplayObject> makeToolkitDemo(engine::Context& context)
   return std::make_shared<ToolkitDemo>(context);
 }
 
-}  // namespace toolkit
+}  // namespace demo

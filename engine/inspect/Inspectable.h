@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver/Value.h"
+#include "engine/inspect/Value.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "app/Demo.h"
+#include "demo/Demos.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,9 +15,9 @@
 #include "engine/sound/SoundLibrary.h"
 #include "engine/time/Tween.h"
 
-#include "toolkit/demo/ToolkitDemo.h"
+#include "demo/ToolkitDemo.h"
 
-namespace app {
+namespace demo {
 
 using engine::GradientType;
 using engine::Matrix;
@@ -459,9 +459,9 @@ std::shared_ptr<engine::DisplayObject> makeSymbolView(engine::Engine& engine, co
 }  // namespace
 
 std::shared_ptr<engine::DisplayObject> makeDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
-  if (name == "toolkit") return toolkit::makeToolkitDemo(engine.context());
+  if (name == "toolkit") return makeToolkitDemo(engine.context());
   if (name.rfind("symbol:", 0) == 0) return makeSymbolView(engine, name.substr(7), err);
   return EngineDemo::create(engine);
 }
 
-}  // namespace app
+}  // namespace demo

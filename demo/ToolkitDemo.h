@@ -7,11 +7,11 @@ namespace engine {
 class Context;
 }
 
-namespace toolkit {
+namespace demo {
 
 // A 480 × 800 portrait screen with the toolkit's controls to see and try by hand: a sound
 // manager opening in each of the four orientations (shopping and workout versions), a volume
 // slider, a blinking button and a sparkle burst over a star, repeated every two seconds.
 std::shared_ptr<engine::DisplayObject> makeToolkitDemo(engine::Context& context);
 
-}  // namespace toolkit
+}  // namespace demo

@@ -1,4 +1,4 @@
-#include "app/Demo.h"
+#include "demo/Demos.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/display/TextField.h"
 #include "engine/sound/SoundMixer.h"
 
-namespace app {
+namespace demo {
 namespace {
 
 // The demo on a headless engine, with the project's art (true) or without it (false).
@@ -120,4 +120,4 @@ TEST(MakeDemo, ToolkitDemoOrAClearFallback) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace demo
