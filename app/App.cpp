@@ -20,9 +20,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
 #include "promo/LinkGuard.h"
-#include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
-#include "shell/ads/AdSettings.h"
 
 #ifndef TOYPHONE_VERSION
 #define TOYPHONE_VERSION "0"
@@ -62,6 +60,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << why << "\n";
     return 2;
   }
+  config.resolveRunDefaults(window);
   std::optional<SingleInstance> lock;
   if (window && config.getBool("lockfile")) {
     lock.emplace(engine::LocalStore::defaultDirectory() / "toyphone.lock");
@@ -82,12 +81,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   applySettings(*engine);
-  shell::resolveAdDisplay(engine->config(), !window);
-  shell::resolveProgressKeep(engine->config(), window);
-  promo::resolveLinkGate(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
-  std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context(), window);
+  std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context());
   if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
     err << "toyphone: the art names classes that do not exist:\n";
     for (const auto& p : problems) err << "  " << p << "\n";
@@ -127,7 +123,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.turnWindow = settings.getBool("view.turn_window");
   if (lock) options.frontRequested = &SingleInstance::takeFrontRequest;
   // A parent leaves a locked window by answering the same gate that guards the links out.
-  if (gate && promo::gateWanted(engine->context(), window))
+  if (gate && settings.getBool("links.gate"))
     options.parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
   options.recordFile = cmd.record;
   options.recordingHeader = header;

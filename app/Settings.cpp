@@ -7,6 +7,7 @@ namespace app {
 
 namespace {
 
+using engine::RunDefaults;
 using engine::Setting;
 
 // The page a cross-promotion banner opens, by its class.
@@ -38,8 +39,8 @@ std::vector<Setting> table() {
                        "in the window, let one copy run: a second start brings the first to the front"),
 
       Setting::boolean("ads.enabled", true, "whether adverts are shown at all"),
-      Setting::choice("ads.display", "", {"overlay", "none", ""},
-                      "how adverts are shown; empty: overlay in the window, none headless"),
+      Setting::choice("ads.display", RunDefaults<std::string>{.window = "overlay", .headless = "none"},
+                      {"overlay", "none"}, "how adverts are shown: above the app, or only counted"),
       Setting::boolean("ads.video.supported", true, "whether this device can show video adverts"),
       Setting::boolean("ads.video.available", true, "whether a video advert is ready when one is asked for"),
       Setting::boolean("ads.video.completes", true, "whether a shown video advert plays to its end"),
@@ -56,12 +57,12 @@ std::vector<Setting> table() {
                     "the app's review page the rate prompt opens on a desktop"),
       Setting::text("social.page", "https://example.com/toyphone", "the address of the app's social media page"),
       Setting::boolean("links.enabled", true, "whether the app opens any address at all (banners, rate, social page)"),
-      Setting::choice("links.gate", "", {"true", "false", ""},
-                      "ask a grown-up's sum before an address opens; empty: in the window yes, headless no"),
+      Setting::boolean("links.gate", RunDefaults<bool>{.window = true, .headless = false},
+                       "ask a grown-up's sum before an address opens"),
 
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
-      Setting::choice("progress.keep", "", {"true", "false", ""},
-                      "keep the child's progress from one start to the next; empty: in the window yes, headless no"),
+      Setting::boolean("progress.keep", RunDefaults<bool>{.window = true, .headless = false},
+                       "keep the child's progress from one start to the next"),
 
       banner("banner_1_btncopy9_511", "https://play.google.com/store/apps/details?id=com.example.balletdressup",
              "Ballet Dress-Up"),
