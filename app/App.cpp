@@ -21,6 +21,7 @@
 #include "engine/device/LocalStore.h"
 #include "promo/LinkGuard.h"
 #include "shell/ShellClasses.h"
+#include "shell/ads/AdCounts.h"
 
 #ifndef TOYPHONE_VERSION
 #define TOYPHONE_VERSION "0"
@@ -81,6 +82,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   applySettings(*engine);
+  // The adverts' counts live as long as the process; each run counts (and picks) its own, so
+  // that a replay in the same process shows the adverts its recording did.
+  shell::resetAdCounts();
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
   std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context());
@@ -113,7 +117,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   std::vector<std::string> header = recordingHeader(*engine, cmd);
-  if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller);
+  // A parent leaves a locked window by answering the same gate that guards the links out; a
+  // replay of the window's session asks it at the same moment.
+  ParentGate parentGate;
+  if (gate && engine->config().getBool("links.gate"))
+    parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
+  if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller, parentGate);
   const engine::Config& settings = engine->config();
   WindowOptions options;
   options.kiosk = settings.getBool("kiosk");
@@ -122,9 +131,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.exitHoldMs = settings.getInt("kiosk.exit_hold_seconds") * 1000;
   options.turnWindow = settings.getBool("view.turn_window");
   if (lock) options.frontRequested = &SingleInstance::takeFrontRequest;
-  // A parent leaves a locked window by answering the same gate that guards the links out.
-  if (gate && settings.getBool("links.gate"))
-    options.parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
+  options.parentGate = parentGate;
   options.recordFile = cmd.record;
   options.recordingHeader = header;
   return runWindow(*engine, root, options, err);

@@ -6,6 +6,7 @@
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/device/LocalStore.h"
+#include "engine/driver/InputRecorder.h"
 #include "engine/render/StagePng.h"
 
 namespace app {
@@ -31,7 +32,9 @@ bool writeBugReport(engine::Engine& engine, const std::string& recording, BugRep
 
   if (!engine::writeStagePng(engine.renderer(), engine.stage(), report.screenshot, error)) return false;
   std::ofstream out(report.script);
-  out << recording << "# " << report.screenshot.filename().string() << " shows the stage here\n";
+  // A report is a whole recording of the session up to its picture.
+  out << recording << engine::InputRecorder::kEndLine << "\n"
+      << "# " << report.screenshot.filename().string() << " shows the stage here\n";
   out.close();
   if (!out) {
     if (error) *error = "cannot write " + report.script.string();

@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -8,8 +9,10 @@
 #include "app/DamageCheck.h"
 #include "app/StageView.h"
 #include "engine/Engine.h"
+#include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/driver/StateDigest.h"
 #include "engine/render/StagePng.h"
 #include "promo/LinkGuard.h"
 #include "shell/ads/AdCounts.h"
@@ -64,7 +67,8 @@ int runScript(engine::ScriptDriver& driver, const CommandLine& cmd, const std::s
 
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller) {
+                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller,
+                const ParentGate& parentGate) {
   if (root && !root->parent()) engine.stage().addChild(root);
   engine::ScriptDriver driver(engine, controller ? controller : root);
   shell::registerAdProbes(driver.probes());
@@ -76,6 +80,15 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
       return 2;
     }
   }
+  std::optional<ParentExit> parentExit;
+  const engine::Config& settings = engine.config();
+  if (settings.getBool("kiosk") || settings.getBool("noquit"))
+    parentExit.emplace(engine, driver.input(), settings.getInt("kiosk.exit_hold_seconds") * 1000, parentGate,
+                       [] {});
+  // The window's debug hook for comparing runs frame by frame (app/Window.cpp); a damage check
+  // takes the frame-end hook over.
+  std::optional<engine::DigestLog> digests;
+  if (const char* f = std::getenv("TOYPHONE_DEBUG_DIGESTS")) digests.emplace(engine, f);
   std::optional<DamageCheck> damageCheck;
   if (cmd.checkDamage > 0) damageCheck.emplace(engine, cmd.checkDamageScale, cmd.checkDamage);
   int status = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ParentExit.h"
 
 namespace engine {
 class Engine;
@@ -18,9 +19,13 @@ namespace app {
 // asked for. With --record, the run's input goes to that file as a script, after the
 // recordingHeader lines. stdinReadAhead is what was already read of standard input (a script's
 // start-up directives), read again before the rest. Script paths start at controller when
-// given (a hosted game's root controller), else at root. Returns the process exit status.
+// given (a hosted game's root controller), else at root. With the setting kiosk or noquit,
+// Escape held for kiosk.exit_hold_seconds asks parentGate (when given) as the window does, so
+// that a window's recording replays; leaving ends nothing headless. Returns the process exit
+// status.
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr);
+                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr,
+                const ParentGate& parentGate = {});
 
 }  // namespace app

@@ -14,6 +14,8 @@ class HoldToLeave {
   void press(int64_t nowMs);
   // The key went up, or the window lost the focus: the hold starts again from nothing.
   void release() { since_.reset(); }
+  // Whether the key is held now.
+  bool held() const { return since_.has_value(); }
   // Whether the key has been held for the whole time: true once per hold.
   bool due(int64_t nowMs);
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/PlainFile.h"
 #include "engine/device/Config.h"
+#include "engine/driver/InputRecorder.h"
 #include "engine/driver/ScriptHeader.h"
 
 namespace app {
@@ -46,7 +47,10 @@ bool readScriptStart(const CommandLine& cmd, ScriptStart& start, std::string* er
       if (error) *error = cmd.script + " line " + std::to_string(d.line) + ": " + why;
       return false;
     };
-    if (d.name == "mute" && !d.value.empty()) return fail("mute takes nothing after it");
+    if ((d.name == "mute" || d.name == "recording") && !d.value.empty())
+      return fail(d.name + " takes nothing after it");
+    // A recording's own mark; the driver holds it to its end line.
+    if (d.name == "recording") continue;
     std::vector<std::string> args{"--" + d.name};
     if (d.name != "mute") args.push_back(d.value);
     ParseResult parsed = parseCommandLine(args);
@@ -65,6 +69,7 @@ bool readScriptStart(const CommandLine& cmd, ScriptStart& start, std::string* er
 std::vector<std::string> recordingHeader(engine::Engine& engine, const CommandLine& cmd) {
   std::vector<std::string> lines = {
       "# A toyphone session: replay it with  toyphone --script THIS_FILE",
+      engine::InputRecorder::kRecordingLine,
       "seed " + std::to_string(engine.options().seed),
   };
   if (cmd.mute) lines.push_back("mute");

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/BugReport.h"
-#include "app/HoldToLeave.h"
+#include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
 #include "app/QuietStderr.h"
@@ -26,6 +26,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/PictureCache.h"
 #include "engine/driver/InputRecorder.h"
+#include "engine/driver/StateDigest.h"
 
 namespace app {
 
@@ -44,9 +45,11 @@ constexpr int kDecorationRoom = 60;
 // TOYPHONE_DEBUG_CAPTURE=FILE.png writes what the window shows after TOYPHONE_DEBUG_CAPTURE_MS
 // (default 1500) milliseconds and closes the window; TOYPHONE_DEBUG_TAPS="x,y;x,y" taps those
 // stage points as touches, one every 300 ms from the start, through the touch input path;
-// TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open.
+// TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open; TOYPHONE_DEBUG_DIGESTS=FILE
+// writes each frame's state digest to FILE (engine/driver/StateDigest.h), as a replay does.
 struct DebugHooks {
   std::string captureFile;
+  std::string digestsFile;
   int windowW = 0, windowH = 0;
   int64_t captureAtMicros = 1'500'000;
   std::vector<engine::Point> taps;
@@ -54,6 +57,7 @@ struct DebugHooks {
   static DebugHooks fromEnvironment() {
     DebugHooks h;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE")) h.captureFile = f;
+    if (const char* f = std::getenv("TOYPHONE_DEBUG_DIGESTS")) h.digestsFile = f;
     if (const char* ms = std::getenv("TOYPHONE_DEBUG_CAPTURE_MS")) h.captureAtMicros = std::atoll(ms) * 1000;
     if (const char* size = std::getenv("TOYPHONE_DEBUG_WINDOW")) std::sscanf(size, "%dx%d", &h.windowW, &h.windowH);
     if (const char* taps = std::getenv("TOYPHONE_DEBUG_TAPS")) {
@@ -75,8 +79,11 @@ class Window {
         options_(options),
         err_(err),
         audio_(engine.mixer()),
-        input_(engine),
-        leaveHold_(options.exitHoldMs) {}
+        input_(engine) {
+    if (!debug_.digestsFile.empty()) digests_.emplace(engine, debug_.digestsFile);
+    if (ignoresQuits())
+      parentExit_.emplace(engine, input_, options.exitHoldMs, options.parentGate, [this] { running_ = false; });
+  }
   ~Window() { shutDown(); }
 
   bool startRecording();
@@ -100,8 +107,6 @@ class Window {
   void toggleFullscreen();
   // Closing, Alt+F4 and the window's shortcuts are ignored: a kiosk or --noquit.
   bool ignoresQuits() const { return options_.kiosk || options_.noquit; }
-  // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
-  void leaveByParent();
   void bringToFront();
   // Turns the window with a game's view, and keeps its smallest size a fingertip's.
   void followViewTurn();
@@ -157,11 +162,13 @@ class Window {
   bool pressedByFinger_ = false;
   SDL_FingerID finger_ = 0;
   int cursorShown_ = -1, cursorHand_ = -1;
-  HoldToLeave leaveHold_;
+  // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
+  std::optional<ParentExit> parentExit_;
   bool sideways_ = false;             // the view lay turned for a game at the last look
   WindowSize portrait_;               // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
   DebugHooks debug_ = DebugHooks::fromEnvironment();
+  std::optional<engine::DigestLog> digests_;
   size_t nextTap_ = 0;
   bool tapDown_ = false;
 };
@@ -285,7 +292,6 @@ void Window::run() {
       if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
     }
     while (SDL_PollEvent(&e)) handle(e);
-    if (leaveHold_.due(static_cast<int64_t>(SDL_GetTicks64()))) leaveByParent();
     if (options_.frontRequested && options_.frontRequested()) bringToFront();
     if (!running_) break;
 
@@ -299,8 +305,11 @@ void Window::run() {
     // it back exactly there.
     int64_t framesBefore = engine_.frameCount();
     int64_t target = engine_.clock().nowMicros() + std::min(step, kMaxStepMicros);
-    while (!pending_.empty() && runToNextFrame(target)) deliverPending();
+    while (running_ && !pending_.empty() && runToNextFrame(target)) deliverPending();
+    // Once the parent has left (the gate answered), the run ends there.
+    if (!running_) break;
     engine_.scheduler().runUntil(target);
+    if (!running_) break;
     if (engine_.frameCount() != framesBefore) dirty_ = true;
     followViewTurn();
     if (updateOutputSize()) dirty_ = true;
@@ -334,7 +343,6 @@ void Window::handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-          leaveHold_.release();
           queue({Pending::Kind::Deactivate});
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -389,12 +397,6 @@ void Window::handle(const SDL_Event& e) {
 
 void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
   SDL_Keycode sym = key.keysym.sym;
-  if (sym == SDLK_ESCAPE && ignoresQuits()) {
-    if (!down)
-      leaveHold_.release();
-    else if (!key.repeat)
-      leaveHold_.press(static_cast<int64_t>(SDL_GetTicks64()));
-  }
   bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
   if (sym == SDLK_F11 || altEnter) {
     if (down && !key.repeat && !options_.kiosk) toggleFullscreen();
@@ -423,14 +425,6 @@ void Window::toggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   dirty_ = exposed_ = true;
-}
-
-void Window::leaveByParent() {
-  auto leave = [this] { running_ = false; };
-  if (options_.parentGate)
-    options_.parentGate(leave);
-  else
-    leave();
 }
 
 void Window::bringToFront() {

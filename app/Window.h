@@ -18,7 +18,9 @@ struct WindowOptions {
   // and the window's own shortcuts (F11, Alt+Enter, the bug report) ignored.
   bool kiosk = false;
   bool noquit = false;                       // the close button and Alt+F4 ignored, a window kept
-  int exitHoldMs = 3000;                     // how long Escape is held to leave a kiosk or noquit window
+  // How long Escape is held to leave a kiosk or noquit window, timed on the engine's clock so
+  // that a recording replays it (app/ParentExit.h).
+  int exitHoldMs = 3000;
   // Asked before a parent's Escape hold ends the run: it calls leave once a grown-up has
   // confirmed (the grown-ups' gate); without it the run ends at once.
   std::function<void(std::function<void()> leave)> parentGate;

@@ -8,9 +8,18 @@
 #include "bench/PhoneScreen.h"
 #include "engine/display/Stage.h"
 #include "story/Game.h"
-#include "story/Level.h"
+#include "story/SceneHost.h"
 
 namespace {
+
+// The story's game, wherever the phone put it.
+story::Game* findGame(engine::DisplayObject& obj) {
+  if (auto* game = dynamic_cast<story::Game*>(&obj)) return game;
+  if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(&obj))
+    for (const auto& child : c->children())
+      if (auto* game = findGame(*child)) return game;
+  return nullptr;
+}
 
 // The phone on the story's screen, Play pressed, the story at its scene.
 class StoryScene : public bench::PhoneScreen {
@@ -19,26 +28,29 @@ class StoryScene : public bench::PhoneScreen {
     engine_.runFrames(1);
     phone_->gotoAndStop("s28");
     engine_.runFrames(2);
-    auto menu = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(story::Game::menu.lock());
+    game_ = findGame(*phone_);
+    if (!game_) throw std::runtime_error("the phone showed no story");
+    auto menu = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(game_->state().game.menu.lock());
     if (!menu) throw std::runtime_error("the phone showed no story menu");
     engine::Point play = menu->getChildByName("play_btn")->localToGlobal({0, 0});
     engine_.stage().pointerDown(play.x, play.y);
     engine_.stage().pointerUp(play.x, play.y);
     engine_.stage().pointerMove(240, 400);
     if (scene > 1) {
-      story::Game::levelId = scene - 1;
-      story::Level::levelStart_fnc(engine_.context());
+      game_->state().game.levelId = scene - 1;
+      game_->state().game.level.lock()->levelStart_fnc();
     }
     engine_.runFrames(2);
   }
 
   void beforeFrame() override {
     // Keep the procession on the move: back to the road's start before it comes to rest.
-    if (auto back = story::Level::back.lock(); scene_ == 1 && back && back->currentFrame() >= 118) back->gotoAndPlay(20);
+    if (auto back = game_->state().level.back.lock(); scene_ == 1 && back && back->currentFrame() >= 118) back->gotoAndPlay(20);
   }
 
  private:
   int scene_;
+  story::Game* game_ = nullptr;  // held by the phone for the whole benchmark
 };
 
 const bool registered = [] {

@@ -38,7 +38,9 @@ void LinkGate::ask(const GateQuestion& question, std::function<void()> open) {
   standUpright();
   auto& stage = ctx_.stage();
   if (!parent()) stage.addChild(shared<engine::DisplayObject>());
-  // Nothing below takes a press or a key while a grown-up is asked.
+  // Nothing below takes a press or a key while a grown-up is asked, an advert neither; what
+  // took the input before takes it back when the gate goes.
+  if (stage.modal() != this) below_ = stage.modal() ? stage.modal()->self() : nullptr;
   stage.setModal(shared<engine::DisplayObject>());
   if (auto chime = ctx_.classes().create<engine::Sound>("Gate_snd")) chime->play(0, 0);
 }
@@ -89,7 +91,11 @@ void LinkGate::finish(bool right) {
   open_ = nullptr;
   own_.clear();
   auto& stage = ctx_.stage();
-  if (stage.modal() == this) stage.clearModal();
+  if (stage.modal() == this) {
+    stage.clearModal();
+    if (auto below = below_.lock(); below && below->stage() == &stage) stage.setModal(below);
+  }
+  below_.reset();
   if (auto* p = parent()) p->removeChild(this);
   if (right && open) open();
 }

@@ -46,6 +46,7 @@ class LinkGate : public engine::MovieClip {
   std::string typed_;
   std::function<void()> open_;
   engine::ConnectionSet own_;
+  std::weak_ptr<engine::DisplayObject> below_;  // the modal object the gate was shown over
 };
 
 }  // namespace promo

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -111,26 +109,19 @@ void ProgressSnapshot::applyTo(PhoneShell& p) const {
 }
 
 std::optional<ProgressSnapshot> SavedProgress::load() {
-  std::filesystem::path file;
-  if (!store_.isMemoryOnly()) file = store_.directory() / engine::LocalStore::fileNameFor(kRecord, "/");
-  std::error_code ec;
-  if (!file.empty() && std::filesystem::exists(file, ec)) {
-    // Read the file ourselves first: the store reads a damaged file as empty, without a word.
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
-    std::string why;
-    if (j.is_discarded()) {
-      setAside("it is not readable JSON");
+  auto& record = store_.getLocal(kRecord);
+  switch (record.found()) {
+    case engine::LocalRecord::Found::Unreadable:
+      // Not damaged, only closed to us: it stays for the grown-up to mend, and nothing is
+      // saved over it (the store refuses).
+      std::cerr << "toyphone: the saved progress cannot be read (" << record.why() << "); it stays at "
+                << record.file().string() << " and the phone plays on without saving\n";
       return std::nullopt;
-    }
-    if (!read(j, &why)) {
-      setAside(why);
-      return std::nullopt;
-    }
+    case engine::LocalRecord::Found::Damaged: setAside(record.why()); return std::nullopt;
+    case engine::LocalRecord::Found::Nothing:
+    case engine::LocalRecord::Found::Record: break;
   }
-  json& data = store_.getLocal(kRecord).data();
+  json& data = record.data();
   if (data.empty()) return std::nullopt;
   std::string why;
   auto snapshot = read(data, &why);
@@ -141,8 +132,8 @@ std::optional<ProgressSnapshot> SavedProgress::load() {
 void SavedProgress::save(const ProgressSnapshot& snapshot) {
   auto& record = store_.getLocal(kRecord);
   record.data() = write(snapshot);
-  // The child plays on; the next save tries again.
-  if (!record.flush()) std::cerr << "toyphone: could not save the progress to " << record.file().string() << "\n";
+  // The child plays on; the store says once that saving fails, and the next save tries again.
+  record.flush();
 }
 
 void SavedProgress::clear() { store_.getLocal(kRecord).clear(); }

@@ -30,7 +30,8 @@ struct ProgressSnapshot {
 
 // The store's record "progress" holding a snapshot. Reading checks the whole record before
 // anything is used: a damaged or foreign save is set aside beside itself (NAME.damaged) with a
-// message, and the phone starts fresh, never half restored.
+// message, and the phone starts fresh, never half restored; one the system will not let us read
+// is left where it is, with a message, and the phone plays on without saving.
 class SavedProgress {
  public:
   static constexpr const char* kRecord = "progress";

@@ -1,37 +1,26 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/display/MovieClip.h"
 #include "engine/driver/Inspectable.h"
 #include "engine/events/Connection.h"
+#include "story/StoryState.h"
 
 namespace story {
 
-class Level;
-namespace orvane {
-class Cursor;
-class Effects;
-}  // namespace orvane
-
-// The story's root. Its links are shared by every scene and outlive one visit; they are handles
-// that the display tree owns, so a visit that has ended keeps nothing of itself alive.
+// The story's root. It makes the visit's state as it is built and hands it to the scene host
+// and, through it, to every scene; objects made by name find it as the game that holds them.
 class Game : public engine::MovieClip, public engine::Inspectable {
  public:
-  using SceneClass = std::shared_ptr<Level> (*)(engine::Context&);
-
-  static std::weak_ptr<Game> gameLink;
-  static std::weak_ptr<engine::MovieClip> menu;
-  static std::weak_ptr<Level> level;  // the scene host
-  static std::weak_ptr<orvane::Cursor> curs;
-  static std::vector<SceneClass> levelsArray;
-  static std::weak_ptr<orvane::Effects> eff;
-  static int levelId;
-
-  explicit Game(engine::Context& ctx);
-  ~Game() override;
+  Game(engine::Context& ctx, std::shared_ptr<orvane::SndPersisting> persisting);
 
   engine::Context& ctx() const { return ctx_; }
+  StoryState& state() const { return *state_; }
+  // The same state, for the scene host to hold.
+  std::shared_ptr<StoryState> sharedState() const { return state_; }
+
+  // The game that holds obj (obj itself, or its nearest Game above it), or null.
+  static Game* holding(engine::DisplayObject& obj);
 
   std::optional<engine::Value> stateField(const std::string& name) const override;
   std::vector<std::string> stateFieldNames() const override;
@@ -39,13 +28,12 @@ class Game : public engine::MovieClip, public engine::Inspectable {
  private:
   void onAddedToStage(engine::Event& e);
   void onRemovedFromStage(engine::Event& e);
-  // Ends every listening, per-frame step and music listener of this visit.
-  void endVisit();
 
   engine::Context& ctx_;
+  // Shared with the scene host, whose scenes read it for as long as they live.
+  std::shared_ptr<StoryState> state_;
   engine::ConnectionSet stage_;
   bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace story

@@ -4,63 +4,24 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
+#include "story/SceneHost.h"
 #include "story/orvane/Cursor.h"
 #include "story/orvane/Drag.h"
 #include "story/orvane/Main.h"
 
 namespace story {
 
-std::weak_ptr<engine::MovieClip> Level::back;
-std::weak_ptr<Level> Level::level;
-std::weak_ptr<engine::MovieClip> Level::cloud;
-std::weak_ptr<engine::MovieClip> Level::finger;
-std::weak_ptr<engine::MovieClip> Level::hand;
-std::weak_ptr<engine::MovieClip> Level::progressBar;
-std::vector<std::weak_ptr<engine::MovieClip>> Level::ingrArray;
-int Level::count = 0;
-
-Level::Level(engine::Context& ctx) : ctx_(ctx), host_(true) {
-  setName("level");
-  stage_ += addEventListener(engine::Event::ADDED_TO_STAGE, this, &Level::init_fnc);
-}
-
-Level::Level(engine::Context& ctx, const char* background) : ctx_(ctx), host_(false) {
+Level::Level(engine::Context& ctx, StoryState& state, const char* background) : ctx_(ctx), state_(state) {
   adoptContext(&ctx);
   bg_ = ctx.classes().create<engine::MovieClip>(background);
   if (!bg_) bg_ = std::make_shared<engine::MovieClip>();
   bg_->setName("back");
-  back = bg_;
-  if (auto host = Game::level.lock()) host->addChild(bg_);
+  state_.level.back = bg_;
+  if (auto host = state_.game.level.lock()) host->addChild(bg_);
   if (auto picture = bg_->getChild<engine::DisplayObjectContainer>("back_obj")) orvane::Main::rasterize_fnc(*picture);
 }
 
 Level::~Level() { end(); }
-
-void Level::init_fnc(engine::Event& e) {
-  if (e.target() != this || !host_) return;
-  stage_.clear();
-  Game::levelId = 0;
-  levelStart_fnc(ctx_);
-}
-
-void Level::levelStart_fnc(engine::Context& ctx) {
-  auto host = Game::level.lock();
-  if (!host) return;
-  if (auto b = back.lock())
-    if (auto* p = b->parent()) p->removeChild(b.get());
-  if (Game::levelId < 0 || Game::levelId >= static_cast<int>(Game::levelsArray.size())) return;
-  // The scene that asked may still be running its handler: keep it until the next change.
-  host->previous_ = std::move(host->current_);
-  if (host->previous_) host->previous_->end();
-  host->current_ = Game::levelsArray[Game::levelId](ctx);
-  level = host->current_;
-  host->current_->raiseCursor();
-}
-
-void Level::endScenes() {
-  if (current_) current_->end();
-  if (previous_) previous_->end();
-}
 
 void Level::end() {
   press_.clear();
@@ -72,9 +33,9 @@ void Level::end() {
   if (spentDrag_) spentDrag_->end();
 }
 
-std::shared_ptr<Game> Level::game() const { return Game::gameLink.lock(); }
+std::shared_ptr<Game> Level::game() const { return state_.game.gameLink.lock(); }
 
-std::shared_ptr<orvane::Cursor> Level::cursor() const { return Game::curs.lock(); }
+std::shared_ptr<orvane::Cursor> Level::cursor() const { return state_.game.curs.lock(); }
 
 std::shared_ptr<engine::MovieClip> Level::make(const std::string& symbol, const std::string& name) const {
   auto clip = ctx_.classes().create<engine::MovieClip>(symbol);
@@ -102,7 +63,7 @@ std::shared_ptr<engine::MovieClip> Level::addCloud(double x, double y, int frame
   c->setY(y);
   bg_->addChild(c);
   c->gotoAndStop(frame);
-  cloud = c;
+  state_.level.cloud = c;
   return c;
 }
 
@@ -127,13 +88,17 @@ std::shared_ptr<engine::MovieClip> Level::newFinger() {
   finger_ = make("Finger_obj", "finger");
   finger_->setMouseEnabled(false);
   finger_->setMouseChildren(false);
-  finger = finger_;
+  state_.level.finger = finger_;
   return finger_;
 }
 
+void Level::levelStart_fnc() const {
+  if (auto host = state_.game.level.lock()) host->levelStart_fnc();
+}
+
 void Level::goOn() {
-  ++Game::levelId;
-  levelStart_fnc(ctx_);
+  ++state_.game.levelId;
+  levelStart_fnc();
 }
 
 void Level::listenNext(std::function<void()> before) {
@@ -157,12 +122,12 @@ bool Level::rubStep(const engine::DisplayObject& probe, const engine::DisplayObj
   if (x == oldX && y == oldY) return false;
   oldX = x;
   oldY = y;
-  ++count;
+  ++state_.level.count;
   return true;
 }
 
 void Level::showProgress() const {
-  if (auto bar = progressBar.lock()) bar->gotoAndStop(count / 15);
+  if (auto bar = state_.level.progressBar.lock()) bar->gotoAndStop(state_.level.count / 15);
 }
 
 void Level::mirror(engine::DisplayObject& mark) {
@@ -172,10 +137,11 @@ void Level::mirror(engine::DisplayObject& mark) {
 }
 
 void Level::startFinding(const std::vector<std::string>& names, int total, std::function<void()> done) {
-  ingrArray.clear();
+  auto& found = state_.level.ingrArray;
+  found.clear();
   for (const auto& n : names)
-    if (auto o = child(n)) ingrArray.push_back(o);
-  count = 0;
+    if (auto o = child(n)) found.push_back(o);
+  state_.level.count = 0;
   findTotal_ = total;
   found_ = std::move(done);
   if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Level::find);
@@ -184,15 +150,16 @@ void Level::startFinding(const std::vector<std::string>& names, int total, std::
 void Level::find(engine::Event&) {
   auto c = cursor();
   if (!c) return;
-  for (int i = static_cast<int>(ingrArray.size()) - 1; i >= 0; --i) {
-    auto obj = ingrArray[i].lock();
+  auto& left = state_.level.ingrArray;
+  for (int i = static_cast<int>(left.size()) - 1; i >= 0; --i) {
+    auto obj = left[i].lock();
     if (!obj || !c->hitTestObject(*obj)) continue;
     const std::string& name = obj->name();
     if (auto icon = bg_->getChildByName(name.substr(0, name.find('_')) + "_icon")) icon->setColorTransform({});
     remove(obj);
-    ingrArray.erase(ingrArray.begin() + i);
-    ++count;
-    if (count == findTotal_) {
+    left.erase(left.begin() + i);
+    ++state_.level.count;
+    if (state_.level.count == findTotal_) {
       press_.clear();
       if (auto hint = child("hint_btn")) hint->setVisible(false);
       if (found_) found_();

@@ -6,6 +6,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/events/Connection.h"
+#include "story/StoryState.h"
 
 namespace story {
 
@@ -15,42 +16,28 @@ class Drag;
 }  // namespace orvane
 class Game;
 
-// The scene host and the base of every scene. The host is the one Level in the display tree:
-// it holds the current scene's background and owns the scene object, a controller that is
-// never shown. The shared fields are one set for all scenes; the display objects among them
-// are handles, owned by the tree.
+// The base of every scene: a controller that hears frames without standing in the tree. Its
+// constructor puts its background on the scene host; the fields all scenes share are the
+// visit's (StoryState::level), the ones below are this scene's own.
 class Level : public engine::MovieClip {
  public:
-  static std::weak_ptr<engine::MovieClip> back;
-  static std::weak_ptr<Level> level;
-  static std::weak_ptr<engine::MovieClip> cloud;
-  static std::weak_ptr<engine::MovieClip> finger;
-  static std::weak_ptr<engine::MovieClip> hand;
-  static std::weak_ptr<engine::MovieClip> progressBar;
-  static std::vector<std::weak_ptr<engine::MovieClip>> ingrArray;
-  static int count;
-
-  // The scene host; its start builds scene 1.
-  explicit Level(engine::Context& ctx);
   ~Level() override;
 
-  // Removes the current background and builds the scene at Game.levelId.
-  static void levelStart_fnc(engine::Context& ctx);
-  // Host only: ends the scenes it holds (the visit is over).
-  void endScenes();
   // Ends everything this scene listens to.
   virtual void end();
+  // Raises the cursor to the top of the game.
+  void raiseCursor() const;
 
   std::shared_ptr<orvane::Drag> drag;
   std::shared_ptr<engine::MovieClip> nextBtn;
   std::shared_ptr<engine::MovieClip> arrowCircle;
 
  protected:
-  // A scene: a controller that hears frames without standing in the tree.
-  Level(engine::Context& ctx, const char* background);
+  Level(engine::Context& ctx, StoryState& state, const char* background);
 
   std::shared_ptr<Game> game() const;
   std::shared_ptr<orvane::Cursor> cursor() const;
+  orvane::Snd& snd() const { return state_.snd; }
   // A new art clip by class name, named for scripts.
   std::shared_ptr<engine::MovieClip> make(const std::string& symbol, const std::string& name) const;
   std::shared_ptr<engine::MovieClip> child(const std::string& name) const;
@@ -59,11 +46,12 @@ class Level : public engine::MovieClip {
                                               double y) const;
   // A speech cloud on the background.
   std::shared_ptr<engine::MovieClip> addCloud(double x, double y, int frame);
-  void raiseCursor() const;
   static void remove(const std::shared_ptr<engine::DisplayObject>& obj);
   void setDrag(std::shared_ptr<orvane::Drag> d);
   // A new pointing finger, kept by the scene across its drags.
   std::shared_ptr<engine::MovieClip> newFinger();
+  // Builds the scene at Game.levelId.
+  void levelStart_fnc() const;
   // Adds 1 to the level counter and builds the next scene.
   void goOn();
   // Shows next_btn and goes on at its press (the press is Next's alone).
@@ -79,6 +67,7 @@ class Level : public engine::MovieClip {
   engine::Connection everyFrame(std::function<void()> fn);
 
   engine::Context& ctx_;
+  StoryState& state_;
   std::shared_ptr<engine::MovieClip> bg_;
   std::shared_ptr<engine::MovieClip> finger_;
   int oldX = 0, oldY = 0;
@@ -86,14 +75,10 @@ class Level : public engine::MovieClip {
   engine::ConnectionSet press_, frame_, put_, next_, extra_;
 
  private:
-  void init_fnc(engine::Event& e);
   void find(engine::Event& e);
-  bool host_;
   int findTotal_ = 0;
   std::function<void()> found_;
-  std::shared_ptr<Level> current_, previous_;
   std::shared_ptr<orvane::Drag> spentDrag_;
-  engine::ConnectionSet stage_;
 };
 
 }  // namespace story

@@ -6,7 +6,7 @@ namespace story {
 // The first push: stroke the arrow down over the queen's tummy.
 class Level10_scr : public Level {
  public:
-  explicit Level10_scr(engine::Context& ctx);
+  Level10_scr(engine::Context& ctx, StoryState& state);
 
  private:
   void push();

@@ -3,13 +3,10 @@
 #include "story/Game.h"
 #include "story/orvane/Cursor.h"
 #include "story/orvane/Main.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
 
-using orvane::Snd;
-
-Level11_scr::Level11_scr(engine::Context& ctx) : Level(ctx, "Tummy_scr") {
+Level11_scr::Level11_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Tummy_scr") {
   orvane::Main::rasterize_fnc(*bg_);
   arrowCircle = addLoose("ArrowCircle1_obj", "arrowCircle", 200, 100);
   arrowCircle->setMouseEnabled(false);
@@ -17,27 +14,27 @@ Level11_scr::Level11_scr(engine::Context& ctx) : Level(ctx, "Tummy_scr") {
   hand_ = make("Hand_obj", "hand");
   hand_->setMouseEnabled(false);
   hand_->setMouseChildren(false);
-  hand = hand_;
+  state_.level.hand = hand_;
   if (auto c = cursor()) {
     c->addChild(hand_);
     if (auto arrow = c->getChildByName("curs")) arrow->setVisible(false);
   }
   bar_ = addLoose("Progress_bar", "progressBar", 21, 397);
   bar_->gotoAndStop(1);
-  progressBar = bar_;
+  state_.level.progressBar = bar_;
   raiseCursor();
-  count = 0;
+  state_.level.count = 0;
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { massage(); });
 }
 
 void Level11_scr::massage() {
   auto c = cursor();
   if (!c || !rubStep(*c, *arrowCircle)) return;
-  if (Snd::getEndSound_fnc()) Snd::playSound_fnc(ctx_, 6, 2);
+  if (snd().getEndSound_fnc()) snd().playSound_fnc(6, 2);
   showProgress();
-  if (count != 150) return;
+  if (state_.level.count != 150) return;
   if (!secondPass_) {
-    count = 0;
+    state_.level.count = 0;
     secondPass_ = true;
     mirror(*arrowCircle);
     return;
@@ -45,7 +42,7 @@ void Level11_scr::massage() {
   frame_.clear();
   remove(arrowCircle);
   if (auto arrow = c->getChildByName("curs")) arrow->setVisible(true);
-  Snd::playSound_fnc(ctx_, 2);
+  snd().playSound_fnc(2);
   remove(hand_);
   remove(bar_);
   goOn();

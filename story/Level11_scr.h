@@ -6,7 +6,7 @@ namespace story {
 // The massage: a kind hand strokes round the tummy, one way and then the other.
 class Level11_scr : public Level {
  public:
-  explicit Level11_scr(engine::Context& ctx);
+  Level11_scr(engine::Context& ctx, StoryState& state);
 
  private:
   void massage();

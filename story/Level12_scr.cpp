@@ -4,11 +4,8 @@
 #include "story/orvane/Cursor.h"
 #include "story/orvane/Drag.h"
 #include "story/orvane/Main.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
-
-using orvane::Snd;
 
 namespace {
 std::shared_ptr<engine::MovieClip> headOf(const std::shared_ptr<engine::MovieClip>& queen) {
@@ -20,7 +17,7 @@ void quiet(engine::MovieClip& clip) {
 }
 }  // namespace
 
-Level12_scr::Level12_scr(engine::Context& ctx) : Level(ctx, "Background7_bkg") {
+Level12_scr::Level12_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background7_bkg") {
   for (const char* name : {"text_obj", "next_btn", "knife_obj"})
     if (auto o = child(name)) o->setVisible(false);
   addCloud(250, 100, 13);
@@ -33,28 +30,28 @@ Level12_scr::Level12_scr(engine::Context& ctx) : Level(ctx, "Background7_bkg") {
   cup->setScaleY(0.7);
   cup->setMouseChildren(false);
   raiseCursor();
-  Snd::playSound_fnc(ctx_, 9);
-  count = 0;
+  snd().playSound_fnc(9);
+  state_.level.count = 0;
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { push(); });
 }
 
 void Level12_scr::push() {
   auto c = cursor();
-  if (!c || !rubStep(*c, *arrowCircle) || count != 25) return;
-  Snd::playSound_fnc(ctx_, 5);
+  if (!c || !rubStep(*c, *arrowCircle) || state_.level.count != 25) return;
+  snd().playSound_fnc(5);
   remove(arrowCircle);
   arrowCircle = nullptr;
-  count = 0;
+  state_.level.count = 0;
   if (auto head = headOf(child("ilvana_obj"))) head->gotoAndStop(1);
-  if (auto cl = cloud.lock()) cl->gotoAndStop(14);
+  if (auto cl = state_.level.cloud.lock()) cl->gotoAndStop(14);
   frame_.clear();
-  setDrag(std::make_shared<orvane::Drag>(ctx_, cup, child("slave1_obj"), newFinger(), "right", "left"));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, state_, cup, child("slave1_obj"), newFinger(), "right", "left"));
   put_ += cup->addEventListener("PutEvent", [this](engine::Event&) { cupPut(); });
 }
 
 void Level12_scr::cupPut() {
   put_.clear();
-  Snd::playSound_fnc(ctx_, 1);
+  snd().playSound_fnc(1);
   auto midwife = child("slave1_obj");
   cup->setX(midwife->x() - cup->width());
   cup->setY(390);
@@ -62,14 +59,14 @@ void Level12_scr::cupPut() {
   candle->setMouseChildren(false);
   candle->gotoAndPlay(2);
   raiseCursor();
-  setDrag(std::make_shared<orvane::Drag>(ctx_, candle, midwife, finger_));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, state_, candle, midwife, finger_));
   put_ += candle->addEventListener("PutEvent", [this](engine::Event&) { candlePut(); });
 }
 
 void Level12_scr::candlePut() {
   put_.clear();
-  Snd::playSound_fnc(ctx_, 1);
-  Snd::playSound_fnc(ctx_, 7);
+  snd().playSound_fnc(1);
+  snd().playSound_fnc(7);
   remove(candle);
   smoke = make("Smoke_anim", "smoke");
   quiet(*smoke);
@@ -88,7 +85,7 @@ void Level12_scr::candlePut() {
   bar_->setY(397);
   bar_->gotoAndStop(1);
   bg_->addChild(bar_);
-  progressBar = bar_;
+  state_.level.progressBar = bar_;
   steam = make("Steam_obj", "steam");
   quiet(*steam);
   steam->setAlpha(0.1);
@@ -106,16 +103,16 @@ void Level12_scr::wave() {
   cup->setY(c->y());
   if (!rubStep(*cup, *arrowCircle)) return;
   steam->setAlpha(steam->alpha() + 0.008);
-  if (Snd::getEndSound_fnc()) Snd::playSound_fnc(ctx_, 6, 2);
+  if (snd().getEndSound_fnc()) snd().playSound_fnc(6, 2);
   showProgress();
-  if (count != 150) return;
-  count = 0;
+  if (state_.level.count != 150) return;
+  state_.level.count = 0;
   mirror(*arrowCircle);
   if (!secondPass_) {
     secondPass_ = true;
     return;
   }
-  Snd::playSound_fnc(ctx_, 4, 0.5);
+  snd().playSound_fnc(4, 0.5);
   frame_.clear();
   if (auto arrow = c->getChildByName("curs")) arrow->setVisible(true);
   remove(cup);

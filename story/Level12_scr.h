@@ -7,7 +7,7 @@ namespace story {
 // waved round the room.
 class Level12_scr : public Level {
  public:
-  explicit Level12_scr(engine::Context& ctx);
+  Level12_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> cup, candle, smoke, steam;
 

@@ -3,11 +3,8 @@
 #include "story/Game.h"
 #include "story/orvane/Cursor.h"
 #include "story/orvane/Drag.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
-
-using orvane::Snd;
 
 namespace {
 void quiet(engine::MovieClip& clip) {
@@ -16,7 +13,7 @@ void quiet(engine::MovieClip& clip) {
 }
 }  // namespace
 
-Level13_scr::Level13_scr(engine::Context& ctx) : Level(ctx, "Background7_bkg") {
+Level13_scr::Level13_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background7_bkg") {
   for (const char* name : {"text_obj", "next_btn", "knife_obj"})
     if (auto o = child(name)) o->setVisible(false);
   addCloud(250, 100, 13);
@@ -25,8 +22,8 @@ Level13_scr::Level13_scr(engine::Context& ctx) : Level(ctx, "Background7_bkg") {
   arrowCircle->setRotation(180);
   quiet(*arrowCircle);
   raiseCursor();
-  Snd::playSound_fnc(ctx_, 9);
-  count = 0;
+  snd().playSound_fnc(9);
+  state_.level.count = 0;
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { push(); });
 }
 
@@ -37,52 +34,52 @@ std::shared_ptr<engine::MovieClip> Level13_scr::head() const {
 
 void Level13_scr::push() {
   auto c = cursor();
-  if (!c || !rubStep(*c, *arrowCircle) || count != 25) return;
-  Snd::playSound_fnc(ctx_, 5);
+  if (!c || !rubStep(*c, *arrowCircle) || state_.level.count != 25) return;
+  snd().playSound_fnc(5);
   arrowCircle->setX(208);
   arrowCircle->setY(270);
-  count = 0;
+  state_.level.count = 0;
   if (auto h = head()) h->gotoAndStop(1);
-  if (auto cl = cloud.lock()) cl->gotoAndStop(15);
+  if (auto cl = state_.level.cloud.lock()) cl->gotoAndStop(15);
   frame_.clear();
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { breath(); });
 }
 
 void Level13_scr::breath() {
   auto c = cursor();
-  if (!c || !rubStep(*c, *arrowCircle) || count != 25) return;
-  Snd::playSound_fnc(ctx_, 5);
+  if (!c || !rubStep(*c, *arrowCircle) || state_.level.count != 25) return;
+  snd().playSound_fnc(5);
   if (auto h = head()) h->gotoAndStop(3);
-  if (auto cl = cloud.lock()) cl->setVisible(false);
+  if (auto cl = state_.level.cloud.lock()) cl->setVisible(false);
   arrowCircle->setVisible(false);
-  count = 0;
+  state_.level.count = 0;
   frame_.clear();
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { pause(); });
 }
 
 void Level13_scr::pause() {
-  if (count < 35) {
-    ++count;
+  if (state_.level.count < 35) {
+    ++state_.level.count;
     return;
   }
-  Snd::playSound_fnc(ctx_, 9);
-  count = 0;
+  snd().playSound_fnc(9);
+  state_.level.count = 0;
   frame_.clear();
   if (auto h = head()) h->gotoAndStop(1);
-  auto cl = cloud.lock();
+  auto cl = state_.level.cloud.lock();
   if (cl) cl->setVisible(true);
   arrowCircle->setVisible(true);
   ++breathCount;
   auto midwife = child("slave1_obj");
   auto queen = child("ilvana_obj");
   if (breathCount == 3 && midwife && midwife->currentFrame() == 1) {
-    Snd::playSound_fnc(ctx_, 2);
+    snd().playSound_fnc(2);
     breathCount = 0;
     if (cl) cl->gotoAndStop(15);
     if (queen) queen->gotoAndPlay(2);
     midwife->gotoAndStop(2);
   } else if (breathCount == 3 && midwife && midwife->currentFrame() == 2) {
-    Snd::playSound_fnc(ctx_, 3);
+    snd().playSound_fnc(3);
     breathCount = 0;
     arrowCircle->setVisible(false);
     if (cl) cl->gotoAndStop(16);
@@ -90,7 +87,7 @@ void Level13_scr::pause() {
     midwife->gotoAndStop(3);
     auto knife = child("knife_obj");
     knife->setVisible(true);
-    setDrag(std::make_shared<orvane::Drag>(ctx_, knife, midwife, newFinger()));
+    setDrag(std::make_shared<orvane::Drag>(ctx_, state_, knife, midwife, newFinger()));
     put_ += knife->addEventListener("PutEvent", [this](engine::Event&) { knifePut(); });
     return;
   }
@@ -99,25 +96,25 @@ void Level13_scr::pause() {
 
 void Level13_scr::knifePut() {
   put_.clear();
-  Snd::playSound_fnc(ctx_, 1);
+  snd().playSound_fnc(1);
   child("knife_obj")->setVisible(false);
-  if (auto cl = cloud.lock()) cl->gotoAndStop(17);
+  if (auto cl = state_.level.cloud.lock()) cl->gotoAndStop(17);
   candle = addLoose("Candle_obj", "candle", 501, 358);
   candle->setMouseChildren(false);
   candle->gotoAndPlay(2);
   raiseCursor();
-  setDrag(std::make_shared<orvane::Drag>(ctx_, candle, child("slave1_obj"), finger_));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, state_, candle, child("slave1_obj"), finger_));
   put_ += candle->addEventListener("PutEvent", [this](engine::Event&) { candlePut(); });
 }
 
 void Level13_scr::candlePut() {
   put_.clear();
-  Snd::playSound_fnc(ctx_, 1);
+  snd().playSound_fnc(1);
   candle->setVisible(false);
   candleAnim = addLoose("Candle_anim", "candleAnim", 190, 300);
   quiet(*candleAnim);
   raiseCursor();
-  Snd::playSound_fnc(ctx_, 7);
+  snd().playSound_fnc(7);
   put_ += candleAnim->addEventListener("EndEvent", [this](engine::Event&) { candleEnded(); });
 }
 
@@ -130,7 +127,7 @@ void Level13_scr::candleEnded() {
   knife->setVisible(true);
   if (auto c = cursor())
     if (auto arrow = c->getChildByName("curs")) arrow->setVisible(false);
-  if (auto cl = cloud.lock()) cl->setVisible(false);
+  if (auto cl = state_.level.cloud.lock()) cl->setVisible(false);
   remove(arrowCircle);
   arrowCircle = make("Arrow_obj", "arrowCircle");
   quiet(*arrowCircle);
@@ -139,7 +136,7 @@ void Level13_scr::candleEnded() {
   arrowCircle->setRotation(180);
   bg_->addChild(arrowCircle);
   bg_->setChildIndex(knife.get(), bg_->numChildren() - 1);
-  count = 0;
+  state_.level.count = 0;
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { cut(); });
 }
 
@@ -149,13 +146,13 @@ void Level13_scr::cut() {
   if (!c || !knife) return;
   knife->setX(c->x() - 15);
   knife->setY(c->y() - 15);
-  if (!rubStep(*c, *arrowCircle) || count != 25) return;
-  Snd::playSound_fnc(ctx_, 4, 0.5);
+  if (!rubStep(*c, *arrowCircle) || state_.level.count != 25) return;
+  snd().playSound_fnc(4, 0.5);
   remove(arrowCircle);
   if (auto midwife = child("slave1_obj"))
     if (auto cord = midwife->getChildByName("pupovina_obj")) cord->setVisible(false);
   knife->setVisible(false);
-  if (auto cl = cloud.lock()) {
+  if (auto cl = state_.level.cloud.lock()) {
     cl->setVisible(true);
     cl->gotoAndStop(18);
   }

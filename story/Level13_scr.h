@@ -7,7 +7,7 @@ namespace story {
 // brought to the midwife, the candle's warm light, and the cord cut.
 class Level13_scr : public Level {
  public:
-  explicit Level13_scr(engine::Context& ctx);
+  Level13_scr(engine::Context& ctx, StoryState& state);
 
   int breathCount = 0;
   std::shared_ptr<engine::MovieClip> candle, candleAnim;

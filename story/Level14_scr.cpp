@@ -2,15 +2,12 @@
 
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
 
-using orvane::Snd;
-
-Level14_scr::Level14_scr(engine::Context& ctx) : Level(ctx, "Background8_bkg") {
-  Snd::playSound_fnc(ctx_, 10);
-  Snd::playSound_fnc(ctx_, 11);
+Level14_scr::Level14_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background8_bkg") {
+  snd().playSound_fnc(10);
+  snd().playSound_fnc(11);
   if (auto baby = child("child_obj")) baby->gotoAndPlay(1);
   hearts = addLoose("Hearts_obj", "hearts", 0, 0);
   hearts->setMouseEnabled(false);
@@ -23,9 +20,9 @@ Level14_scr::Level14_scr(engine::Context& ctx) : Level(ctx, "Background8_bkg") {
   press_ += again->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
     press_.clear();
     remove(hearts);
-    Snd::stopAllSounds_fnc(ctx_, true);
-    Game::levelId = 0;
-    levelStart_fnc(ctx_);
+    snd().stopAllSounds_fnc(true);
+    state_.game.levelId = 0;
+    levelStart_fnc();
   });
 }
 

@@ -6,7 +6,7 @@ namespace story {
 // The celebration. Play again builds the procession anew; the same press then reaches the host.
 class Level14_scr : public Level {
  public:
-  explicit Level14_scr(engine::Context& ctx);
+  Level14_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> hearts;
 };

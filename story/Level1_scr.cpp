@@ -1,10 +1,9 @@
 #include "story/Level1_scr.h"
 
-#include "story/orvane/Snd.h"
 
 namespace story {
 
-Level1_scr::Level1_scr(engine::Context& ctx) : Level(ctx, "Background1_bkg") {
+Level1_scr::Level1_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background1_bkg") {
   bg_->gotoAndPlay(1);
   frame_ += everyFrame([this] { watch(); });
 }
@@ -13,7 +12,7 @@ void Level1_scr::watch() {
   // The heralds raise their trumpets on frame 50.
   if (bg_->currentFrame() == 50 && !fanfare_) {
     fanfare_ = true;
-    orvane::Snd::playSound_fnc(ctx_, 8, 3);
+    snd().playSound_fnc(8, 3);
   }
   if (bg_->currentFrame() != bg_->totalFrames()) return;
   frame_.clear();

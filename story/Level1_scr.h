@@ -6,7 +6,7 @@ namespace story {
 // The procession: the palanquin comes in to a fanfare; Next shows when it has arrived.
 class Level1_scr : public Level {
  public:
-  explicit Level1_scr(engine::Context& ctx);
+  Level1_scr(engine::Context& ctx, StoryState& state);
 
  private:
   void watch();

@@ -6,7 +6,7 @@ namespace story {
 // The smoking cup: four phrases, eight things to find, the torch lit at the fire, then the cup.
 class Level2_scr : public Level {
  public:
-  explicit Level2_scr(engine::Context& ctx);
+  Level2_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> cupAnim, torch, smoke;
 

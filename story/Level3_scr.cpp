@@ -5,13 +5,10 @@
 #include "story/orvane/Cursor.h"
 #include "story/orvane/IMath.h"
 #include "story/orvane/Main.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
 
-using orvane::Snd;
-
-Level3_scr::Level3_scr(engine::Context& ctx) : Level(ctx, "Background2_bkg") {
+Level3_scr::Level3_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background2_bkg") {
   bg_->gotoAndStop(1);
   if (auto next = child("next_btn")) next->setVisible(false);
   steam = make("Steam_obj", "steam");
@@ -27,7 +24,7 @@ Level3_scr::Level3_scr(engine::Context& ctx) : Level(ctx, "Background2_bkg") {
   smoke->setY(-smoke->height());
   cup->addChild(smoke);
   cup->setMouseChildren(false);
-  count = 0;
+  state_.level.count = 0;
   if (auto g = game()) {
     press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { press(); });
     press_ += g->addEventListener(engine::MouseEvent::MOUSE_UP, [this](engine::Event&) { release(); });
@@ -79,15 +76,15 @@ void Level3_scr::fly() {
 }
 
 void Level3_scr::counted() {
-  if (Snd::getEndSound_fnc()) Snd::playSound_fnc(ctx_, 6, 2);
+  if (snd().getEndSound_fnc()) snd().playSound_fnc(6, 2);
   steam->setAlpha(steam->alpha() + 0.01);
-  switch (count) {
+  switch (state_.level.count) {
     case 40:
-      Snd::playSound_fnc(ctx_, 1);
+      snd().playSound_fnc(1);
       mirror(*arrowCircle);
       break;
     case 80:
-      Snd::playSound_fnc(ctx_, 1);
+      snd().playSound_fnc(1);
       remove(arrowCircle);
       arrowCircle = addLoose("Arrow_obj", "arrowCircle", 280, 300);
       arrowCircle->setMouseEnabled(false);
@@ -95,19 +92,19 @@ void Level3_scr::counted() {
       raiseCursor();
       break;
     case 100:
-      Snd::playSound_fnc(ctx_, 1);
+      snd().playSound_fnc(1);
       arrowCircle->setRotation(180);
       break;
     case 120:
-      Snd::playSound_fnc(ctx_, 1);
+      snd().playSound_fnc(1);
       arrowCircle->setRotation(90);
       break;
     case 140:
-      Snd::playSound_fnc(ctx_, 1);
+      snd().playSound_fnc(1);
       arrowCircle->setRotation(270);
       break;
     case 160: {
-      Snd::playSound_fnc(ctx_, 2);
+      snd().playSound_fnc(2);
       remove(arrowCircle);
       arrowCircle = nullptr;
       carrying_ = false;

@@ -7,7 +7,7 @@ namespace story {
 // garden. A press on the cup while it flies home picks it up again: carrying wins.
 class Level3_scr : public Level {
  public:
-  explicit Level3_scr(engine::Context& ctx);
+  Level3_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> cup, steam, smoke;
   int returnX = 15, returnY = 350;

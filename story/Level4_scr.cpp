@@ -3,13 +3,10 @@
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
 #include "story/orvane/Drag.h"
-#include "story/orvane/Snd.h"
 
 namespace story {
 
-using orvane::Snd;
-
-Level4_scr::Level4_scr(engine::Context& ctx) : Level(ctx, "Background2_bkg") {
+Level4_scr::Level4_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background2_bkg") {
   bg_->gotoAndStop(1);
   if (auto next = child("next_btn")) next->setVisible(false);
   auto queen = child("ilvana_obj");
@@ -17,21 +14,21 @@ Level4_scr::Level4_scr(engine::Context& ctx) : Level(ctx, "Background2_bkg") {
   if (!queen || !ank || !statue) return;
   bg_->setChildIndex(ank.get(), bg_->getChildIndex(queen.get()));
   bg_->setChildIndex(statue.get(), bg_->getChildIndex(queen.get()));
-  setDrag(std::make_shared<orvane::Drag>(ctx_, ank, queen, newFinger()));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, state_, ank, queen, newFinger()));
   put_ += ank->addEventListener("PutEvent", [this](engine::Event&) { ankPut(); });
 }
 
 void Level4_scr::ankPut() {
-  Snd::playSound_fnc(ctx_, 1);
+  snd().playSound_fnc(1);
   put_.clear();
   remove(child("ank_obj"));
   auto statue = child("statue_obj");
-  setDrag(std::make_shared<orvane::Drag>(ctx_, statue, child("ilvana_obj"), finger_));
+  setDrag(std::make_shared<orvane::Drag>(ctx_, state_, statue, child("ilvana_obj"), finger_));
   put_ += statue->addEventListener("PutEvent", [this](engine::Event&) { statuePut(); });
 }
 
 void Level4_scr::statuePut() {
-  Snd::playSound_fnc(ctx_, 1);
+  snd().playSound_fnc(1);
   put_.clear();
   remove(child("statue_obj"));
   auto priest = child("priest1_obj");
@@ -40,13 +37,13 @@ void Level4_scr::statuePut() {
   c->setY(priest->y() - c->height());
   bg_->addChild(c);
   c->gotoAndStop(6);
-  cloud = c;
+  state_.level.cloud = c;
   if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { blessed(); });
 }
 
 void Level4_scr::blessed() {
   press_.clear();
-  if (auto c = cloud.lock()) c->gotoAndStop(7);
+  if (auto c = state_.level.cloud.lock()) c->gotoAndStop(7);
   auto next = child("next_btn");
   next->setVisible(true);
   nextBtn = next;

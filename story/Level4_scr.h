@@ -6,7 +6,7 @@ namespace story {
 // Gifts for the queen, the priest's blessing, and the palanquin that carries her off.
 class Level4_scr : public Level {
  public:
-  explicit Level4_scr(engine::Context& ctx);
+  Level4_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> palanqAnim;
 

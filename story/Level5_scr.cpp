@@ -4,17 +4,17 @@
 
 namespace story {
 
-Level5_scr::Level5_scr(engine::Context& ctx) : Level(ctx, "Background3_bkg") {
+Level5_scr::Level5_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background3_bkg") {
   bg_->gotoAndStop(1);
-  count = 1;
+  state_.level.count = 1;
   auto next = child("next_btn");
   if (!next) return;
   nextBtn = next;
   next_ += next->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event& e) {
     e.stopPropagation();
-    ++count;
-    if (count <= bg_->totalFrames()) {
-      bg_->gotoAndStop(count);
+    ++state_.level.count;
+    if (state_.level.count <= bg_->totalFrames()) {
+      bg_->gotoAndStop(state_.level.count);
       return;
     }
     next_.clear();

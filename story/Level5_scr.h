@@ -6,7 +6,7 @@ namespace story {
 // Picture pages: one Next press a page; the press on the last page goes on.
 class Level5_scr : public Level {
  public:
-  explicit Level5_scr(engine::Context& ctx);
+  Level5_scr(engine::Context& ctx, StoryState& state);
 };
 
 }  // namespace story

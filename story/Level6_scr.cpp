@@ -5,7 +5,7 @@
 
 namespace story {
 
-Level6_scr::Level6_scr(engine::Context& ctx) : Level(ctx, "Background4_bkg") {
+Level6_scr::Level6_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background4_bkg") {
   auto queen = child("ilvana_obj");
   auto c = make("Cloud_obj", "cloud");
   if (queen) {
@@ -14,10 +14,10 @@ Level6_scr::Level6_scr(engine::Context& ctx) : Level(ctx, "Background4_bkg") {
   }
   bg_->addChild(c);
   c->gotoAndStop(8);
-  cloud = c;
+  state_.level.cloud = c;
   if (auto g = game())
     press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) {
-      auto c = cloud.lock();
+      auto c = state_.level.cloud.lock();
       if (!c) return;
       c->nextFrame();
       if (c->currentFrame() != 10) return;

@@ -6,7 +6,7 @@ namespace story {
 // The queen speaks: two presses show her two further phrases, then Next.
 class Level6_scr : public Level {
  public:
-  explicit Level6_scr(engine::Context& ctx);
+  Level6_scr(engine::Context& ctx, StoryState& state);
 };
 
 }  // namespace story

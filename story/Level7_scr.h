@@ -6,7 +6,7 @@ namespace story {
 // Seven gifts hidden in the hall.
 class Level7_scr : public Level {
  public:
-  explicit Level7_scr(engine::Context& ctx);
+  Level7_scr(engine::Context& ctx, StoryState& state);
 };
 
 }  // namespace story

@@ -6,7 +6,7 @@ namespace story {
 // A gift carried to the queen.
 class Level8_scr : public Level {
  public:
-  explicit Level8_scr(engine::Context& ctx);
+  Level8_scr(engine::Context& ctx, StoryState& state);
 
   std::shared_ptr<engine::MovieClip> gift;
 };

@@ -2,7 +2,7 @@
 
 namespace story {
 
-Level9_scr::Level9_scr(engine::Context& ctx) : Level(ctx, "Background6_bkg") {
+Level9_scr::Level9_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background6_bkg") {
   addCloud(10, 67, 11);
   listenNext();
 }

@@ -6,7 +6,7 @@ namespace story {
 // Evening: the servant says the baby is coming soon.
 class Level9_scr : public Level {
  public:
-  explicit Level9_scr(engine::Context& ctx);
+  Level9_scr(engine::Context& ctx, StoryState& state);
 };
 
 }  // namespace story

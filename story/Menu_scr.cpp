@@ -4,7 +4,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
-#include "story/Level.h"
+#include "story/SceneHost.h"
 
 namespace story {
 
@@ -23,11 +23,11 @@ void Menu_scr::onStage(engine::Event& e) {
 
 void Menu_scr::onPlay(engine::Event&) {
   auto keep = self();
-  auto game = Game::gameLink.lock();
+  auto* game = Game::holding(*this);
   if (auto* p = parent()) p->removeChild(this);
   if (!game) return;
-  auto host = std::make_shared<Level>(ctx_);
-  Game::level = host;
+  auto host = std::make_shared<SceneHost>(ctx_, game->sharedState());
+  game->state().game.level = host;
   game->addChild(host);
 }
 

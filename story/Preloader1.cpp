@@ -7,7 +7,8 @@
 
 namespace story {
 
-Preloader1::Preloader1(engine::Context& ctx) : engine::MovieClip(ctx, ctx.art().timeline("Preloader1")) {
+Preloader1::Preloader1(engine::Context& ctx, std::shared_ptr<orvane::SndPersisting> persisting)
+    : engine::MovieClip(ctx, ctx.art().timeline("Preloader1")) {
   setName("preloader");
   stop();
   gotoAndStop(2);
@@ -15,7 +16,7 @@ Preloader1::Preloader1(engine::Context& ctx) : engine::MovieClip(ctx, ctx.art().
     if (auto* obj = dynamic_cast<engine::DisplayObject*>(e.target())) orvane::Main::keepPicturesAsLayers(*obj);
   });
   orvane::Main::keepPicturesAsLayers(*this);
-  addChild(std::make_shared<Game>(ctx));
+  addChild(std::make_shared<Game>(ctx, std::move(persisting)));
 }
 
 }  // namespace story

@@ -21,7 +21,12 @@ void add(engine::ClassRegistry& registry, const char* name) {
 }  // namespace
 
 void registerStoryClasses(engine::ClassRegistry& registry) {
-  add<Preloader1>(registry, "Preloader1");
+  // The registration lives as long as its engine, past every visit: it holds the sound's
+  // switches that the next visit keeps.
+  auto persisting = std::make_shared<orvane::SndPersisting>();
+  registry.registerClass("Preloader1", [persisting](engine::Context& c) {
+    return std::make_shared<Preloader1>(c, persisting);
+  });
   add<Menu_scr>(registry, "Menu_scr");
   add<Play_btn>(registry, "Play_btn");
   add<Palanquin_anim>(registry, "Palanquin_anim");

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "story/Game.h"
+#include "story/StoryState.h"
 
 namespace story {
 
 // The fourteen scene classes, in story order.
-std::vector<Game::SceneClass> sceneClasses();
+std::vector<SceneClass> sceneClasses();
 
 }  // namespace story

@@ -12,7 +12,7 @@ void Device::openURL(const std::string& url) {
   if (!gate_) return openNow(url);
   // Copy first: the gate may install another gate while it runs.
   auto gate = gate_;
-  guarded([&] { gate(url, [this, url] { openNow(url); }); });
+  guarded([&] { gate(url, [this, url] { openNow(url); }); }, [&] { return "the gate before " + url; });
 }
 
 void Device::setUrlGate(UrlGate gate) { gate_ = std::move(gate); }
@@ -24,7 +24,7 @@ void Device::openNow(const std::string& url) {
   auto opener = opener_;
   guarded([&] {
     if (!opener(url)) reportError("could not open the address " + url);
-  });
+  }, [&] { return "opening " + url; });
 }
 
 void Device::setUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -8,11 +8,16 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/PlainFile.h"
+
 #ifdef _WIN32
 #include <cstdio>
 #else
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -56,13 +61,50 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& bytes
   return !ec;
 }
 #else
+// Past the file-size limit (ulimit -f) a write raises SIGXFSZ, whose default ends the process
+// (and leaves the temporary file behind); ignored, the write fails with EFBIG and is reported
+// as a failed save. A handler someone else installed is left alone.
+void ignoreFileSizeSignal() {
+  static const bool done = [] {
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)done;
+}
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+// The temporary files of writes cut short: ".NAME.json.tmp-XXXXXX" that no live writer holds.
+// A writer holds a lock on its temporary file from the moment it makes it, and the system drops
+// the lock with the process, so a file whose lock can be taken belongs to nobody.
+void removeStaleTemporaries(const std::filesystem::path& directory) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(directory, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.size() < 2 || name[0] != '.' || name.find(std::string(".json") + kTemporaryMark) == std::string::npos)
+      continue;
+    int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
 // The bytes go to a fresh temporary file beside the target, reach the disk, and only then
 // replace the target by rename, which is atomic within one directory: a crash leaves either
 // the old file or the new one, never a mix.
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
-  std::string tmpName = (file.parent_path() / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  ignoreFileSizeSignal();
+  std::string tmpName =
+      (file.parent_path() / ("." + file.filename().string() + kTemporaryMark + "XXXXXX")).string();
   int fd = ::mkstemp(tmpName.data());
   if (fd < 0) return false;
+  // Ours while we live: removeStaleTemporaries leaves it alone.
+  ::flock(fd, LOCK_EX | LOCK_NB);
   bool ok = true;
   size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -125,19 +167,31 @@ nlohmann::json& LocalRecord::data() {
 
 void LocalRecord::load() {
   data_ = nlohmann::json::object();
+  found_ = Found::Nothing;
   if (file_.empty()) return;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return;
-  damaged_ = true;
-  if (nestingDepth(text) > LocalStore::kMaxDepth) return;
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!parsed.is_object()) return;
+  PlainFileRead file = readPlainFile(file_, LocalStore::kMaxFileBytes);
+  switch (file.outcome) {
+    case PlainFileRead::Outcome::Missing: return;
+    case PlainFileRead::Outcome::Failed:
+      found_ = Found::Unreadable;
+      why_ = file.why;
+      return;
+    case PlainFileRead::Outcome::NotAFile:
+    case PlainFileRead::Outcome::TooLarge: return damaged(file.why);
+    case PlainFileRead::Outcome::Read: break;
+  }
+  if (nestingDepth(file.text) > LocalStore::kMaxDepth)
+    return damaged("it nests deeper than " + std::to_string(LocalStore::kMaxDepth) + " levels");
+  nlohmann::json parsed = nlohmann::json::parse(file.text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return damaged("it is not readable JSON");
+  if (!parsed.is_object()) return damaged("it holds no record");
   data_ = std::move(parsed);
-  damaged_ = false;
+  found_ = Found::Record;
+}
+
+void LocalRecord::damaged(std::string why) {
+  found_ = Found::Damaged;
+  why_ = std::move(why);
 }
 
 bool LocalRecord::flush() {
@@ -153,13 +207,18 @@ bool LocalRecord::flush() {
 
 bool LocalRecord::write(std::string* why) {
   nlohmann::json& d = data();
+  if (found_ == Found::Unreadable) {
+    // Whatever it holds may be the child's progress: never replace what we could not read.
+    *why = file_.filename().string() + " could not be read (" + why_ + ") and is left as it is";
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   if (ec) {
     *why = ec.message();
     return false;
   }
-  if (damaged_) {
+  if (found_ == Found::Damaged) {
     // What could not be read may still be mended by hand: it goes aside, not away.
     std::filesystem::path kept = file_;
     kept += ".damaged";
@@ -168,24 +227,33 @@ bool LocalRecord::write(std::string* why) {
       *why = "cannot keep the damaged " + file_.filename().string() + ": " + ec.message();
       return false;
     }
-    damaged_ = false;
+    found_ = Found::Nothing;
   }
   // Replace bad UTF-8 rather than throw: a flush must never take the app down.
   std::string bytes = d.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (writeAtomically(file_, bytes)) return true;
-  *why = std::strerror(errno);
+  if (writeAtomically(file_, bytes)) {
+    found_ = Found::Record;
+    return true;
+  }
+  *why = systemError(errno);
   return false;
 }
 
 bool LocalRecord::clear() {
   data_ = nlohmann::json::object();
   if (file_.empty()) return true;
+  if (found_ == Found::Unreadable) return false;
   std::error_code ec;
   std::filesystem::remove(file_, ec);
+  if (!ec) found_ = Found::Nothing;
   return !ec;
 }
 
-LocalStore::LocalStore(std::filesystem::path directory) : directory_(std::move(directory)), warnings_(&std::cerr) {}
+LocalStore::LocalStore(std::filesystem::path directory) : directory_(std::move(directory)), warnings_(&std::cerr) {
+#ifndef _WIN32
+  if (!directory_.empty()) removeStaleTemporaries(directory_);
+#endif
+}
 
 void LocalStore::cannotWrite(const std::string& why) {
   if (warned_) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <map>
@@ -28,8 +29,22 @@ class LocalRecord {
   // says so once. A memory-only record has nothing to write and returns true. A file that was
   // damaged when read is first kept beside as NAME.json.damaged.
   bool flush();
-  // Empties the record and removes its file. Returns false if the file could not be removed.
+  // Empties the record and removes its file. Returns false if the file could not be removed,
+  // or was left because it could not be read.
   bool clear();
+
+  // What the first read of the record's file found.
+  enum class Found {
+    Nothing,     // no file (or a memory-only store): the record starts empty
+    Record,      // the record as it was saved
+    Damaged,     // a file that holds no record; it is kept as NAME.json.damaged at the next write
+    Unreadable,  // a file the system would not let us read: it is left as it is and never
+                 // written over or removed, so this record is not saved in this run
+  };
+  Found found() const { return found_; }
+  // For Damaged and Unreadable, why, in words that sit inside a sentence: "it is not a regular
+  // file", "it is larger than 4 MB", "it is not readable JSON", "permission denied".
+  const std::string& why() const { return why_; }
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
@@ -40,6 +55,7 @@ class LocalRecord {
   friend class LocalStore;
   LocalRecord(LocalStore& store, std::string name, std::string path, std::filesystem::path file);
   void load();
+  void damaged(std::string why);
   bool write(std::string* why);
 
   LocalStore& store_;
@@ -48,13 +64,21 @@ class LocalRecord {
   std::string path_;
   std::filesystem::path file_;
   nlohmann::json data_ = nlohmann::json::object();
-  bool damaged_ = false;  // the file held no readable record: keep it before the first write
+  Found found_ = Found::Nothing;
+  std::string why_;
 };
 
 // A local key-value store of named records, one JSON file per (name, path) in one directory.
-// Nothing here throws on bad files: a missing, unreadable or corrupt file (also one nested
-// deeper than kMaxDepth, which writing back would overflow the stack on) reads as an empty
-// record, so a damaged save never stops the app; the damaged file is kept at the next save.
+// Nothing here throws on bad files: a missing, unreadable or corrupt file reads as an empty
+// record, so a damaged save never stops the app, and LocalRecord::found() says what was there.
+// Only a regular file of at most kMaxFileBytes, nested at most kMaxDepth deep, is read: a link
+// to /dev/zero or a pipe in a record's place is refused at once rather than read for ever or
+// waited on, and a file nested deeper would overflow the stack when written back.
+//
+// Writes go through a temporary file renamed over the record's; the temporaries of writes cut
+// short (the process killed) are removed when a store opens its directory. A write past the
+// process's file-size limit fails like one on a full disk: the store ignores SIGXFSZ, which
+// would otherwise end the process, for the whole process.
 class LocalStore {
  public:
   // Records live in directory (created when first needed); an empty path keeps everything in
@@ -62,6 +86,8 @@ class LocalStore {
   explicit LocalStore(std::filesystem::path directory = {});
   // How deep arrays and objects may nest in a record's file; a save holds a few levels.
   static constexpr int kMaxDepth = 64;
+  // How long a record's file may be; a save is a few kilobytes.
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
   LocalStore(const LocalStore&) = delete;
   LocalStore& operator=(const LocalStore&) = delete;
   ~LocalStore();

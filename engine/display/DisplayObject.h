@@ -124,6 +124,7 @@ class DisplayObject : public EventDispatcher {
   void invalidate();
 
   EventDispatcher* dispatchParent() const override;
+  std::string describe() const override { return EventDispatcher::describe() + " \"" + name_ + "\""; }
 
   // The engine this object belongs to: given when it was made by class lookup, else taken from
   // the first container it was added to; null while it belongs to none (or its engine is gone).

@@ -25,6 +25,7 @@ bool InputRecorder::startRecording(const std::vector<std::string>& header, const
   recording_ = true;
   script_.clear();
   framesWritten_ = engine_.frameCount();
+  replayedToMicros_ = engine_.clock().nowMicros();
   for (const auto& line : header) write(line);
   return true;
 }
@@ -43,7 +44,11 @@ void InputRecorder::write(const std::string& line) {
 
 void InputRecorder::writeFrames() {
   int64_t frames = engine_.frameCount() - framesWritten_;
-  if (frames > 0) write("frames " + std::to_string(frames));
+  if (frames > 0) {
+    write("frames " + std::to_string(frames));
+    // Frames fall on exact multiples of the frame interval (Engine::scheduleFrame).
+    replayedToMicros_ = static_cast<int64_t>(engine_.frameCount() * (1e6 / engine_.frameRate()) + 0.5);
+  }
   framesWritten_ = engine_.frameCount();
 }
 
@@ -64,16 +69,19 @@ void InputRecorder::pointerMove(Point p) {
 
 void InputRecorder::keyDown(unsigned code) {
   if (recording_) writeFrames(), write("keydown " + std::to_string(code));
+  if (watch_.key) watch_.key(code, true);
   engine_.stage().keyDown(code);
 }
 
 void InputRecorder::keyUp(unsigned code) {
   if (recording_) writeFrames(), write("keyup " + std::to_string(code));
+  if (watch_.key) watch_.key(code, false);
   engine_.stage().keyUp(code);
 }
 
 void InputRecorder::deactivate() {
   if (recording_) writeFrames(), write("deactivate");
+  if (watch_.focusLost) watch_.focusLost();
   engine_.device().deactivate();
 }
 
@@ -93,6 +101,7 @@ void InputRecorder::advance(double ms) {
   engine_.scheduler().runUntil(engine_.clock().nowMicros() + micros);
   // The frames the wait ran are in its line.
   framesWritten_ = engine_.frameCount();
+  replayedToMicros_ = engine_.clock().nowMicros();
 }
 
 const std::string& InputRecorder::scriptSoFar() {
@@ -103,6 +112,10 @@ const std::string& InputRecorder::scriptSoFar() {
 void InputRecorder::finish() {
   if (!recording_) return;
   writeFrames();
+  // A window runs on past its last frame (timers between frames): the replay does too.
+  if (int64_t rest = engine_.clock().nowMicros() - replayedToMicros_; rest > 0)
+    write("wait " + formatNumber(static_cast<double>(rest) / 1000.0));
+  write(kEndLine);
   if (file_.is_open()) file_.close();
   recording_ = false;
 }

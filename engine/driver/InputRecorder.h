@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,23 @@ class InputRecorder {
   // The recording so far, ending with the frames run since its last input (written to the
   // file too).
   const std::string& scriptSoFar();
-  // Ends the recording with the frames run since its last input; input after it passes on
-  // unwritten.
+  // Ends the recording with the frames run since its last input, a wait for the time past the
+  // last of them, and the end line; input after it passes on unwritten.
   void finish();
+
+  // Hears every key as it arrives (code, down) and every loss of the focus, before the stage,
+  // which gives keys to nobody while a modal object stands on it: for what must answer a key
+  // whatever is shown (a parent's way out). One watch at a time; empty functions end it.
+  struct KeyWatch {
+    std::function<void(unsigned code, bool down)> key;
+    std::function<void()> focusLost;
+  };
+  void setKeyWatch(KeyWatch watch) { watch_ = std::move(watch); }
+
+  // The line a recording's start-up lines hold to say it is one, and the line it ends with:
+  // a replay of a recording without its last line knows it was cut off.
+  static constexpr const char* kRecordingLine = "recording";
+  static constexpr const char* kEndLine = "done";
 
   // A number as a recording writes it: the shortest text that reads back as the same double.
   static std::string formatNumber(double n);
@@ -64,6 +79,8 @@ class InputRecorder {
   std::string script_;
   std::ofstream file_;
   int64_t framesWritten_ = 0;  // the engine's frame count when the last line was written
+  int64_t replayedToMicros_ = 0;  // where a replay of the lines so far leaves the clock
+  KeyWatch watch_;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kCommands =
     "frames, wait, down, up, move, click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
-    "screenshot, print, expect, until, repeat, end";
+    "screenshot, print, expect, until, repeat, end, done";
 
 std::string joined(const std::vector<std::string>& words) {
   std::string s;
@@ -98,11 +98,23 @@ ScriptDriver::ScriptDriver(Engine& engine, std::shared_ptr<DisplayObject> root)
 int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
   std::string text;
   int number = 0;
+  // A recording's last line may have been cut anywhere: without its end of line it is not run.
+  auto cut = [&] { return recording_ && script.eof(); };
+  bool dropped = false;
   // Lines are read as they run, so a script piped in can be written as it goes; a repeat is
   // read to its end before it runs.
   while (std::getline(script, text)) {
     number++;
     if (skipped(text)) continue;
+    if (cut()) {
+      dropped = true;
+      continue;
+    }
+    if (done_) {
+      err << "line " << number << ": nothing may follow \"" << InputRecorder::kEndLine
+          << "\", the end of a recording: remove the lines after it\n";
+      return kBroken;
+    }
     std::vector<SourceLine> block{{number, text}};
     if (commandOf(text) == "repeat") {
       int depth = 1;
@@ -111,6 +123,11 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
         if (skipped(text)) continue;
         std::string command = commandOf(text);
         depth += command == "repeat" ? 1 : command == "end" ? -1 : 0;
+        if (depth > kMaxRepeatDepth) {
+          err << "line " << number << ": repeats nested too deeply: at most " << kMaxRepeatDepth
+              << " may stand inside each other\n";
+          return kBroken;
+        }
         block.push_back({number, text});
       }
       if (depth > 0) {
@@ -120,6 +137,12 @@ int ScriptDriver::run(std::istream& script, std::ostream& out, std::ostream& err
     }
     int status = runBlock(block, 0, block.size(), out, err);
     if (status != kPassed) return status;
+  }
+  if (recording_ && !done_) {
+    err << "line " << number << ": the recording is cut off: it ends without its last line \""
+        << InputRecorder::kEndLine << "\" (the run that wrote it stopped, or the file was cut); it replayed "
+        << (dropped ? "up to the line before, the last being cut" : "to its last line") << "\n";
+    return kBroken;
   }
   return kPassed;
 }
@@ -187,6 +210,10 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
   const auto& args = line.args;
 
   if (ScriptHeader::isDirective(command)) {
+    if (command == InputRecorder::kRecordingLine && headerOpen_) {
+      if (!args.empty()) return broken(line, command + " takes nothing after it");
+      recording_ = true;
+    }
     if (headerOpen_) return kPassed;
     return broken(line, command + " belongs at the top of the script, before the first command: the app reads it "
                                   "before it starts");
@@ -220,6 +247,11 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
       input_.deactivate();
     else
       input_.activate();
+    return kPassed;
+  }
+  if (command == InputRecorder::kEndLine) {
+    if (!args.empty()) return broken(line, command + " takes nothing after it");
+    done_ = true;
     return kPassed;
   }
   if (command == "view") return view(line);

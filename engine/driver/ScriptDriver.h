@@ -42,11 +42,16 @@ class DisplayObject;
 //   until EXPR OP VALUE [MAX_FRAMES]         runs frames, one at a time, until the comparison
 //                                            holds (none if it holds already), at most
 //                                            MAX_FRAMES (kUntilFrames unless given)
-//   repeat N ... end                         runs the lines between N times; repeats nest; a
-//                                            repeat is read to its end before it runs
-//   seed N | set KEY=VALUE | mute | demo NAME   start-up directives (ScriptHeader.h): allowed
+//   repeat N ... end                         runs the lines between N times; repeats nest, at
+//                                            most kMaxRepeatDepth deep; a repeat is read to its
+//                                            end before it runs
+//   done                                     the end of a recording: nothing may follow it
+//   seed N | set KEY=VALUE | mute | demo NAME | recording
+//                                            start-up directives (ScriptHeader.h): allowed
 //                                            only before the first command, and skipped here,
-//                                            since the app has read them before it started
+//                                            since the app has read them before it started;
+//                                            but recording says the script is a recording,
+//                                            which must end with done
 // A pointer target T (also FROM, TO) is "X Y" in stage coordinates or a PATH (see pointFor),
 // either followed by "+ DX DY", an offset in stage pixels. A gesture finds its points once, at
 // its start, and is the same as the lines it stands for, frame for frame.
@@ -58,7 +63,10 @@ class DisplayObject;
 // time, after the same with " within MAX_FRAMES frames" added;
 // kBroken at the first line that cannot run (an unknown command, bad syntax, a pointer target
 // or probe that does not exist, a repeat without its end, a start-up directive after a
-// command), after writing "line N: what is wrong and what to write" to err.
+// command, repeats nested too deeply, anything but blanks and comments after done), after
+// writing "line N: what is wrong and what to write" to err; and kBroken for a recording cut
+// off: one that reaches its end without done (its last line is not run when it lacks its end
+// of line, since it may have been cut inside), after replaying what it holds.
 // Either, inside a repeat, is followed by a line "  in round R of N of the repeat on line L" for
 // each repeat around it.
 // An expect on something the state lacks now (a removed object's x) fails, and an until waits
@@ -73,6 +81,9 @@ class ScriptDriver {
   static constexpr long long kMaxWaitMs = 86400000;
   // How many frames an until waits at most when its line gives no limit: 30 seconds.
   static constexpr int kUntilFrames = 900;
+  // How many repeats may stand inside each other: deeper is no script a person writes, and
+  // would run the driver out of stack.
+  static constexpr int kMaxRepeatDepth = 100;
   // A gesture's defaults: frames of a drag, frames and radius of a rub, steps of a rub's turn.
   static constexpr int kDragFrames = 10, kRubFrames = 60, kRubSteps = 12;
   static constexpr double kRubRadius = 12;
@@ -146,6 +157,8 @@ class ScriptDriver {
   Probes probes_;
   InputRecorder input_;
   bool headerOpen_ = true;  // no command has run yet, so start-up directives may still come
+  bool recording_ = false;  // the script said it is a recording: it must end with done
+  bool done_ = false;       // a done line has run
 };
 
 // Runs the script in file (standard input for "-") with a ScriptDriver on engine and root,

@@ -14,7 +14,7 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 bool ScriptHeader::isDirective(const std::string& command) {
-  return command == "seed" || command == "set" || command == "mute" || command == "demo";
+  return command == "seed" || command == "set" || command == "mute" || command == "demo" || command == "recording";
 }
 
 ScriptHeader ScriptHeader::read(std::istream& in, std::string* consumed) {

@@ -11,11 +11,13 @@ namespace engine {
 //   set KEY=VALUE     one setting, as --set KEY=VALUE (the rest of the line is KEY=VALUE)
 //   mute              the sound volume starts at 0, as --mute
 //   demo NAME         a demonstration instead of the phone, as --demo NAME
+//   recording         the script is a recording, which ends with the line "done"; nothing for
+//                     the app to start differently
 // Every recording starts with them; blank lines and comments may stand between them.
 struct ScriptHeader {
   struct Directive {
     int line;           // its line number in the script
-    std::string name;   // seed, set, mute or demo
+    std::string name;   // seed, set, mute, demo or recording
     std::string value;  // the rest of the line, trimmed (empty for mute)
   };
   std::vector<Directive> directives;

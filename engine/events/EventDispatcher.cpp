@@ -1,6 +1,13 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 #include "engine/events/ErrorReporter.h"
 
@@ -17,7 +24,14 @@ class EventDispatcher::ListenerLink : public Connection::Link {
       : table_(std::move(table)), id_(id), alive_(std::move(alive)) {}
   void end() noexcept override {
     if (!*alive_) return;
-    if (auto table = table_.lock()) guarded([&] { table->owner->removeById(id_); });
+    auto table = table_.lock();
+    if (!table) return;
+    // Ending a connection never throws: not even out of memory, which it cannot pass on from here.
+    try {
+      guarded([&] { table->owner->removeById(id_); }, "ending a listener's connection");
+    } catch (...) {
+      *alive_ = false;
+    }
   }
   bool live() const noexcept override { return *alive_; }
 
@@ -26,6 +40,16 @@ class EventDispatcher::ListenerLink : public Connection::Link {
   ListenerId id_;
   std::shared_ptr<bool> alive_;
 };
+
+std::string EventDispatcher::describe() const {
+  const char* raw = typeid(*this).name();
+#if defined(__GNUG__)
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+  if (status == 0 && plain) return plain.get();
+#endif
+  return raw;
+}
 
 EventDispatcher::~EventDispatcher() {
   if (!table_) return;
@@ -123,7 +147,8 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   event.currentTarget_ = this;
   for (auto& [fn, alive] : snapshot) {
     if (!*alive) continue;
-    guarded([&event, &listener = *fn] { listener(event); });  // clang 14 cannot capture a binding
+    // clang 14 cannot capture a binding
+    guarded([&event, &listener = *fn] { listener(event); }, [&event] { return describeListener(event); });
     if (event.stoppedImmediately_) break;
   }
 }

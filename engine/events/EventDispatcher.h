@@ -89,6 +89,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
   // The parent in the dispatch path; display objects return their container.
   virtual EventDispatcher* dispatchParent() const { return nullptr; }
+  // Who this is, for messages about it: its class, and what else tells it apart.
+  virtual std::string describe() const;
 
   template <class T = EventDispatcher>
   std::shared_ptr<T> shared() {

@@ -62,7 +62,7 @@ bool Scheduler::runNext(int64_t limitMicros) {
   index_.erase(it->second.first);
   queue_.erase(it);
   // A failing delay must not stop the clock for everything else.
-  guarded(fn);
+  guarded(fn, "a timer");
   return true;
 }
 

@@ -164,10 +164,10 @@ bool Tween::update(int64_t now) {
                    : c.from + (c.to - c.from) * k;
     write(*target, c.property, v);
   }
-  if (options_.onUpdate) guarded(options_.onUpdate);
+  if (options_.onUpdate) guarded(options_.onUpdate, "a tween's update");
   if (share >= 1) {
     active_ = false;
-    if (options_.onComplete) guarded(options_.onComplete);
+    if (options_.onComplete) guarded(options_.onComplete, "a tween's completion");
     return false;
   }
   return true;

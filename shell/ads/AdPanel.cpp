@@ -76,13 +76,22 @@ void AdPanel::show() {
   engine::Stage& stage = context()->stage();
   open_ = true;
   openPanel = shared<AdPanel>();
-  stage.addChild(shared<AdPanel>());
-  // Whatever the app adds to the stage later, the advert stays on top of it.
+  // Whatever the app adds to the stage later, the advert stays on top of it and takes the
+  // input, except below another modal object (the grown-ups' gate), which must stay reachable;
+  // it takes the input back once that has gone.
+  engine::DisplayObject* other = stage.modal();
+  if (other && other->parent() == &stage)
+    stage.addChildAt(shared<AdPanel>(), stage.getChildIndex(other));
+  else
+    stage.addChild(shared<AdPanel>());
   topListener_ = addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) {
-    if (auto* p = parent(); p && p->getChildIndex(this) != p->numChildren() - 1)
-      p->setChildIndex(this, p->numChildren() - 1);
+    engine::Stage* s = this->stage();
+    if (!s) return;
+    if (engine::DisplayObject* m = s->modal(); m && m != this) return;
+    if (s->getChildIndex(this) != s->numChildren() - 1) s->setChildIndex(this, s->numChildren() - 1);
+    if (!s->modal()) s->setModal(self());
   });
-  stage.setModal(self());
+  if (!other) stage.setModal(self());
 }
 
 void AdPanel::release() {

@@ -12,7 +12,8 @@ namespace shell {
 
 // An advertisement over the whole stage. It stays the topmost child of the stage and alone
 // takes presses while it is up (through the stage's input filter), and its `close_btn` closes
-// it from the moment it shows. Only one panel is up at a time.
+// it from the moment it shows; a modal object of someone else's (the grown-ups' gate) stands
+// above it while it lasts. Only one panel is up at a time.
 class AdPanel : public engine::Sprite {
  public:
   // The art symbol of the full-screen advert (one frame per promoted game, labels below).

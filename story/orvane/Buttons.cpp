@@ -3,7 +3,7 @@
 #include "engine/Context.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/events/MouseEvent.h"
-#include "story/orvane/Snd.h"
+#include "story/Game.h"
 
 namespace story::orvane {
 
@@ -25,7 +25,10 @@ void Buttons::onRemovedFromStage(engine::Event&) { pointer_.clear(); }
 void Buttons::onOver(engine::MouseEvent& e) {
   if (!active) return;
   if (auto* clip = dynamic_cast<engine::MovieClip*>(e.target())) clip->gotoAndStop(2);
-  if (Snd::soundTrigger && !Snd::soundArray.empty()) Snd::playSound_fnc(ctx_, 1);
+  auto* game = Game::holding(*this);
+  if (!game) return;
+  auto& snd = game->state().snd;
+  if (snd.kept.soundTrigger && !snd.soundArray.empty()) snd.playSound_fnc(1);
 }
 
 void Buttons::onOut(engine::MouseEvent& e) {

@@ -7,7 +7,6 @@
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
-#include "story/orvane/Snd.h"
 
 namespace story::orvane {
 
@@ -22,9 +21,11 @@ void Cursor::onAddedToStage(engine::Event& e) {
   if (e.target() != this) return;
   onStage_.clear();
   ctx_.stage().hidePointer();
-  if (auto game = Game::gameLink.lock())
+  if (auto* game = Game::holding(*this)) {
+    StoryState& state = game->state();
     onStage_ += game->addEventListener(engine::MouseEvent::CLICK,
-                                       [this](engine::Event&) { Snd::playSound_fnc(ctx_, 0); });
+                                       [&state](engine::Event&) { state.snd.playSound_fnc(0); });
+  }
   onStage_ += addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { follow(); });
   follow();
 }

@@ -8,7 +8,7 @@
 
 namespace story::orvane {
 
-Drag::Drag(engine::Context& ctx, std::shared_ptr<engine::DisplayObject> obj_,
+Drag::Drag(engine::Context& ctx, StoryState& state, std::shared_ptr<engine::DisplayObject> obj_,
            std::shared_ptr<engine::DisplayObject> targ_, std::shared_ptr<engine::MovieClip> finger_,
            std::string sideObject_, std::string sideTarget_)
     : obj(std::move(obj_)),
@@ -19,8 +19,9 @@ Drag::Drag(engine::Context& ctx, std::shared_ptr<engine::DisplayObject> obj_,
       returnX(static_cast<int>(obj->x())),
       returnY(static_cast<int>(obj->y())),
       eff(std::make_shared<Effects>()),
-      ctx_(ctx) {
-  auto game = Game::gameLink.lock();
+      ctx_(ctx),
+      state_(state) {
+  auto game = state_.game.gameLink.lock();
   if (finger) {
     placeFinger(*obj, sideObject, false);
     if (game) game->addChild(finger);
@@ -50,8 +51,8 @@ void Drag::placeFinger(const engine::DisplayObject& beside, const std::string& s
 }
 
 void Drag::pickUp() {
-  auto curs = Game::curs.lock();
-  auto game = Game::gameLink.lock();
+  auto curs = state_.game.curs.lock();
+  auto game = state_.game.gameLink.lock();
   if (!curs || !game || !curs->hitTestObject(*obj)) return;
   flight_.clear();
   carrying_.clear();
@@ -64,7 +65,7 @@ void Drag::pickUp() {
 }
 
 void Drag::follow() {
-  auto curs = Game::curs.lock();
+  auto curs = state_.game.curs.lock();
   if (!curs) return;
   obj->setX(curs->x() - obj->width() / 2);
   obj->setY(curs->y() - obj->height() / 2);

@@ -9,6 +9,10 @@ namespace engine {
 class Context;
 }
 
+namespace story {
+struct StoryState;
+}
+
 namespace story::orvane {
 
 class Effects;
@@ -18,9 +22,10 @@ class Effects;
 // else flies it home 20 px a frame. A glowing finger shows what to do.
 class Drag {
  public:
-  Drag(engine::Context& ctx, std::shared_ptr<engine::DisplayObject> obj, std::shared_ptr<engine::DisplayObject> targ,
-       std::shared_ptr<engine::MovieClip> finger = nullptr, std::string sideObject = "left",
-       std::string sideTarget = "left");
+  // A drag in the game of `state`, whose cursor picks the tool up.
+  Drag(engine::Context& ctx, StoryState& state, std::shared_ptr<engine::DisplayObject> obj,
+       std::shared_ptr<engine::DisplayObject> targ, std::shared_ptr<engine::MovieClip> finger = nullptr,
+       std::string sideObject = "left", std::string sideTarget = "left");
   ~Drag();
 
   std::shared_ptr<engine::DisplayObject> obj;
@@ -40,6 +45,7 @@ class Drag {
   void flyHome();
   void placeFinger(const engine::DisplayObject& beside, const std::string& side, bool turnLeft);
   engine::Context& ctx_;
+  StoryState& state_;
   engine::ConnectionSet armed_, carrying_, flight_;
 };
 

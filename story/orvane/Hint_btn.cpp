@@ -2,10 +2,8 @@
 
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
-#include "story/Level.h"
 #include "story/orvane/Effects.h"
 #include "story/orvane/IMath.h"
-#include "story/orvane/Snd.h"
 
 namespace story::orvane {
 
@@ -18,7 +16,9 @@ Hint_btn::Hint_btn(engine::Context& ctx) : Buttons(ctx, "Hint_btn") {
 void Hint_btn::onStage(engine::Event&) {
   clicks_ += addEventListener(engine::MouseEvent::CLICK, this, &Hint_btn::hint_fnc);
   eff_ = std::make_shared<Effects>();
-  Game::eff = eff_;
+  auto* game = Game::holding(*this);
+  game_ = game ? std::static_pointer_cast<Game>(game->self()) : nullptr;
+  if (game) game->state().game.eff = eff_;
 }
 
 void Hint_btn::offStage(engine::Event&) {
@@ -29,15 +29,18 @@ void Hint_btn::offStage(engine::Event&) {
 }
 
 void Hint_btn::hint_fnc(engine::Event&) {
+  auto game = game_.lock();
+  if (!game) return;
+  StoryState& state = game->state();
   std::vector<std::shared_ptr<engine::MovieClip>> left;
-  for (const auto& w : Level::ingrArray)
+  for (const auto& w : state.level.ingrArray)
     if (auto o = w.lock()) left.push_back(o);
   if (left.empty()) return;
   auto obj = left[IMath::rnd(ctx_, static_cast<int>(left.size()) - 1)];
   hintObject = obj;
   glowed_ = obj->filters().empty() && eff_;
   if (glowed_) eff_->pulseGlow_fnc(obj);
-  Snd::playSound_fnc(ctx_, 2);
+  state.snd.playSound_fnc(2);
   clicks_.clear();
   gotoAndStop(3);
   active = false;

@@ -3,6 +3,10 @@
 
 #include "story/orvane/Buttons.h"
 
+namespace story {
+class Game;
+}
+
 namespace story::orvane {
 
 class Effects;
@@ -21,6 +25,8 @@ class Hint_btn : public Buttons {
   void onStage(engine::Event& e);
   void offStage(engine::Event& e);
   void coolDown(engine::Event& e);
+  // The game it stands in, found as it reaches the stage.
+  std::weak_ptr<Game> game_;
   std::shared_ptr<Effects> eff_;
   bool glowed_ = false;
   engine::ConnectionSet stage_, clicks_, cooling_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Connection.h"
+#include "story/orvane/SndPersisting.h"
 
 namespace engine {
 class Context;
@@ -13,39 +14,38 @@ class SoundChannel;
 
 namespace story::orvane {
 
-// The story's sound service: one music playlist and a table of effects, all shared, so a
-// switch set in one visit holds in the next. Every play is centred (pan 0).
+// The story's sound service: one music playlist and a table of effects for one visit. The
+// switches that outlive the visit are in `kept`. Every play is centred (pan 0).
 class Snd {
  public:
-  static std::vector<std::string> musicArray;
-  static int musNumb;
-  static int musicPosition;  // ms, where the music resumes
-  static bool musicTrigger;  // the music plays
-  static double musicVolume;
-  static std::shared_ptr<engine::SoundChannel> musicChannel;
-  static std::vector<std::string> soundArray;
-  static bool soundTrigger;  // effects are on
-  static std::shared_ptr<engine::Sound> sound;  // the effect started last
-  static std::shared_ptr<engine::SoundChannel> soundChannel;
+  Snd(engine::Context& ctx, SndPersisting& kept);
+  Snd(const Snd&) = delete;
+  Snd& operator=(const Snd&) = delete;
+
+  SndPersisting& kept;
+  std::vector<std::string> musicArray;
+  bool musicTrigger = false;  // the music plays
+  double musicVolume = 1;
+  std::shared_ptr<engine::SoundChannel> musicChannel;
+  std::vector<std::string> soundArray;
+  std::shared_ptr<engine::Sound> sound;  // the effect started last
+  std::shared_ptr<engine::SoundChannel> soundChannel;
 
   // The music switch: starts the track at musicPosition, or keeps the position and stops it.
-  static void music_fnc(engine::Context& ctx);
+  void music_fnc();
   // Plays effect `index` from its start, when effects are on.
-  static void playSound_fnc(engine::Context& ctx, int index, double volume = 1);
+  void playSound_fnc(int index, double volume = 1);
   // Stops every sound of the app; with resume, the music (if on) plays on from where it was.
-  static void stopAllSounds_fnc(engine::Context& ctx, bool resume);
+  void stopAllSounds_fnc(bool resume);
   // Whether the current effect is over: played to its end, stopped, or none started yet.
-  static bool getEndSound_fnc();
-  static void soundTrigger_fnc() { soundTrigger = !soundTrigger; }
-
-  // A visit has ended (the host stopped every sound): stop hearing the music's end, so that
-  // nothing of that visit plays the track again.
-  static void endVisit();
+  bool getEndSound_fnc() const;
+  void soundTrigger_fnc() { kept.soundTrigger = !kept.soundTrigger; }
 
  private:
-  static void playMusic(engine::Context& ctx, double fromMs);
-  static void musicComplete_fnc(engine::Context& ctx);
-  static engine::Connection musicDone_;
+  void playMusic(double fromMs);
+  void musicComplete_fnc();
+  engine::Context& ctx_;
+  engine::Connection musicDone_;
 };
 
 }  // namespace story::orvane

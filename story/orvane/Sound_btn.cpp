@@ -1,6 +1,6 @@
 #include "story/orvane/Sound_btn.h"
 
-#include "story/orvane/Snd.h"
+#include "story/Game.h"
 
 namespace story::orvane {
 
@@ -8,8 +8,10 @@ Sound_btn::Sound_btn(engine::Context& ctx) : Buttons(ctx, "Sound_btn") { gotoAnd
 
 void Sound_btn::onClick(engine::Event&) {
   gotoAndStop(2);
-  Snd::soundTrigger_fnc();
-  Snd::music_fnc(ctx_);
+  auto* game = Game::holding(*this);
+  if (!game) return;
+  game->state().snd.soundTrigger_fnc();
+  game->state().snd.music_fnc();
 }
 
 }  // namespace story::orvane

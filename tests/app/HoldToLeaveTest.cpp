@@ -1,5 +1,7 @@
 #include "app/HoldToLeave.h"
 
+#include "tests/app/AppRunFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -22,5 +24,40 @@ TEST(HoldToLeave, OnlyAnUnbrokenHoldOfTheWholeTimeIsDueAndOnce) {
   EXPECT_TRUE(hold.due(15'000));
 }
 
+
+// The whole phone headless, locked as --noquit with the gate and adverts drawn, so that what a
+// window's parent sees is what a script can check.
+using ParentExitTest = AppRunTest;
+
+TEST_F(ParentExitTest, TheHoldReachesTheGateOverAnAdvertAndTheAdvertStillCloses) {
+  const std::string header =
+      "set noquit=true\nset links.gate=true\nset ads.display=overlay\nset ads.video.supported=false\n"
+      "set kiosk.exit_hold_seconds=1\n";
+  std::string script = file("lock.script", header +
+                                               // The launch advert is up; Escape goes no further than the advert.
+                                               "until @ads.fullscreen == 1 30\n"
+                                               "keydown 27\nframes 25\nkeyup 27\n"
+                                               "keydown 27\nframes 20\ndeactivate\nactivate\nframes 20\n"
+                                               "expect @gate.shown == false\n"
+                                               "keyup 27\nkeydown 27\nkeydown 27\nframes 35\n"
+                                               "expect @gate.shown == true\n"
+                                               "move /gate.n5\n"
+                                               "expect @pointer.over == \"/gate.n5\"\n"
+                                               "keyup 27\nclick /gate.close\n"
+                                               "expect @gate.shown == false\n"
+                                               "click /#1.panel.close_btn\n"
+                                               "expect /:children == 1\n"
+                                               // The other way round: an advert comes while the gate is up.
+                                               "keydown 27\nframes 35\nkeyup 27\n"
+                                               "expect @gate.shown == true\n"
+                                               "wait 150000\n"
+                                               "expect @ads.fullscreen == 2\n"
+                                               "move /gate.n5\n"
+                                               "expect @pointer.over == \"/gate.n5\"\n"
+                                               "click /gate.close\n"
+                                               "click /#1.panel.close_btn\n"
+                                               "expect /:children == 1\n");
+  EXPECT_EQ(run({"--script", script}), 0) << err_.str();
+}
 }  // namespace
 }  // namespace app

@@ -35,7 +35,8 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameScreen) {
   ASSERT_EQ(run({"--script", script, "--record", path("rec.script"), "--screenshot", path("played.png")}), 0)
       << err_.str();
   std::string recording = read(dir_ / "rec.script");
-  EXPECT_EQ(recording.rfind("# A toyphone session: replay it with  toyphone --script THIS_FILE\nseed 1\n", 0), 0u)
+  EXPECT_EQ(recording.rfind("# A toyphone session: replay it with  toyphone --script THIS_FILE\nrecording\nseed 1\n", 0),
+            0u)
       << recording;
   EXPECT_NE(recording.find("\nset ads.display=none\n"), std::string::npos) << "headless, adverts are only counted";
   EXPECT_EQ(recording.find("\nrub "), std::string::npos) << "a recording holds the events, not the gestures";
@@ -88,7 +89,35 @@ TEST_F(RecordTest, AScriptOnStandardInputKeepsItsStartUpLinesAndLineNumbers) {
   EXPECT_EQ(err_.str(), "FAIL line 4: $presses = 0, expected == 3\n");
   std::string recording = read(dir_ / "stdin.script");
   EXPECT_NE(recording.find("\nseed 5\ndemo engine\n"), std::string::npos) << recording;
-  EXPECT_EQ(recording.substr(recording.size() - 9), "frames 1\n");
+  EXPECT_EQ(recording.substr(recording.size() - 14), "frames 1\ndone\n");
+}
+
+TEST_F(RecordTest, ARecordingCutOffSaysSoWhereAScriptByHandNeedsNoEndLine) {
+  ASSERT_EQ(run({"--script", file("hand.script", "frames 2\nmove 100 587.78\nframes 1\n"), "--record", path("rec.script")}),
+            0)
+      << err_.str();
+  std::string whole = read(dir_ / "rec.script");
+  ASSERT_EQ(whole.substr(whole.size() - 5), "done\n") << whole;
+  size_t lastMove = whole.find("587.78");
+  ASSERT_NE(lastMove, std::string::npos) << whole;
+
+  struct Case {
+    std::string name, text;
+    int status;
+    std::string err;  // a piece of the message
+  };
+  for (const Case& c : std::vector<Case>{
+           {"whole", whole, 0, ""},
+           {"without its end line", whole.substr(0, whole.size() - 5), 2,
+            "the recording is cut off: it ends without its last line \"done\""},
+           {"cut inside a number", whole.substr(0, lastMove + 5), 2, "it replayed up to the line before, the last being cut"},
+           {"cut inside the end line", whole.substr(0, whole.size() - 3), 2, "cut off"},
+           {"a line after the end", whole + "frames 1\n", 2, "nothing may follow \"done\""},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run({"--script", file("replay.script", c.text)}), c.status) << err_.str();
+    EXPECT_NE(err_.str().find(c.err), std::string::npos) << err_.str();
+  }
 }
 
 TEST_F(RecordTest, ARecordingThatCannotBeWrittenStopsTheRun) {

@@ -70,10 +70,14 @@ TEST_F(StartupTest, HouseholdFilesComeAfterTheDefaultAndBeforeConfigAndSet) {
   EXPECT_FALSE(config.getBool("lockfile"));
   EXPECT_FALSE(config.getBool("noquit"));
 
-  // A household file that is there but wrong stops the start and is named, a missing one never.
-  write(user, "kiosk = sometimes\n");
-  EXPECT_FALSE(loadConfiguration(cmd, dir_, config, &error, {system, user}));
-  EXPECT_NE(error.find(user.string()), std::string::npos) << error;
+  // A household file that is there but wrong stops the start, named with the line at fault; a
+  // missing one never does.
+  for (const fs::path& wrong : {system, user}) {
+    write(wrong, "# the household's own\nkiosk = sometimes\n");
+    EXPECT_FALSE(loadConfiguration(cmd, dir_, config, &error, {system, user}));
+    EXPECT_NE(error.find(wrong.string() + ":2: "), std::string::npos) << error;
+    write(wrong, "");
+  }
 }
 
 TEST(HouseholdConfigFiles, SystemThenTheUsersByXdgConfigHome) {

@@ -134,10 +134,71 @@ TEST_F(WindowRecordTest, ASessionInTheWindowReplaysHeadlessToTheBugReportsScreen
 
   // The whole recording goes on from where the report's ends, and replays too.
   std::string whole = read(record);
-  std::string reportLines = report.substr(0, report.rfind("# "));
+  std::string reportLines = report.substr(0, report.rfind("done\n# "));
   EXPECT_EQ(whole.rfind(reportLines, 0), 0u) << whole;
   EXPECT_GT(whole.size(), reportLines.size());
   ASSERT_EQ(runApp({"--script", record.string()}, rout, rerr), 0) << rerr.str();
+}
+
+// The parent's hold in a --noquit window while the launch advert is up: the gate comes over
+// the advert, the advert closes once the gate has gone, and a report taken at each step
+// replays to its own picture.
+TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPicture) {
+  std::thread user([this] {
+    // Once the window runs (a loaded machine starts it slowly), a hold of twice the time.
+    for (int i = 0; i < 500 && !(SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetWindowFromID(1)); i++)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    for (int i = 0; i < 20; i++) {  // the key's repeats while it is held
+      std::this_thread::sleep_for(100ms);
+      escape.key.repeat = 1;
+      SDL_PushEvent(&escape);
+    }
+    escape.type = SDL_KEYUP;
+    SDL_PushEvent(&escape);
+    std::this_thread::sleep_for(100ms);
+    key(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
+    for (int i = 0; i < 500 && reports().size() < 2; i++) std::this_thread::sleep_for(10ms);
+    tap(430, 82);  // the gate's close button
+    std::this_thread::sleep_for(300ms);
+    tap(410, 60);  // the advert's
+    std::this_thread::sleep_for(300ms);
+    key(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
+    for (int i = 0; i < 500 && reports().size() < 4; i++) std::this_thread::sleep_for(10ms);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  std::ostringstream out, err;
+  int status = runApp({"--noquit", "--set", "kiosk.exit_hold_seconds=1", "--set", "ads.video.supported=false"}, out, err);
+  user.join();
+  ASSERT_EQ(status, 0) << err.str();
+  auto files = reports();
+  ASSERT_EQ(files.size(), 4u) << err.str();
+
+  // Each report, with what it shows checked before its end line.
+  struct Report {
+    fs::path png, script;
+    std::string expected;
+  };
+  for (const Report& r : std::vector<Report>{
+           {files[0], files[1], "expect @gate.shown == true\nexpect /:children == 3\nexpect @ads.fullscreen == 1\n"},
+           {files[2], files[3], "expect @gate.shown == false\nexpect /:children == 1\n"},
+       }) {
+    SCOPED_TRACE(r.script.filename().string());
+    std::string text = read(r.script);
+    size_t end = text.rfind("done\n");
+    ASSERT_NE(end, std::string::npos) << text;
+    fs::path checked = dir_ / "checked.script", replayed = dir_ / "replayed.png";
+    std::ofstream(checked) << text.substr(0, end) << r.expected << text.substr(end);
+    std::ostringstream rout, rerr;
+    EXPECT_EQ(runApp({"--script", checked.string(), "--screenshot", replayed.string()}, rout, rerr), 0) << rerr.str();
+    EXPECT_TRUE(samePixels(r.png.string(), replayed.string()));
+  }
 }
 
 }  // namespace

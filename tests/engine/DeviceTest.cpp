@@ -43,7 +43,7 @@ TEST_F(DeviceTest, RecordsEveryAddressAndHandsItToTheOpener) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://b.example", "bad:"}));
   ASSERT_EQ(errors_.size(), 2u);
   EXPECT_NE(errors_[0].find("bad:"), std::string::npos);
-  EXPECT_EQ(errors_[1], "no browser");
+  EXPECT_EQ(errors_[1], "error in opening https://c.example: no browser");
 }
 
 TEST_F(DeviceTest, ActivateAndDeactivateDispatchOnlyOnChange) {

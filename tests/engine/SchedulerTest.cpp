@@ -47,6 +47,6 @@ TEST(Scheduler, AFailingTaskIsReportedAndTheRestStillRun) {
   s.scheduleAfter(20, [&] { order += "after"; });
   s.runUntil(100);
   engine::setErrorHandler(nullptr);
-  EXPECT_EQ(reported, "boom");
+  EXPECT_EQ(reported, "error in a timer: boom");
   EXPECT_EQ(order, "after");
 }

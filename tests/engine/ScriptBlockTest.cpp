@@ -115,7 +115,7 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
       {"repeat many\nend\n", "line 1: repeat needs a whole number of rounds, as in \"repeat 8\"\n"},
       {"repeat 2\nframes 1\nclik pad\nend\n", "line 3: unknown command \"clik\" (commands: frames, wait, down, up, move, "
                                              "click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
-                                             "screenshot, print, expect, until, repeat, end)\n"
+                                             "screenshot, print, expect, until, repeat, end, done)\n"
                                              "  in round 1 of 2 of the repeat on line 1\n"},
       {"until pad:x >\n", "line 1: " + untilUsage + "\n"},
       {"until pad:x > 1 soon\n", "line 1: " + untilUsage + "\n"},
@@ -137,6 +137,30 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
   PadWorld world;
   world.run("repeat 2\nframes 1\n");
   EXPECT_EQ(world.engine.frameCount(), 0);
+}
+
+// Repeats nest as deep as the limit and no deeper; a file nested far deeper (as a fuzzer writes
+// it) is refused as it is read, before its nesting costs time or stack.
+TEST(ScriptBlock, RepeatsNestUpToTheirLimitAndNoDeeper) {
+  auto nested = [](int depth) {
+    std::string s;
+    for (int i = 0; i < depth; i++) s += "repeat 1\n";
+    s += "frames 1\n";
+    for (int i = 0; i < depth; i++) s += "end\n";
+    return s;
+  };
+  {
+    PadWorld world;
+    EXPECT_EQ(world.run(nested(ScriptDriver::kMaxRepeatDepth)), ScriptDriver::kPassed) << world.err;
+    EXPECT_EQ(world.engine.frameCount(), 1);
+  }
+  for (int depth : {ScriptDriver::kMaxRepeatDepth + 1, 50000}) {
+    PadWorld world;
+    EXPECT_EQ(world.run("frames 1\n" + nested(depth)), ScriptDriver::kBroken);
+    EXPECT_EQ(world.err, "line " + std::to_string(ScriptDriver::kMaxRepeatDepth + 2) +
+                             ": repeats nested too deeply: at most 100 may stand inside each other\n");
+    EXPECT_EQ(world.engine.frameCount(), 1) << "nothing of the block ran";
+  }
 }
 
 TEST(ScriptBlock, StartUpLinesAtTheTopAreLeftToTheApp) {

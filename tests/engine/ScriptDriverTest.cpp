@@ -149,7 +149,7 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
   const std::vector<Case> cases = {
       {"clik btn",
        "line 2: unknown command \"clik\" (commands: frames, wait, down, up, move, click, drag, rub, hold, keydown, "
-       "keyup, key, deactivate, activate, view, screenshot, print, expect, until, repeat, end)\n"},
+       "keyup, key, deactivate, activate, view, screenshot, print, expect, until, repeat, end, done)\n"},
       {"frames 1.5",
        "line 2: frames needs a whole number of frames from 0 up to 2592000 (a day), as in \"frames 30\"\n"},
       {"wait", "line 2: wait needs a number of milliseconds from 0 up to 86400000 (a day), as in \"wait 500\"\n"},

@@ -29,7 +29,7 @@ TEST(ScriptRecorder, WritesEachInputAfterTheFramesBeforeIt) {
   EXPECT_EQ(recordingOf("frames 2\nwait 10.5\nclick pad + 0 -20.25\nkey 77\ndeactivate\nactivate\nview 0.88125\n"
                         "print pad:x\nhold pad 3\nmove 1e-7 0.1\nframes 4\n"),
             "# header\nseed 1\nframes 2\nwait 10.5\ndown 200 179.75\nup 200 179.75\nkeydown 77\nkeyup 77\n"
-            "deactivate\nactivate\nview 0.88125\ndown 200 200\nframes 3\nup 200 200\nmove 1e-07 0.1\nframes 4\n");
+            "deactivate\nactivate\nview 0.88125\ndown 200 200\nframes 3\nup 200 200\nmove 1e-07 0.1\nframes 4\ndone\n");
 }
 
 TEST(ScriptRecorder, ARecordingReplaysToTheSameEventsFrameForFrame) {

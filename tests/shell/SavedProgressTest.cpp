@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "shell/PhoneShell.h"
 #include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
+#include "tests/support/AsAnotherUser.h"
 
 namespace shell {
 namespace {
@@ -140,6 +144,70 @@ TEST_F(SavedProgressTest, ADamagedOrForeignSaveIsSetAsideAndThePhoneStartsFresh)
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
     fs::remove_all(dir);
+  }
+}
+
+// What stands in the save's place may be no file at all, or one closed to us: the phone never
+// waits on it or reads it for ever, says what it found, and keeps whatever was there.
+TEST_F(SavedProgressTest, ASaveThatCannotBeReadIsNamedAndKept) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* message;  // part of what the phone says
+    bool setAside;        // else left where it is, and the phone plays on unsaved
+  };
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "(it is not a regular file)",
+       true},
+      {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       "(it is not a regular file)", true},
+      {"a good save with one field nested 100,000 deep",
+       [](const fs::path& f) {
+         Start fresh(f.parent_path());
+         play(*fresh.phone);
+         std::ifstream in(f);
+         std::string save((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         save.insert(1, "\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
+         std::ofstream(f) << save;
+       },
+       "(it nests deeper than 64 levels)", true},
+      {"unreadable",
+       [](const fs::path& f) {
+         Start fresh(f.parent_path());
+         play(*fresh.phone);
+         fs::permissions(f, fs::perms::none);
+       },
+       "cannot be read (permission denied); it stays at", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(file());
+    auto kind = fs::symlink_status(file()).type();
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    ::testing::internal::CaptureStderr();
+    std::optional<ProgressSnapshot> loaded;
+    {
+      testsupport::AsAnotherUser user(!c.setAside);
+      engine::LocalStore store(dir);
+      SavedProgress saved(store);
+      loaded = saved.load();
+      saved.save(ProgressSnapshot{});
+    }
+    std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    fs::path aside = file().string() + ".damaged";
+    if (c.setAside) {
+      EXPECT_NE(message.find("the saved progress could not be used"), std::string::npos) << message;
+      EXPECT_EQ(fs::symlink_status(aside).type(), kind);
+    } else {
+      EXPECT_NE(message.find("the phone plays on without saving"), std::string::npos) << message;
+      EXPECT_FALSE(fs::exists(aside));
+      EXPECT_EQ(fs::symlink_status(file()).type(), kind);
+      EXPECT_EQ(fs::status(file()).permissions(), fs::perms::none) << "nothing saved over it";
+    }
   }
 }
 

@@ -11,7 +11,6 @@
 using story::orvane::Drag;
 using story::orvane::Effects;
 using story::orvane::IMath;
-using story::orvane::Snd;
 
 TEST(IMathTest, RndCoversZeroToNEvenlyAndEqualIsInclusive) {
   for (double r : {0.0, 0.3, 0.999999}) EXPECT_EQ(IMath::rnd(0, r), 0);
@@ -102,7 +101,7 @@ class DragTest : public StoryTest {
 
 TEST_F(DragTest, APressBesideTheToolChangesNothing) {
   auto finger = engine.classes().create<engine::MovieClip>("Finger_obj");
-  Drag drag(ctx(), tool, target, finger);
+  Drag drag(ctx(), state(), tool, target, finger);
   const double fingerX = finger->x();
   EXPECT_DOUBLE_EQ(fingerX, 100 - finger->width() / 2);
   cursorTo(200, 300);
@@ -117,7 +116,7 @@ TEST_F(DragTest, APressBesideTheToolChangesNothing) {
 
 TEST_F(DragTest, AOnePixelOverlapPutsTheToolOnceAndTheFingerGoes) {
   auto finger = engine.classes().create<engine::MovieClip>("Finger_obj");
-  Drag drag(ctx(), tool, target, finger, "right", "right");
+  Drag drag(ctx(), state(), tool, target, finger, "right", "right");
   EXPECT_EQ(finger->rotation(), 180);
   carryTo(261, 100);  // the tool's right edge 1 px into the target
   EXPECT_EQ(puts, 1);
@@ -129,7 +128,7 @@ TEST_F(DragTest, AOnePixelOverlapPutsTheToolOnceAndTheFingerGoes) {
 
 TEST_F(DragTest, AMissedDropFliesHome20PxAFrameAndSnapsWithin25) {
   auto finger = engine.classes().create<engine::MovieClip>("Finger_obj");
-  Drag drag(ctx(), tool, target, finger);
+  Drag drag(ctx(), state(), tool, target, finger);
   cursorTo(120, 120);
   press();
   EXPECT_DOUBLE_EQ(finger->x(), 300 - finger->width() / 2) << "the finger moves beside the target";
@@ -150,7 +149,7 @@ TEST_F(DragTest, AMissedDropFliesHome20PxAFrameAndSnapsWithin25) {
 }
 
 TEST_F(DragTest, TenPixelsOffHomeSnapsOnTheFirstFrame) {
-  Drag drag(ctx(), tool, target);
+  Drag drag(ctx(), state(), tool, target);
   carryTo(100, 110);
   engine.runFrames(1);
   EXPECT_EQ(tool->x(), 100);
@@ -160,7 +159,7 @@ TEST_F(DragTest, TenPixelsOffHomeSnapsOnTheFirstFrame) {
 class SndTest : public StoryTest {};
 
 TEST_F(SndTest, TheSoundButtonTwiceResumesTheMusicToTheWholeMillisecond) {
-  ASSERT_TRUE(Snd::musicTrigger);
+  ASSERT_TRUE(snd().musicTrigger);
   engine.runFrames(37);
   auto btn = engine.classes().create<engine::MovieClip>("Sound_btn");
   game()->addChild(btn);
@@ -169,44 +168,44 @@ TEST_F(SndTest, TheSoundButtonTwiceResumesTheMusicToTheWholeMillisecond) {
     engine.stage().pointerDown(c.x, c.y);
     engine.stage().pointerUp(c.x, c.y);
   };
-  const double heard = Snd::musicChannel->position();
+  const double heard = snd().musicChannel->position();
   click();
-  EXPECT_FALSE(Snd::musicTrigger);
-  EXPECT_FALSE(Snd::soundTrigger);
-  EXPECT_EQ(Snd::musicPosition, static_cast<int>(heard));
+  EXPECT_FALSE(snd().musicTrigger);
+  EXPECT_FALSE(snd().kept.soundTrigger);
+  EXPECT_EQ(snd().kept.musicPosition, static_cast<int>(heard));
   EXPECT_EQ(btn->currentFrame(), 2);
   // The plip of the pointer coming over it sounded before; the click itself is silent.
   EXPECT_EQ(engine.mixer().playingNames(), std::vector<std::string>{"Click3_snd"});
   engine.runFrames(20);
   click();
-  EXPECT_TRUE(Snd::musicTrigger);
-  EXPECT_TRUE(Snd::soundTrigger);
-  EXPECT_DOUBLE_EQ(Snd::musicChannel->position(), std::floor(heard));
+  EXPECT_TRUE(snd().musicTrigger);
+  EXPECT_TRUE(snd().kept.soundTrigger);
+  EXPECT_DOUBLE_EQ(snd().musicChannel->position(), std::floor(heard));
 }
 
 TEST_F(SndTest, StopAllSoundsKeepsTheMusicOnlyWhenItIsOnAndAsked) {
   engine.runFrames(10);
-  Snd::playSound_fnc(ctx(), 11);
-  Snd::stopAllSounds_fnc(ctx(), true);
+  snd().playSound_fnc(11);
+  snd().stopAllSounds_fnc(true);
   EXPECT_EQ(engine.mixer().playingNames(), std::vector<std::string>{"Music1_mus"});
-  const int at = Snd::musicPosition;
-  EXPECT_NEAR(Snd::musicChannel->position(), at, 1);
-  Snd::music_fnc(ctx());  // off
-  Snd::playSound_fnc(ctx(), 10);
-  Snd::stopAllSounds_fnc(ctx(), true);
+  const int at = snd().kept.musicPosition;
+  EXPECT_NEAR(snd().musicChannel->position(), at, 1);
+  snd().music_fnc();  // off
+  snd().playSound_fnc(10);
+  snd().stopAllSounds_fnc(true);
   EXPECT_EQ(engine.mixer().channelCount(), 0u);
-  Snd::music_fnc(ctx());
+  snd().music_fnc();
 }
 
 TEST_F(SndTest, AnEffectIsOverWhenItHasPlayedOutOrBeenStopped) {
-  Snd::sound = nullptr;
-  Snd::soundChannel = nullptr;
-  EXPECT_TRUE(Snd::getEndSound_fnc()) << "before any effect, the next may start";
-  Snd::playSound_fnc(ctx(), 6, 2);
-  EXPECT_FALSE(Snd::getEndSound_fnc());
+  snd().sound = nullptr;
+  snd().soundChannel = nullptr;
+  EXPECT_TRUE(snd().getEndSound_fnc()) << "before any effect, the next may start";
+  snd().playSound_fnc(6, 2);
+  EXPECT_FALSE(snd().getEndSound_fnc());
   engine.runFrames(19);  // Massage_snd lasts 0.60 s
-  EXPECT_TRUE(Snd::getEndSound_fnc());
-  Snd::playSound_fnc(ctx(), 6, 2);
+  EXPECT_TRUE(snd().getEndSound_fnc());
+  snd().playSound_fnc(6, 2);
   engine.mixer().stopAll();
-  EXPECT_TRUE(Snd::getEndSound_fnc());
+  EXPECT_TRUE(snd().getEndSound_fnc());
 }

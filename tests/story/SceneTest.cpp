@@ -4,8 +4,6 @@
 #include "story/orvane/Snd.h"
 #include "tests/story/StoryFixture.h"
 
-using story::Game;
-using story::Level;
 
 // Scenes driven by hand where counting frames or presses shows the behaviour best; the whole
 // road through every scene is the story scripts'.
@@ -17,7 +15,7 @@ class SceneTest : public StoryTest {
   }
   size_t glowing() {
     size_t n = 0;
-    for (const auto& w : Level::ingrArray)
+    for (const auto& w : state().level.ingrArray)
       if (auto o = w.lock(); o && !o->filters().empty()) ++n;
     return n;
   }
@@ -26,8 +24,8 @@ class SceneTest : public StoryTest {
 TEST_F(SceneTest, TheCursorStandsForThePointerAndEveryClickSounds) {
   EXPECT_FALSE(engine.stage().isPointerVisible());
   cursorTo(100, 200);
-  EXPECT_DOUBLE_EQ(Game::curs.lock()->x(), 100);
-  EXPECT_DOUBLE_EQ(Game::curs.lock()->y(), 200);
+  EXPECT_DOUBLE_EQ(state().game.curs.lock()->x(), 100);
+  EXPECT_DOUBLE_EQ(state().game.curs.lock()->y(), 200);
   pressAt(300, 300);
   EXPECT_EQ(engine.mixer().startedNames().back(), "Click_snd");
 }
@@ -63,15 +61,15 @@ TEST_F(SceneTest, TheHintGlowsFor100FramesAndRestsUntilThe241st) {
 TEST_F(SceneTest, TheHintLeavesAnObjectThatAlreadyHasFiltersAlone) {
   scene(7);
   engine::DropShadowFilter shadow;
-  for (const auto& w : Level::ingrArray) w.lock()->setFilters({shadow});
+  for (const auto& w : state().level.ingrArray) w.lock()->setFilters({shadow});
   pressAt(586, 50);
-  for (const auto& w : Level::ingrArray) EXPECT_EQ(w.lock()->filters().size(), 1u);
+  for (const auto& w : state().level.ingrArray) EXPECT_EQ(w.lock()->filters().size(), 1u);
   EXPECT_EQ(onBack("hint_btn")->currentFrame(), 3);
 }
 
 TEST_F(SceneTest, SceneTwoSearchesOnlyFromTheFourthPress) {
   scene(2);
-  auto cloud = Level::cloud.lock();
+  auto cloud = state().level.cloud.lock();
   EXPECT_EQ(cloud->currentFrame(), 2);
   for (int frame : {3, 4, 5}) {
     pressAt(320, 300);
@@ -81,18 +79,18 @@ TEST_F(SceneTest, SceneTwoSearchesOnlyFromTheFourthPress) {
   pressAt(320, 300);
   EXPECT_EQ(back()->currentFrame(), 2);
   EXPECT_FALSE(cloud->getChildByName("circle_obj")->visible());
-  EXPECT_EQ(Level::ingrArray.size(), 8u);
+  EXPECT_EQ(state().level.ingrArray.size(), 8u);
 }
 
 TEST_F(SceneTest, RubbingCountsOnlyFramesWhereThePointerMoved) {
   scene(10);
   cursorTo(205, 330);
-  EXPECT_EQ(Level::count, 1);
+  EXPECT_EQ(state().level.count, 1);
   engine.runFrames(10);
-  EXPECT_EQ(Level::count, 1) << "a still pointer does not rub";
+  EXPECT_EQ(state().level.count, 1) << "a still pointer does not rub";
   cursorTo(600, 50);  // off the mark
   cursorTo(210, 300);  // back on at another place: counts at once
-  EXPECT_EQ(Level::count, 2);
+  EXPECT_EQ(state().level.count, 2);
 }
 
 TEST_F(SceneTest, PlayAgainBuildsTheProcessionBeforeThePressReachesTheHost) {
@@ -102,7 +100,7 @@ TEST_F(SceneTest, PlayAgainBuildsTheProcessionBeforeThePressReachesTheHost) {
     auto* pressed = dynamic_cast<engine::DisplayObject*>(e.target());
     if (!pressed || pressed->name() != "playAgain_btn") return;
     seen = true;
-    EXPECT_EQ(Game::levelId, 0);
+    EXPECT_EQ(state().game.levelId, 0);
     EXPECT_EQ(back()->getChildByName("palankin_obj") != nullptr, true);
     EXPECT_EQ(back()->currentFrame(), 1);
   });
@@ -117,16 +115,18 @@ TEST_F(SceneTest, PlayAgainBuildsTheProcessionBeforeThePressReachesTheHost) {
 
 TEST_F(SceneTest, LeavingInTheMiddleOfACarryLeavesNothingActingOnTheNextVisit) {
   scene(8);
+  auto left = game();  // the visit left, still alive off the stage
   cursorTo(239, 213);
   press();
   cursorTo(150, 240);
   engine.mixer().stopAll();  // what the phone does as its back button ends the visit
   visit();
-  EXPECT_EQ(Game::levelId, 7) << "the shared counter keeps its value until a new story starts";
-  Level::count = 42;
+  EXPECT_EQ(left->state().game.levelId, 7);
+  EXPECT_EQ(state().game.levelId, 0) << "the new visit counts from its own start";
+  state().level.count = 42;
   release();
   for (int i = 0; i < 60; ++i) cursorTo(100 + i, 200 + i);
-  EXPECT_EQ(Level::count, 42);
+  EXPECT_EQ(state().level.count, 42);
   EXPECT_TRUE(loose("menu")) << "the new visit shows its menu";
   EXPECT_EQ(engine.mixer().playingNames(), std::vector<std::string>{"Music1_mus"});
   EXPECT_EQ(engine.enterFrameBroadcast().size(), 1u) << "only the new cursor follows the frames";
@@ -137,7 +137,7 @@ TEST_F(SceneTest, SceneThreeTurnsItsMarkAtItsCountsAndTheCupFliesHomeWhenLetGo) 
   cursorTo(60, 390);
   press();
   auto rubTo = [&](int count) {
-    for (int i = 0; Level::count < count && i < 400; ++i) cursorTo(250 + (i % 2) * 6, 300 + (i % 2) * 6);
+    for (int i = 0; state().level.count < count && i < 400; ++i) cursorTo(250 + (i % 2) * 6, 300 + (i % 2) * 6);
   };
   rubTo(40);
   auto circle = loose("arrowCircle");
@@ -170,7 +170,7 @@ TEST_F(SceneTest, SceneThreeTurnsItsMarkAtItsCountsAndTheCupFliesHomeWhenLetGo) 
 
 TEST_F(SceneTest, SceneThirteenRestsThirtyFiveFramesAfterEachBreath) {
   scene(13);
-  auto cloud = Level::cloud.lock();
+  auto cloud = state().level.cloud.lock();
   int rubs = 0;
   while (cloud->currentFrame() != 15 && rubs < 100) cursorTo(205 + (rubs++ % 2) * 6, 330);
   EXPECT_EQ(rubs, 25) << "the push takes 25 counted frames";
@@ -203,8 +203,8 @@ TEST_F(SceneTest, ScenesFiveAndSixTakeAPressPerPageAndTwoPresses) {
   });
   scene(5);
   pressAt(480, 430);
-  EXPECT_EQ(Game::levelId, 5);
-  auto cloud = Level::cloud.lock();
+  EXPECT_EQ(state().game.levelId, 5);
+  auto cloud = state().level.cloud.lock();
   EXPECT_EQ(cloud->currentFrame(), 8);
   EXPECT_FALSE(onBack("next_btn")->visible());
   pressAt(320, 100);

@@ -13,7 +13,7 @@
 #include "engine/events/ErrorReporter.h"
 #include "engine/sound/SoundMixer.h"
 #include "story/Game.h"
-#include "story/Level.h"
+#include "story/SceneHost.h"
 #include "story/orvane/Cursor.h"
 
 // The story on its real art and sounds, hosted as the phone hosts it: a container at (480, 0)
@@ -37,7 +37,13 @@ class StoryTest : public RealArtEngineTest {
     container->addChild(engine.classes().create<engine::DisplayObject>("Preloader1"));
     engine.runFrames(1);
   }
-  std::shared_ptr<story::Game> game() { return story::Game::gameLink.lock(); }
+  // The game of the current visit, and the state it made.
+  std::shared_ptr<story::Game> game() {
+    auto preloader = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(container->getChildAt(0));
+    return preloader ? preloader->getChild<story::Game>("game") : nullptr;
+  }
+  story::StoryState& state() { return game()->state(); }
+  story::orvane::Snd& snd() { return state().snd; }
   engine::Context& ctx() { return engine.context(); }
 
   // The stage point under game point (x, y).
@@ -67,11 +73,11 @@ class StoryTest : public RealArtEngineTest {
   }
   // Jumps the running story to scene n (1 to 14).
   void scene(int n) {
-    story::Game::levelId = n - 1;
-    story::Level::levelStart_fnc(ctx());
+    state().game.levelId = n - 1;
+    state().game.level.lock()->levelStart_fnc();
     engine.runFrames(1);
   }
-  std::shared_ptr<engine::MovieClip> back() { return story::Level::back.lock(); }
+  std::shared_ptr<engine::MovieClip> back() { return state().level.back.lock(); }
   std::shared_ptr<engine::MovieClip> onBack(const std::string& name) {
     return back()->getChild<engine::MovieClip>(name);
   }

@@ -1,9 +1,14 @@
+#include <type_traits>
+
 #include "engine/events/MouseEvent.h"
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/ru/effects/BlinkEffect.h"
 #include "toolkit/ru3/effects/BlinkEffect.h"
 
 namespace {
+
+// Both faces name the one effect, so its tests run once.
+static_assert(std::is_same_v<ru::tolvanek::BlinkEffect, ru3::tolvanek::BlinkEffect>);
 
 class BlinkEffectTest : public ToolkitTest {
  protected:

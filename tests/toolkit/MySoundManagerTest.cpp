@@ -6,8 +6,7 @@
 #include "engine/display/BitmapData.h"
 #include "engine/sound/SoundMixer.h"
 #include "tests/toolkit/ToolkitFixture.h"
-#include "toolkit/ru/sound/MySoundManager.h"
-#include "toolkit/ru3/sound/MySoundManager.h"
+#include "tests/toolkit/Faces.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ class MySoundManagerTest : public ToolkitTest {
     return c;
   }
   template <class M>
-  std::shared_ptr<M> manager(bool withSkin = true, double x = 100, double y = 100) {
+  std::shared_ptr<M> make(bool withSkin = true, double x = 100, double y = 100) {
     auto m = std::make_shared<M>(engine.context(), withSkin ? skin() : nullptr, kS, 0xFFFFFF, 0x990033, kS);
     m->setX(x);
     m->setY(y);
@@ -60,174 +59,102 @@ class MySoundManagerTest : public ToolkitTest {
   }
 };
 
-TEST_F(MySoundManagerTest, ShoppingVersionWithAStoredVolume) {
-  storeVolume(0.3);
-  auto m = manager<ru::tolvanek::MySoundManager>();
+// The same steps on both faces, with what each face does differently taken from its row.
+template <class F>
+class SoundManagerFaceTest : public MySoundManagerTest {
+ protected:
+  std::shared_ptr<typename F::MySoundManager> manager(bool withSkin = true, double x = 100, double y = 100) {
+    return make<typename F::MySoundManager>(withSkin, x, y);
+  }
+};
+TYPED_TEST_SUITE(SoundManagerFaceTest, Faces, FaceNames);
+
+TYPED_TEST(SoundManagerFaceTest, AStoredVolumeAndTwoClicks) {
+  this->storeVolume(0.3);
+  auto m = this->manager();
   EXPECT_DOUBLE_EQ(m->volume(), 0.3);
   EXPECT_TRUE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 1);
+  EXPECT_EQ(this->skinFrame(*m), 1);
   EXPECT_DOUBLE_EQ(m->volumeControl()->share(), 0.3);
-  clickButton(*m);
+  this->clickButton(*m);
   EXPECT_EQ(m->volume(), 0);
   EXPECT_FALSE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 2);
-  EXPECT_EQ(stored(), 0);
-  clickButton(*m);
-  EXPECT_EQ(m->volume(), 1) << "switching on gives full volume, not the level before muting";
-  EXPECT_EQ(stored(), 1);
+  EXPECT_EQ(this->skinFrame(*m), 2);
+  EXPECT_EQ(this->stored(), TypeParam::kClicksAreStored ? 0 : 0.3);
+  this->clickButton(*m);
+  EXPECT_EQ(m->volume(), 1) << "switching on gives 1: full volume, or the initial level to come back to";
+  EXPECT_EQ(this->stored(), TypeParam::kClicksAreStored ? 1 : 0.3);
   EXPECT_EQ(m->volumeControl()->share(), 1);
 }
 
-TEST_F(MySoundManagerTest, ShoppingVersionStartsMutedFromAStoredZero) {
-  storeVolume(0);
-  auto m = manager<ru::tolvanek::MySoundManager>();
-  EXPECT_FALSE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 2);
-  clickButton(*m);
-  EXPECT_EQ(m->volume(), 1);
-  EXPECT_EQ(stored(), 1);
-}
-
-TEST_F(MySoundManagerTest, WorkoutVersionWithAStoredVolume) {
-  storeVolume(0.3);
-  auto m = manager<ru3::tolvanek::MySoundManager>();
-  EXPECT_DOUBLE_EQ(m->volume(), 0.3);
-  EXPECT_TRUE(m->isOn());
-  clickButton(*m);
+TYPED_TEST(SoundManagerFaceTest, AStoredZeroIsSilent) {
+  this->storeVolume(0);
+  auto m = this->manager();
   EXPECT_EQ(m->volume(), 0);
-  EXPECT_FALSE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 2);
-  EXPECT_EQ(stored(), 0.3) << "a click is not stored";
-  clickButton(*m);
-  EXPECT_EQ(m->volume(), 1) << "the level to come back to is still the initial 1";
-  EXPECT_EQ(stored(), 0.3);
-}
-
-TEST_F(MySoundManagerTest, WorkoutVersionWithAStoredZeroShowsOnYetIsSilent) {
-  storeVolume(0);
-  auto m = manager<ru3::tolvanek::MySoundManager>();
-  EXPECT_EQ(m->volume(), 0);
-  EXPECT_TRUE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 1);
   EXPECT_EQ(m->volumeControl()->share(), 0);
-  clickButton(*m);
-  EXPECT_FALSE(m->isOn());
-  EXPECT_EQ(m->volume(), 0);
-  clickButton(*m);
+  if (TypeParam::kClicksAreStored) {
+    EXPECT_FALSE(m->isOn());
+    EXPECT_EQ(this->skinFrame(*m), 2);
+  } else {
+    EXPECT_TRUE(m->isOn()) << "the button starts on whatever was stored";
+    EXPECT_EQ(this->skinFrame(*m), 1);
+    this->clickButton(*m);
+    EXPECT_FALSE(m->isOn());
+    EXPECT_EQ(m->volume(), 0);
+  }
+  this->clickButton(*m);
   EXPECT_EQ(m->volume(), 1);
+  EXPECT_EQ(this->stored(), TypeParam::kClicksAreStored ? 1 : 0);
 }
 
-TEST_F(MySoundManagerTest, WorkoutSliderToZeroSwitchesOffAndAClickRestoresTheLastLevel) {
-  auto m = manager<ru3::tolvanek::MySoundManager>();
-  slideTo(*m, 0.46);
+TYPED_TEST(SoundManagerFaceTest, TheSliderAtZeroSwitchesOffAndAClickSwitchesBackOn) {
+  auto m = this->manager();
+  this->slideTo(*m, 0.46);
   EXPECT_DOUBLE_EQ(m->volume(), 0.46);
-  EXPECT_EQ(stored(), 0.46);
-  slideTo(*m, 0);
+  EXPECT_EQ(this->stored(), 0.46);
+  this->slideTo(*m, 0);
   EXPECT_EQ(m->volume(), 0);
   EXPECT_FALSE(m->isOn());
-  EXPECT_EQ(skinFrame(*m), 2);
-  EXPECT_EQ(stored(), 0);
-  clickButton(*m);
+  EXPECT_EQ(this->skinFrame(*m), 2);
+  EXPECT_EQ(this->stored(), 0);
+  this->clickButton(*m);
   EXPECT_TRUE(m->isOn());
-  EXPECT_DOUBLE_EQ(m->volume(), 0.46);
-  EXPECT_DOUBLE_EQ(m->volumeControl()->share(), 0.46);
+  EXPECT_DOUBLE_EQ(m->volume(), TypeParam::kClickAfterSliderAtZero);
+  EXPECT_DOUBLE_EQ(m->volumeControl()->share(), TypeParam::kClickAfterSliderAtZero);
 }
 
-TEST_F(MySoundManagerTest, TheRecordIsSharedAcrossVersionsAndRuns) {
-  auto dir = std::filesystem::temp_directory_path() / ("toolkit-store-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  auto opts = options();
-  opts.storeRoot = dir;
-  {
-    engine::Engine shoppingRun(opts);
-    auto shop = std::make_shared<ru::tolvanek::MySoundManager>(shoppingRun.context(), nullptr, kS);
-    shoppingRun.stage().addChild(shop);
-    engine::Point c = shop->localToGlobal({kS / 2, kS / 2});
-    shoppingRun.stage().pointerDown(c.x, c.y);
-    shoppingRun.stage().pointerUp(c.x, c.y);
-    ASSERT_EQ(shop->volume(), 0);
-  }
-  {
-    engine::Engine workoutRun(opts);
-    auto workout = std::make_shared<ru3::tolvanek::MySoundManager>(workoutRun.context(), nullptr, kS);
-    EXPECT_EQ(workout->volume(), 0) << "the workout game begins silent";
-  }
-  std::filesystem::remove_all(dir);
+TYPED_TEST(SoundManagerFaceTest, ADamagedRecordLeavesFullVolume) {
+  this->record().data()["volume"] = "loud";
+  EXPECT_EQ(this->manager()->volume(), 1);
+  this->storeVolume(7);
+  EXPECT_EQ(this->manager()->volume(), 1);
 }
 
-TEST_F(MySoundManagerTest, ADamagedRecordLeavesFullVolume) {
-  record().data()["volume"] = "loud";
-  EXPECT_EQ(manager<ru::tolvanek::MySoundManager>()->volume(), 1);
-  storeVolume(7);
-  EXPECT_EQ(manager<ru3::tolvanek::MySoundManager>()->volume(), 1);
-}
-
-TEST_F(MySoundManagerTest, ShoppingSoundsPlayAtMasterTimesTheirFactorAndLeaveWhenDone) {
-  storeVolume(0.5);
-  auto m = manager<ru::tolvanek::MySoundManager>();
-  auto id = m->addSound("ClickSound3", 0, 1, 0.5, 3);
-  ASSERT_TRUE(id);
-  EXPECT_EQ(id->rfind("sound_", 0), 0u);
-  auto id2 = m->addSound("ClickSound3", 0, 1, 2, -0.25);
-  ASSERT_TRUE(id2);
-  EXPECT_NE(*id, *id2);
-  ASSERT_EQ(m->sounds().size(), 2u);
-  const auto& e = m->sounds().at(*id);
-  EXPECT_DOUBLE_EQ(e.sndChannel->soundTransform().volume, 0.25);
-  EXPECT_DOUBLE_EQ(e.sndChannel->soundTransform().pan, 1) << "pans are clamped";
-  EXPECT_DOUBLE_EQ(m->sounds().at(*id2).sndChannel->soundTransform().volume, 0.5) << "factors are clamped";
-  EXPECT_DOUBLE_EQ(m->sounds().at(*id2).sndChannel->soundTransform().pan, -0.25);
-
-  clickButton(*m);  // mute: every playing sound follows
-  EXPECT_EQ(m->sounds().at(*id).sndChannel->soundTransform().volume, 0);
-  EXPECT_DOUBLE_EQ(m->sounds().at(*id).sndChannel->soundTransform().pan, 1);
-  engine.advance(5000);
+TYPED_TEST(SoundManagerFaceTest, SoundsFollowTheMasterVolumeAndLeaveWhenDone) {
+  this->storeVolume(0.5);
+  auto m = this->manager();
+  auto key = m->addSound("ClickSound3", 0, 1, 0.5);
+  ASSERT_TRUE(key);
+  const auto channel = m->sounds().at(*key).sndChannel;
+  EXPECT_DOUBLE_EQ(channel->soundTransform().volume, 0.25);
+  EXPECT_EQ(channel->soundTransform().pan, 0);
+  this->clickButton(*m);  // mute: every playing sound follows
+  EXPECT_EQ(channel->soundTransform().volume, 0);
+  this->engine.advance(5000);
   EXPECT_TRUE(m->sounds().empty());
 }
 
-TEST_F(MySoundManagerTest, WorkoutSoundsAreKeptByNameAndARestartReplacesTheEntry) {
-  auto m = manager<ru3::tolvanek::MySoundManager>();
-  auto first = m->addSound("ClickSound3", 0, 1, 0.5);
-  ASSERT_EQ(first, "ClickSound3");
-  auto firstChannel = m->sounds().at("ClickSound3").sndChannel;
-  engine.advance(20);
-  m->addSound("ClickSound3", 0, 1, 0.8);
-  ASSERT_EQ(m->sounds().size(), 1u);
-  EXPECT_NE(m->sounds().at("ClickSound3").sndChannel, firstChannel);
-  EXPECT_TRUE(firstChannel->isPlaying()) << "the earlier playback sounds on";
-  clickButton(*m);
-  EXPECT_EQ(m->sounds().at("ClickSound3").sndChannel->soundTransform().volume, 0);
-  EXPECT_DOUBLE_EQ(firstChannel->soundTransform().volume, 0.5) << "out of the manager's reach";
-  engine.advance(5000);
-  EXPECT_TRUE(m->sounds().empty());
-}
-
-TEST_F(MySoundManagerTest, StartingFailsCleanly) {
-  auto m = manager<ru::tolvanek::MySoundManager>();
+TYPED_TEST(SoundManagerFaceTest, StartingFailsCleanly) {
+  auto m = this->manager();
   EXPECT_THROW(m->addSound("NoSuchSound"), std::invalid_argument);
   EXPECT_TRUE(m->sounds().empty());
   for (size_t k = 0; k < engine::SoundMixer::kMaxChannels; ++k) ASSERT_TRUE(m->addSound("bgsnd1", 0, 1));
   EXPECT_EQ(m->addSound("ClickSound3"), std::nullopt) << "no channel left";
-  EXPECT_EQ(m->sounds().size(), engine::SoundMixer::kMaxChannels);
+  EXPECT_EQ(m->sounds().size(), TypeParam::kKeyedByName ? 1 : engine::SoundMixer::kMaxChannels);
 }
 
-TEST_F(MySoundManagerTest, PanFromStage) {
-  auto opts = options();
-  opts.stageWidth = 640;
-  opts.stageHeight = 480;
-  engine::Engine wide(opts);
-  auto m = std::make_shared<ru::tolvanek::MySoundManager>(wide.context());
-  EXPECT_EQ(m->panFromStage(320), 0) << "off stage";
-  wide.stage().addChild(m);
-  struct Case {
-    double x, pan;
-  };
-  for (Case c : std::vector<Case>{{0, -1}, {320, 0}, {480, 0.5}, {640, 1}, {-5, -1}, {700, 1}, {-0.4, -1}})
-    EXPECT_DOUBLE_EQ(m->panFromStage(c.x), c.pan) << c.x;
-}
-
-TEST_F(MySoundManagerTest, OrientationsPlaceTheSliderBesideTheButton) {
-  auto m = manager<ru::tolvanek::MySoundManager>(true, 200, 300);
+TYPED_TEST(SoundManagerFaceTest, OrientationsPlaceTheSliderBesideTheButton) {
+  auto m = this->manager(true, 200, 300);
   auto mask = m->volumeControl()->mask();
   struct Case {
     std::string written, stored;
@@ -258,49 +185,146 @@ TEST_F(MySoundManagerTest, OrientationsPlaceTheSliderBesideTheButton) {
   }
 }
 
-TEST_F(MySoundManagerTest, TheSliderSlidesOutWhileThePointerRestsOnTheManager) {
-  auto shop = manager<ru::tolvanek::MySoundManager>(true, 20, 100);
-  auto workout = manager<ru3::tolvanek::MySoundManager>(true, 20, 300);
-  for (toolkit::SoundManagerCore* m : {static_cast<toolkit::SoundManagerCore*>(shop.get()),
-                                       static_cast<toolkit::SoundManagerCore*>(workout.get())}) {
-    auto slider = m->volumeControl();
-    EXPECT_EQ(slider->x(), -3 * kS);
-    EXPECT_FALSE(m->volumeControlContBg()->visible());
-    stage().pointerMove(m->x() + kS / 2, m->y() + kS / 2);
-    EXPECT_TRUE(m->volumeControlContBg()->visible());
-    if (m == shop.get()) EXPECT_EQ(slider->x(), 0) << "the shopping slider is out at once";
-    else EXPECT_EQ(slider->x(), -3 * kS) << "the workout slider glides out";
-    engine.advance(250);
-    EXPECT_EQ(slider->x(), 0);
-    // Along the slider the pointer stays over the manager.
-    stage().pointerMove(m->x() + 3 * kS, m->y() + 2);
-    engine.advance(250);
-    EXPECT_EQ(slider->x(), 0);
-    EXPECT_TRUE(m->volumeControlContBg()->visible());
-    stage().pointerMove(m->x() + 3 * kS, m->y() + kS + 30);
-    EXPECT_FALSE(m->volumeControlContBg()->visible());
-    engine.advance(200);
-    EXPECT_LT(slider->x(), -kS);
-    EXPECT_GT(slider->x(), -3 * kS);
-    engine.advance(250);
-    EXPECT_EQ(slider->x(), -3 * kS);
-  }
+TYPED_TEST(SoundManagerFaceTest, TheSliderSlidesOutWhileThePointerRestsOnTheManager) {
+  auto m = this->manager(true, 20, 100);
+  auto slider = m->volumeControl();
+  auto& stage = this->stage();
+  EXPECT_EQ(slider->x(), -3 * kS);
+  EXPECT_FALSE(m->volumeControlContBg()->visible());
+  stage.pointerMove(m->x() + kS / 2, m->y() + kS / 2);
+  EXPECT_TRUE(m->volumeControlContBg()->visible());
+  EXPECT_EQ(slider->x(), TypeParam::kSlidesOutAtOnce ? 0 : -3 * kS) << "out at once, or gliding out";
+  this->engine.advance(250);
+  EXPECT_EQ(slider->x(), 0);
+  // Along the slider the pointer stays over the manager.
+  stage.pointerMove(m->x() + 3 * kS, m->y() + 2);
+  this->engine.advance(250);
+  EXPECT_EQ(slider->x(), 0);
+  EXPECT_TRUE(m->volumeControlContBg()->visible());
+  stage.pointerMove(m->x() + 3 * kS, m->y() + kS + 30);
+  EXPECT_FALSE(m->volumeControlContBg()->visible());
+  this->engine.advance(200);
+  EXPECT_LT(slider->x(), -kS);
+  EXPECT_GT(slider->x(), -3 * kS);
+  this->engine.advance(250);
+  EXPECT_EQ(slider->x(), -3 * kS);
 }
 
-TEST_F(MySoundManagerTest, TheDrawnButtonShowsASlashWhenOff) {
-  auto m = manager<ru::tolvanek::MySoundManager>(false, 0, 0);
+TYPED_TEST(SoundManagerFaceTest, TheDrawnButtonShowsASlashWhenOff) {
+  auto m = this->manager(false, 0, 0);
   auto pixel = [&](double x, double y) {
     engine::BitmapData bd(1, 1, true, 0);
     bd.draw(*m, engine::Matrix::translation(-x, -y));
-    return bd.getPixel32(0, 0);
+    return bd.getPixel32(0, 0) & 0xFFFFFF;
   };
   // Just off the slash's line, inside the loudspeaker: light when on.
-  EXPECT_EQ(pixel(kS / 2, kS / 2) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(pixel(kS / 2, kS / 2), 0xFFFFFFu);
+  // Beside the loudspeaker the lit button paints its own square; the clear one lets the
+  // manager's dark square show.
+  EXPECT_EQ(pixel(4, kS / 2) == 0x990033u, !TypeParam::kButtonIsLit);
+  this->clickButton(*m);
+  EXPECT_FALSE(m->isOn());
+  EXPECT_EQ(pixel(kS / 2, kS / 2), 0xFF0000u);
+}
+
+TYPED_TEST(SoundManagerFaceTest, TheVolumeSliderIsTheFacesOwnSlider) {
+  auto m = this->manager();
+  typename TypeParam::MySlider own(nullptr, 3 * kS, kS, 0x990033, 0xFFFFFF);
+  own.setShare(1);
+  m->volumeControl()->setShare(1);
+  auto bandPixel = [](const engine::DisplayObject& slider) {
+    engine::BitmapData bd(1, 1, true, 0);
+    bd.draw(slider, engine::Matrix::translation(-kS / 2 - 10, -kS / 2));
+    return bd.getPixel32(0, 0);
+  };
+  EXPECT_EQ(bandPixel(*m->volumeControl()), bandPixel(own));
+}
+
+// Only the shopping face takes a pan per sound and offers one from a stage position.
+template <class M>
+concept PansEachSound = requires(M m) {
+  m.addSound("x", 0, 0, 1, 0.5);
+  m.panFromStage(1);
+};
+static_assert(PansEachSound<Shopping::MySoundManager>);
+static_assert(!PansEachSound<Workout::MySoundManager>);
+
+TEST_F(MySoundManagerTest, TheRecordIsSharedAcrossVersionsAndRuns) {
+  auto dir = std::filesystem::temp_directory_path() / ("toolkit-store-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto opts = options();
+  opts.storeRoot = dir;
+  {
+    engine::Engine shoppingRun(opts);
+    auto shop = std::make_shared<Shopping::MySoundManager>(shoppingRun.context(), nullptr, kS);
+    shoppingRun.stage().addChild(shop);
+    engine::Point c = shop->localToGlobal({kS / 2, kS / 2});
+    shoppingRun.stage().pointerDown(c.x, c.y);
+    shoppingRun.stage().pointerUp(c.x, c.y);
+    ASSERT_EQ(shop->volume(), 0);
+  }
+  {
+    engine::Engine workoutRun(opts);
+    auto workout = std::make_shared<Workout::MySoundManager>(workoutRun.context(), nullptr, kS);
+    EXPECT_EQ(workout->volume(), 0) << "the workout game begins silent";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(MySoundManagerTest, ShoppingSoundsHaveTheirOwnIdsClampedFactorsAndPans) {
+  storeVolume(0.5);
+  auto m = make<Shopping::MySoundManager>();
+  auto id = m->addSound("ClickSound3", 0, 1, 0.5, 3);
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->rfind("sound_", 0), 0u);
+  auto id2 = m->addSound("ClickSound3", 0, 1, 2, -0.25);
+  ASSERT_TRUE(id2);
+  EXPECT_NE(*id, *id2);
+  ASSERT_EQ(m->sounds().size(), 2u);
+  const auto& e = m->sounds().at(*id);
+  EXPECT_DOUBLE_EQ(e.sndChannel->soundTransform().volume, 0.25);
+  EXPECT_DOUBLE_EQ(e.sndChannel->soundTransform().pan, 1) << "pans are clamped";
+  EXPECT_DOUBLE_EQ(m->sounds().at(*id2).sndChannel->soundTransform().volume, 0.5) << "factors are clamped";
+  EXPECT_DOUBLE_EQ(m->sounds().at(*id2).sndChannel->soundTransform().pan, -0.25);
+
+  clickButton(*m);  // mute: every playing sound follows, keeping its pan
+  EXPECT_EQ(m->sounds().at(*id).sndChannel->soundTransform().volume, 0);
+  EXPECT_DOUBLE_EQ(m->sounds().at(*id).sndChannel->soundTransform().pan, 1);
+  engine.advance(5000);
+  EXPECT_TRUE(m->sounds().empty());
+}
+
+TEST_F(MySoundManagerTest, WorkoutSoundsAreKeptByNameAndARestartReplacesTheEntry) {
+  auto m = make<Workout::MySoundManager>();
+  auto first = m->addSound("ClickSound3", 0, 1, 0.5);
+  ASSERT_EQ(first, "ClickSound3");
+  auto firstChannel = m->sounds().at("ClickSound3").sndChannel;
+  engine.advance(20);
+  m->addSound("ClickSound3", 0, 1, 1.5);
+  ASSERT_EQ(m->sounds().size(), 1u);
+  EXPECT_EQ(m->sounds().at("ClickSound3").initVolume, 1.5) << "factors are handed on as given";
+  EXPECT_NE(m->sounds().at("ClickSound3").sndChannel, firstChannel);
+  EXPECT_TRUE(firstChannel->isPlaying()) << "the earlier playback sounds on";
   clickButton(*m);
-  EXPECT_EQ(pixel(kS / 2, kS / 2) & 0xFFFFFF, 0xFF0000u);
-  auto w = manager<ru3::tolvanek::MySoundManager>(false, 0, 100);
-  clickButton(*w);
-  EXPECT_FALSE(w->isOn());
+  EXPECT_EQ(m->sounds().at("ClickSound3").sndChannel->soundTransform().volume, 0);
+  EXPECT_DOUBLE_EQ(firstChannel->soundTransform().volume, 0.5) << "out of the manager's reach";
+  engine.advance(5000);
+  EXPECT_TRUE(m->sounds().empty());
+}
+
+TEST_F(MySoundManagerTest, PanFromStage) {
+  auto opts = options();
+  opts.stageWidth = 640;
+  opts.stageHeight = 480;
+  engine::Engine wide(opts);
+  auto m = std::make_shared<Shopping::MySoundManager>(wide.context());
+  EXPECT_EQ(m->panFromStage(320), 0) << "off stage";
+  wide.stage().addChild(m);
+  struct Case {
+    double x, pan;
+  };
+  for (Case c : std::vector<Case>{{0, -1}, {320, 0}, {480, 0.5}, {640, 1}, {-5, -1}, {700, 1}, {-0.4, -1}})
+    EXPECT_DOUBLE_EQ(m->panFromStage(c.x), c.pan) << c.x;
 }
 
 }  // namespace

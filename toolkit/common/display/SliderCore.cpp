@@ -9,14 +9,15 @@
 #include "engine/render/Filters.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
+#include "toolkit/common/Eased.h"
 
 namespace toolkit {
 
 using engine::MouseEvent;
 using engine::TweenProperty;
 
-SliderCore::SliderCore(Callback func, unsigned width, unsigned height, uint32_t dark, uint32_t light,
-                       double bandAlpha)
+SliderCore::SliderCore(const SliderOptions& options, Callback func, unsigned width, unsigned height, uint32_t dark,
+                       uint32_t light)
     : _func(std::move(func)) {
   const unsigned r = (height + 1) / 2;  // h / 2 rounded, halves up
   // A slider narrower than its own height has no track at all, rather than a huge one.
@@ -46,7 +47,7 @@ SliderCore::SliderCore(Callback func, unsigned width, unsigned height, uint32_t 
   holder_->addChild(track_);
 
   _band = std::make_shared<engine::Shape>();
-  _band->graphics().beginFill(0xFF0000, bandAlpha);
+  _band->graphics().beginFill(0xFF0000, options.bandAlpha);
   _band->graphics().drawRect(0, -2, L, _BANDWIDTH);
   _band->graphics().endFill();
   _band->setScaleX(0);
@@ -113,7 +114,7 @@ void SliderCore::onClick(const MouseEvent& e) {
   const double whole = std::trunc(std::max(0.0, along));
   changeShare(_sliderWidth ? roundShare(whole / _sliderWidth) : 0);
   // The callback already has the share; the knob and the band glide there.
-  engine::TweenOptions linear{engine::ease::linear};
+  const engine::TweenOptions linear = eased(engine::ease::linear);
   if (engine::Context* ctx = context()) {
     ctx->tweens().to(_slider, 0.2, {{TweenProperty::X, _sliderWidth * _share}}, linear);
     ctx->tweens().to(_band, 0.2, {{TweenProperty::ScaleX, _share}}, linear);

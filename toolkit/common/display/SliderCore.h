@@ -9,14 +9,24 @@
 
 namespace toolkit {
 
-// The horizontal slider both toolkit versions share: a track with a red band and a round knob.
-// A click on the track or a drag of the knob picks a share from 0 to 1 and hands it to the
-// callback at once. The versions differ only in the band's opacity, given by their faces.
+// Where the two sliders differ.
+struct SliderOptions {
+  // The red band's opacity. The shopping game's band is solid; the workout game's (0.8) lets
+  // the light line show through, so its band reads as a tint of the track.
+  double bandAlpha = 1;
+};
+
+// The horizontal slider: a track with a red band and a round knob. A click on the track or a
+// drag of the knob picks a share from 0 to 1 and hands it to the callback at once.
 class SliderCore : public engine::Sprite {
  public:
   using Callback = std::function<void(double share)>;
   // Thickness in pixels of the track line and of the band.
   static constexpr unsigned _BANDWIDTH = 4;
+
+  // func gets every new share; width and height in pixels; dark and light colours 0xRRGGBB.
+  SliderCore(const SliderOptions& options, Callback func, unsigned width, unsigned height, uint32_t dark,
+             uint32_t light);
 
   // The current share.
   double share() const { return _share; }
@@ -33,9 +43,6 @@ class SliderCore : public engine::Sprite {
   const std::shared_ptr<engine::Sprite>& knob() const { return _slider; }
   const std::shared_ptr<engine::Sprite>& track() const { return track_; }
   const std::shared_ptr<engine::Shape>& band() const { return _band; }
-
- protected:
-  SliderCore(Callback func, unsigned width, unsigned height, uint32_t dark, uint32_t light, double bandAlpha);
 
  private:
   void onClick(const engine::MouseEvent& e);

@@ -5,6 +5,7 @@
 #include "engine/time/Ease.h"
 #include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
+#include "toolkit/common/Eased.h"
 
 namespace toolkit {
 
@@ -69,7 +70,8 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
       to.push_back({TweenProperty::ScaleX, dim ? _maxScaleX : _minScaleX});
       to.push_back({TweenProperty::ScaleY, dim ? _maxScaleY : _minScaleY});
     }
-    target->context()->tweens().fromTo(target, _speed, from, to, {dim ? engine::ease::quintIn : engine::ease::quintOut});
+    const auto ease = dim ? engine::ease::quintIn : engine::ease::quintOut;
+    target->context()->tweens().fromTo(target, _speed, from, to, eased(ease));
     if (dim) return;
     _counter++;
     if (_counter == _limitCounter) end();

@@ -8,8 +8,8 @@
 
 namespace toolkit {
 
-// A short burst of sparkles over the visible shape of a source object, the same in both
-// toolkit versions but for the particles each version makes. Added to a container on the stage
+// A short burst of sparkles over the visible shape of a source object; Flickering<Particle>
+// says which particle it makes. Added to a container on the stage
 // (normally a layer above the source), it tries one particle every 20 ms until its budget is
 // spent, lets the last ones fade, and then removes itself. It takes no pointer events.
 //

@@ -11,7 +11,7 @@ struct SoundEntry {
   std::shared_ptr<engine::SoundChannel> sndChannel;  // its playback
   std::string nameSound;                             // its asset name
   double initVolume = 1;                             // its own volume factor
-  double initPan = 0;                                // its pan (the shopping version only)
+  double initPan = 0;                                // its own pan (PanFrom::EachSound)
 };
 
 }  // namespace toolkit

@@ -1,30 +1,35 @@
 #include "toolkit/common/sound/SoundManagerCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/LocalStore.h"
 #include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
+#include "toolkit/common/Eased.h"
 
 namespace toolkit {
 
 using engine::MouseEvent;
 
-SoundManagerCore::SoundManagerCore(engine::Context& context, unsigned size, uint32_t light, uint32_t dark,
-                                   unsigned round)
-    : _btnSize(size), _light(light), _dark(dark), _round(round), ctx_(context) {
+SoundManagerCore::SoundManagerCore(const SoundManagerOptions& options, engine::Context& context,
+                                   std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light, uint32_t dark,
+                                   unsigned corner)
+    : options_(options), ctx_(context), _btnSize(size), _light(light), _dark(dark), _round(corner) {
   const auto& data = ctx_.store().getLocal(_NAME_LSO, "/").data();
-  // Both versions only ever store a level from 0 to 1; anything else is a damaged record.
+  // Both managers only ever store a level from 0 to 1; anything else is a damaged record.
   if (auto it = data.find("volume"); it != data.end() && it->is_number())
     _volume = std::clamp(it->get<double>(), 0.0, 1.0);
+  build(std::move(skin));
 }
 
-void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin, std::shared_ptr<SliderCore> slider) {
+void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin) {
   const double s = _btnSize, len = _SCALE_VOLUME_CONTROL * s;
   graphics().beginFill(_dark, 1);
   graphics().drawRoundRect(0, 0, s, s, _round, _round);
@@ -55,7 +60,9 @@ void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin, std::share
   _volumeControlContBg->setVisible(false);
   _volumeControlCont->addChild(_volumeControlContBg);
 
-  _volumeControl = std::move(slider);
+  // The slider is our child for good, so its callback may use `this`.
+  _volumeControl = std::make_shared<SliderCore>(options_.slider, [this](double v) { _changeVolume(v); },
+                                                _SCALE_VOLUME_CONTROL * _btnSize, _btnSize, _dark, _light);
   _volumeControl->setX(-len);
   _volumeControl->setShare(_volume);
   _volumeControlCont->addChild(_volumeControl);
@@ -103,13 +110,20 @@ void SoundManagerCore::setOrientationSlider(const std::string& value) {
 
 void SoundManagerCore::onPointerEnters() {
   _volumeControlContBg->setVisible(true);
-  slideIn();
+  if (options_.slideInSeconds > 0) {
+    ctx_.tweens().to(_volumeControl, options_.slideInSeconds, {{engine::TweenProperty::X, 0}},
+                     eased(engine::ease::quadIn));
+    return;
+  }
+  // At once, and a glide back out that is still under way must not carry it off again.
+  ctx_.tweens().killTweensOf(_volumeControl.get());
+  _volumeControl->setX(0);
 }
 
 void SoundManagerCore::onPointerLeaves() {
   _volumeControlContBg->setVisible(false);
   const double hidden = -static_cast<double>(_SCALE_VOLUME_CONTROL * _btnSize);
-  ctx_.tweens().to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, {engine::ease::quadOut});
+  ctx_.tweens().to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, eased(engine::ease::quadOut));
 }
 
 void SoundManagerCore::updateButton() {
@@ -120,12 +134,22 @@ void SoundManagerCore::updateButton() {
   }
   auto& g = drawn_->graphics();
   g.clear();
-  drawButtonBase(g);
-  drawLoudspeaker(g, on);
+  drawButton(g, on);
 }
 
-void SoundManagerCore::drawLoudspeaker(engine::Graphics& g, bool on) const {
+void SoundManagerCore::drawButton(engine::Graphics& g, bool on) const {
   const double s = _btnSize;
+  if (options_.look == ButtonLook::Lit) {
+    g.beginFill(_light, 1);
+    g.drawRoundRect(0, 0, s, s, _round, _round);
+    g.endFill();
+    g.beginGradientFill(engine::GradientType::Radial, {_dark, _dark}, {0.5, 1}, {0, 255},
+                        engine::Matrix::createGradientBox(s, s, 0, 0, 0), engine::SpreadMethod::Pad);
+  } else {
+    g.beginFill(_dark, 0);
+  }
+  g.drawRoundRect(0, 0, s, s, _round, _round);
+  g.endFill();
   g.lineStyle();
   g.beginFill(_light, 1);
   g.moveTo(s / 5, 2 * s / 5);
@@ -148,9 +172,41 @@ void SoundManagerCore::drawLoudspeaker(engine::Graphics& g, bool on) const {
   g.lineStyle();
 }
 
+bool SoundManagerCore::isOn() const {
+  return options_.button == MuteButton::ZeroOrFull ? _volume > 0 : _runing;
+}
+
+void SoundManagerCore::_changeVolume(double value) {
+  _volume = options_.clamp ? std::clamp(value, 0.0, 1.0) : value;
+  if (options_.button == MuteButton::BackToLastLevel) {
+    _runing = _volume != 0;
+    if (_runing) _prevVolumeVal = _volume;
+  }
+  storeVolume();
+  showVolume();
+}
+
+void SoundManagerCore::onClickButton() {
+  if (options_.button == MuteButton::ZeroOrFull) {
+    _changeVolume(_volume > 0 ? 0 : 1);
+    return;
+  }
+  _runing = !_runing;
+  _volume = _runing ? _prevVolumeVal : 0;
+  showVolume();  // not stored: the record keeps the slider's last level
+}
+
+void SoundManagerCore::showVolume() {
+  _volumeControl->setShare(_volume);
+  applyTransforms();
+  updateButton();
+}
+
 void SoundManagerCore::applyTransforms() {
-  for (auto& [key, entry] : _arr)
-    if (entry.sndChannel) entry.sndChannel->setSoundTransform({_volume * entry.initVolume, panOf(entry)});
+  for (auto& [key, entry] : _arr) {
+    const double pan = options_.pan == PanFrom::EachSound ? entry.initPan : _pan;
+    if (entry.sndChannel) entry.sndChannel->setSoundTransform({_volume * entry.initVolume, pan});
+  }
 }
 
 void SoundManagerCore::storeVolume() {
@@ -159,16 +215,23 @@ void SoundManagerCore::storeVolume() {
   record.flush();
 }
 
-std::shared_ptr<engine::Sound> SoundManagerCore::resolveSound(const std::string& name) const {
-  auto sound = ctx_.classes().create<engine::Sound>(name);
-  if (!sound) throw std::invalid_argument("MySoundManager: no sound asset is named \"" + name + "\"");
-  return sound;
+std::string SoundManagerCore::newId() const {
+  const auto n = static_cast<uint64_t>(std::floor(ctx_.random() * 4294967295.0 + 0.5));
+  return "sound_" + std::to_string(ctx_.getTimer()) + "_" + std::to_string(n);
 }
 
-std::shared_ptr<engine::SoundChannel> SoundManagerCore::startSound(engine::Sound& sound, double startTime,
-                                                                   int loops, double factor, double pan) {
-  auto channel = sound.play(startTime, loops, {_volume * factor, pan});
-  if (!channel) return nullptr;
+std::optional<std::string> SoundManagerCore::startSound(const std::string& name, double startTime, int loops,
+                                                        double volume, double pan) {
+  if (options_.clamp) {
+    volume = std::clamp(volume, 0.0, 1.0);
+    pan = std::clamp(pan, -1.0, 1.0);
+  }
+  if (options_.pan == PanFrom::Manager) pan = _pan;
+  auto sound = ctx_.classes().create<engine::Sound>(name);
+  if (!sound) throw std::invalid_argument("MySoundManager: no sound asset is named \"" + name + "\"");
+  std::string key = options_.key == SoundKey::EachStart ? newId() : name;
+  auto channel = sound->play(startTime, loops, {_volume * volume, pan});
+  if (!channel) return std::nullopt;
   // The channel may outlive this manager (sounds play on after a game leaves the screen).
   // The listener stays with the channel, which completes once.
   channel
@@ -177,7 +240,21 @@ std::shared_ptr<engine::SoundChannel> SoundManagerCore::startSound(engine::Sound
                            if (auto self = weak.lock()) static_cast<SoundManagerCore*>(self.get())->onSoundComplete(raw);
                          })
       .detach();
-  return channel;
+  // Under SoundKey::AssetName a name started again replaces its entry.
+  _arr[key] = SoundEntry{channel, name, volume, pan};
+  return key;
+}
+
+double SoundManagerCore::stagePan(double x) const {
+  const engine::Stage* st = stage();
+  if (!st) return 0;
+  auto roundHalfUp = [](double v) { return std::floor(v + 0.5); };
+  const double w = roundHalfUp(st->stageWidth());
+  const double half = roundHalfUp(w / 2);
+  const double xi = roundHalfUp(x);
+  if (xi < 0) return -1;
+  if (xi > w) return 1;
+  return half > 0 ? xi / half - 1 : 0;
 }
 
 void SoundManagerCore::onSoundComplete(engine::SoundChannel* channel) {

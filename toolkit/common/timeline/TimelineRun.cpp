@@ -48,6 +48,27 @@ void TimelineRun::listen() {
 
 void TimelineRun::stopListening() { listener_.disconnect(); }
 
+void TimelineRun::_controlAnimationFunc(bool playing) {
+  stopListening();
+  if (auto clip = clip_.lock()) _recursiveControlAnimationFunc(*clip, playing);
+}
+
+void TimelineRun::_recursiveControlAnimationFunc(engine::MovieClip& clip, bool playing) {
+  if (playing)
+    clip.play();
+  else
+    clip.stop();
+  // A copy: nothing here changes the tree, but a child's failure must not end the walk.
+  auto children = clip.children();
+  for (const auto& child : children) {
+    try {
+      if (auto nested = std::dynamic_pointer_cast<engine::MovieClip>(child))
+        _recursiveControlAnimationFunc(*nested, playing);
+    } catch (...) {
+    }
+  }
+}
+
 void TimelineRun::onEnterFrames() {
   // Keep this object while the step runs: ending the run drops the listener that owns it.
   auto keep = shared_from_this();

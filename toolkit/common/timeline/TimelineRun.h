@@ -30,6 +30,8 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   void start(const FrameTarget& target, uint32_t speed, ArrivalCallback callback);
   // Ends a run in progress without calling back.
   void stopListening();
+  // Ends a run in progress without calling back, then stops or plays the clip tree.
+  void _controlAnimationFunc(bool playing);
   bool running() const { return listener_.connected(); }
 
   std::shared_ptr<engine::MovieClip> clip() const { return clip_.lock(); }
@@ -40,6 +42,9 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
 
  private:
   void listen();
+  // Stops or plays clip, then each child that is a clip, depth first; other children and what
+  // they hold are left alone.
+  static void _recursiveControlAnimationFunc(engine::MovieClip& clip, bool playing);
   // One step of the run (the clip's display-frame tick).
   void onEnterFrames();
   // The frame a label or frame number names on the clip.

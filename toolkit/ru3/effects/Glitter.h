@@ -1,19 +1,10 @@
 #pragma once
-#include <cstdint>
-
-#include "toolkit/common/effects/GlitterCore.h"
+#include "toolkit/common/effects/Glitter.h"
 
 namespace ru3::tolvanek {
 
-// The sparkle particle of the workout game's bursts.
-class Glitter : public toolkit::GlitterCore {
- public:
-  // size: the star's radius in pixels; color: 0xRRGGBB.
-  explicit Glitter(double size = 16, uint32_t color = 0xFFFFFF) : GlitterCore(size, color) {}
-
-  // Life left: a whole number, 100 at birth, 2 less per tick.
-  uint32_t life() const;
-  void setLife(uint32_t value);
-};
+// The workout game's sparkle, its life read from 100 down.
+inline constexpr toolkit::GlitterOptions kWorkoutGlitter{.life = toolkit::LifeScale::Hundredths};
+using Glitter = toolkit::Glitter<kWorkoutGlitter>;
 
 }  // namespace ru3::tolvanek
