@@ -20,10 +20,8 @@
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
 #include "promo/LinkGuard.h"
-#include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdCounts.h"
-#include "shell/ads/AdSettings.h"
 
 #ifndef TOYPHONE_VERSION
 #define TOYPHONE_VERSION "0"
@@ -63,6 +61,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << why << "\n";
     return 2;
   }
+  config.resolveRunDefaults(window);
   std::optional<SingleInstance> lock;
   if (window && config.getBool("lockfile")) {
     lock.emplace(engine::LocalStore::defaultDirectory() / "toyphone.lock");
@@ -86,12 +85,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   // The adverts' counts live as long as the process; each run counts (and picks) its own, so
   // that a replay in the same process shows the adverts its recording did.
   shell::resetAdCounts();
-  shell::resolveAdDisplay(engine->config(), !window);
-  shell::resolveProgressKeep(engine->config(), window);
-  promo::resolveLinkGate(engine->config(), window);
   // Code classes take over the art symbols of their names; then every placed name must resolve.
   registerAllClasses(engine->classes());
-  std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context(), window);
+  std::shared_ptr<promo::GrownUpGate> gate = promo::guardLinks(engine->context());
   if (auto problems = engine->art().validate(engine->classes()); !problems.empty()) {
     err << "toyphone: the art names classes that do not exist:\n";
     for (const auto& p : problems) err << "  " << p << "\n";
@@ -124,7 +120,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   // A parent leaves a locked window by answering the same gate that guards the links out; a
   // replay of the window's session asks it at the same moment.
   ParentGate parentGate;
-  if (gate && promo::gateWanted(engine->context(), window))
+  if (gate && engine->config().getBool("links.gate"))
     parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
   if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller, parentGate);
   const engine::Config& settings = engine->config();

@@ -37,9 +37,10 @@ struct ParseResult {
   bool ok() const { return error.empty(); }
 };
 
-// Parses the arguments after the program name. Both "--opt VALUE" and "--opt=VALUE" work.
+// Parses the arguments after the program name by the table of options (CommandLineOptions.h).
+// Both "--opt VALUE" and "--opt=VALUE" work.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
-// The --help text: every option, one line each.
+// The --help text: every option of the table with its text.
 std::string usage(const std::string& program);
 
 }  // namespace app

@@ -7,6 +7,7 @@ namespace app {
 
 namespace {
 
+using engine::RunDefaults;
 using engine::Setting;
 
 // The page a cross-promotion banner opens, by its class.
@@ -26,9 +27,8 @@ std::vector<Setting> table() {
       Setting::integer("view.height", 750, 400, 4000,
                        "the window's height in pixels when it opens, if the screen has room"),
       Setting::boolean("sound.muted", false, "start with all sound switched off, as --mute does"),
-      Setting::choice("voice.enabled", "", {"true", "false", ""},
-                      "say every line a friend, the child or a story's speaker shows; empty: in the window yes, "
-                      "headless no"),
+      Setting::boolean("voice.enabled", RunDefaults<bool>{.window = true, .headless = false},
+                       "say every line a friend, the child or a story's speaker shows"),
       Setting::number("voice.volume", 1.0, 0.0, 1.0, "the spoken lines' volume, 0 to 1"),
       Setting::text("store.directory", "",
                     "the folder saved progress goes to; empty: the user's data folder, or memory headless"),
@@ -42,8 +42,8 @@ std::vector<Setting> table() {
                        "in the window, let one copy run: a second start brings the first to the front"),
 
       Setting::boolean("ads.enabled", true, "whether adverts are shown at all"),
-      Setting::choice("ads.display", "", {"overlay", "none", ""},
-                      "how adverts are shown; empty: overlay in the window, none headless"),
+      Setting::choice("ads.display", RunDefaults<std::string>{.window = "overlay", .headless = "none"},
+                      {"overlay", "none"}, "how adverts are shown: above the app, or only counted"),
       Setting::boolean("ads.video.supported", true, "whether this device can show video adverts"),
       Setting::boolean("ads.video.available", true, "whether a video advert is ready when one is asked for"),
       Setting::boolean("ads.video.completes", true, "whether a shown video advert plays to its end"),
@@ -60,13 +60,13 @@ std::vector<Setting> table() {
                     "the app's review page the rate prompt opens on a desktop"),
       Setting::text("social.page", "https://example.com/toyphone", "the address of the app's social media page"),
       Setting::boolean("links.enabled", true, "whether the app opens any address at all (banners, rate, social page)"),
-      Setting::choice("links.gate", "", {"true", "false", ""},
-                      "ask a grown-up's sum before an address opens; empty: in the window yes, headless no"),
+      Setting::boolean("links.gate", RunDefaults<bool>{.window = true, .headless = false},
+                       "ask a grown-up's sum before an address opens"),
 
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
       Setting::boolean("chat.pictures", true, "the chats' bubbles carry a picture of what they say"),
-      Setting::choice("progress.keep", "", {"true", "false", ""},
-                      "keep the child's progress from one start to the next; empty: in the window yes, headless no"),
+      Setting::boolean("progress.keep", RunDefaults<bool>{.window = true, .headless = false},
+                       "keep the child's progress from one start to the next"),
 
       banner("banner_1_btncopy9_511", "https://play.google.com/store/apps/details?id=com.example.balletdressup",
              "Ballet Dress-Up"),

@@ -124,9 +124,6 @@ engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config confi
   // browser can show; headless runs report the system as the phone would.
   if (window && config.getString("device.maker").empty() && isDesktopSystem(engine::Device::systemMaker()))
     config.set("device.maker", "desktop");
-  // Voices speak in the window; headless runs (and so scripts' sound lists) stay as they were
-  // unless a run turns them on.
-  if (config.getString("voice.enabled").empty()) config.set("voice.enabled", window ? "true" : "false");
   o.config = std::move(config);
   return o;
 }
@@ -135,7 +132,7 @@ void applySettings(engine::Engine& engine) {
   const engine::Config& config = engine.config();
   engine.device().setMaker(config.getString("device.maker"));
   if (config.getBool("sound.muted")) engine.mixer().setVolume(0);
-  engine.voices().setEnabled(config.getString("voice.enabled") == "true");
+  engine.voices().setEnabled(config.getBool("voice.enabled"));
   engine.voices().setVolume(config.getDouble("voice.volume"));
 }
 

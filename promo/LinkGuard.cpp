@@ -21,21 +21,12 @@ std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
 
 }  // namespace
 
-void resolveLinkGate(engine::Config& config, bool window) {
-  if (config.getString("links.gate").empty()) config.set("links.gate", window ? "true" : "false");
-}
-
-bool gateWanted(const engine::Context& context, bool window) {
-  std::string gate = context.settings().getString("links.gate");
-  return gate.empty() ? window : gate == "true";
-}
-
-std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window) {
+std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context) {
   auto gate = std::make_shared<GrownUpGate>(context);
   auto& device = context.device();
   if (!context.settings().getBool("links.enabled"))
     device.setUrlGate([](const std::string&, std::function<void()>) {});
-  else if (!gateWanted(context, window))
+  else if (!context.settings().getBool("links.gate"))
     device.setUrlGate({});
   else
     device.setUrlGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });

@@ -4,7 +4,6 @@
 #include "promo/GrownUpGate.h"
 
 namespace engine {
-class Config;
 class Context;
 class Probes;
 }  // namespace engine
@@ -13,16 +12,9 @@ namespace promo {
 
 // Decides how addresses leave the app, for every opening there is (banners, the rate prompt's
 // yes, the social page): links.enabled = false drops them all; links.gate asks the grown-ups'
-// gate first (empty: in the window yes, headless no); otherwise they open at once. Returns the
-// run's gate, for whatever else must ask a grown-up (it works with links off too).
-std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window);
-
-// Fills an empty links.gate with the run's default ("true" in a window, "false" headless), so a
-// recording made in the window replays headless with the gate it had.
-void resolveLinkGate(engine::Config& config, bool window);
-
-// Whether the gate is asked in this run, by links.gate and where the app runs.
-bool gateWanted(const engine::Context& context, bool window);
+// gate first; otherwise they open at once. Returns the run's gate, for whatever else must ask a
+// grown-up (it works with links off too).
+std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context);
 
 // The script probes @gate.question ("7 + 5", nothing while no gate is shown), @gate.answer and
 // @gate.shown.

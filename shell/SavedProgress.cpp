@@ -155,10 +155,6 @@ void SavedProgress::setAside(const std::string& why) {
   std::cerr << "toyphone: " << message << "\n";
 }
 
-bool keepsProgress(const engine::Config& config) { return config.getString("progress.keep") == "true"; }
-
-void resolveProgressKeep(engine::Config& config, bool window) {
-  if (config.getString("progress.keep").empty()) config.set("progress.keep", window ? "true" : "false");
-}
+bool keepsProgress(const engine::Config& config) { return config.getBool("progress.keep"); }
 
 }  // namespace shell

@@ -50,9 +50,7 @@ class SavedProgress {
   engine::LocalStore& store_;
 };
 
-// Whether this run keeps progress (progress.keep, resolved by resolveProgressKeep).
+// Whether this run keeps progress (progress.keep).
 bool keepsProgress(const engine::Config& config);
-// Fills an empty progress.keep with the run's default: kept in a window, not headless.
-void resolveProgressKeep(engine::Config& config, bool window);
 
 }  // namespace shell

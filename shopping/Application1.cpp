@@ -63,20 +63,7 @@ void Application1::_startFunc() {
   _started = true;
   _shadow = engine::DropShadowFilter{4, 46, 0x000000, 0.3, 4, 4};
 
-  _container = std::make_shared<engine::Sprite>();
-  _mask = std::make_shared<engine::Sprite>();
-  _mask->graphics().beginFill(0x000000);
-  _mask->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
-  _mask->graphics().endFill();
-  addChild(_container);
-  addChild(_mask);
-  _container->setMask(_mask);
-
-  _main = std::make_shared<engine::Sprite>();
-  _main->graphics().beginFill(_BGCOLOR);
-  _main->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
-  _main->graphics().endFill();
-  _container->addChild(_main);
+  _openCanvasFunc();
 
   auto skin = ctx_.classes().create<engine::MovieClip>("SoundBtn");
   _mySoundManager = std::make_shared<ru::tolvanek::MySoundManager>(ctx_, skin, 46, 0xFFFFFF, 0x990033, 46);
@@ -85,25 +72,16 @@ void Application1::_startFunc() {
   _container->addChild(_mySoundManager);
   _mySoundManager->addSound("BackgroundSound", 0, 2147483647, 0.2, 0);
 
-  _before = std::make_shared<engine::Sprite>();
-  _before->setMouseEnabled(false);
-  _before->setMouseChildren(false);
-  _container->addChild(_before);
+  _addOverlayFunc();
 
-  // The fade layer: white, brighter at the rim; every press goes through it to what lies below.
-  _shadowScreen = std::make_shared<engine::Sprite>();
-  _shadowScreen->graphics().beginFill(_BGCOLOR);
-  _shadowScreen->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
-  _shadowScreen->graphics().endFill();
+  // The fade plane, brighter at the rim.
+  _addFadePlaneFunc();
   auto rim = std::make_shared<engine::Sprite>();
   rim->graphics().beginGradientFill(engine::GradientType::Radial, {_BGCOLOR, _BGCOLOR}, {0, 0.9}, {0, 255},
                                     engine::Matrix::createGradientBox(_CWIDTH, _CHEIGHT));
   rim->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
   rim->graphics().endFill();
   _shadowScreen->addChild(rim);
-  _shadowScreen->setMouseEnabled(false);
-  _shadowScreen->setMouseChildren(false);
-  _container->addChild(_shadowScreen);
 
   _gameOwn += ctx_.tweens().fromTo(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, {{TweenProperty::Alpha, 0}},
                                    cubicInOut())->connection();
@@ -150,10 +128,6 @@ void Application1::_animationTransitionBetweenScenesFunc(Step next, int delay) {
     _gameOwn += ctx_.tweens().to(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 0}}, cubicInOut())->connection();
   };
   _gameOwn += ctx_.tweens().to(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, in)->connection();
-}
-
-void Application1::_clearContFunc(engine::DisplayObjectContainer& container) {
-  while (container.numChildren() > 0) container.removeChildAt(0);
 }
 
 void Application1::_placeSoundManagerFunc() {

@@ -16,22 +16,18 @@
 #include "toolkit/ru/effects/BlinkEffect.h"
 #include "toolkit/ru/effects/Flickering.h"
 #include "toolkit/ru/sound/MySoundManager.h"
+#include "toolkit/hosting/HostedGame.h"
 #include "toolkit/ru/timeline/TimelineControl.h"
 
 namespace shopping {
 
-// The shopping game: one 640 x 480 node that builds its screens (welcome, selection, the four
-// shops, the finale, the result), fades between them through white and owns the sound control.
+// The shopping game: a hosted game's frame (toolkit::HostedGame) in which it builds its screens
+// (welcome, selection, the four shops, the finale, the result), fades between them through white
+// and owns the sound control.
 // It starts once it is on the stage and ends its every listening, timer and tween when it
 // leaves the stage; the host learns of its end by the press on "playAgain_btn".
-class Application1 : public engine::Sprite, public engine::Inspectable {
+class Application1 : public toolkit::HostedGame, public engine::Inspectable {
  public:
-  static constexpr double _CWIDTH = 640;
-  static constexpr double _CHEIGHT = 480;
-  static constexpr double _INDENT = 10;
-  static constexpr uint32_t _BGCOLOR = 0xFFFFFF;
-  static constexpr double _DELAY = 1;
-
   explicit Application1(engine::Context& context);
   ~Application1() override;
 
@@ -54,7 +50,6 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
   void _endBlinksFunc();
   void _endSparklesFunc();
   void _animationTransitionBetweenScenesFunc(Step next, int delay = 0);
-  void _clearContFunc(engine::DisplayObjectContainer& container);
   void _placeSoundManagerFunc();
   // Empties _main and _before and shows a new screen of that art class.
   std::shared_ptr<engine::MovieClip> _showScreenFunc(const std::string& className);
@@ -105,11 +100,6 @@ class Application1 : public engine::Sprite, public engine::Inspectable {
 
   engine::Context& ctx_;
   bool _started = false;
-  std::shared_ptr<engine::Sprite> _container;
-  std::shared_ptr<engine::Sprite> _mask;
-  std::shared_ptr<engine::Sprite> _main;
-  std::shared_ptr<engine::Sprite> _before;
-  std::shared_ptr<engine::Sprite> _shadowScreen;
   std::shared_ptr<ru::tolvanek::MySoundManager> _mySoundManager;
   std::shared_ptr<engine::Sprite> _objectConteiner;  // the shop's drag layer
   engine::DropShadowFilter _shadow;

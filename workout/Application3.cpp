@@ -18,12 +18,13 @@ namespace workout {
 
 namespace {
 
-std::shared_ptr<engine::Sprite> whitePlane() {
-  auto s = std::make_shared<engine::Sprite>();
-  s->graphics().beginFill(Application3::_BGCOLOR);
-  s->graphics().drawRect(0, 0, Application3::_CWIDTH, Application3::_CHEIGHT);
-  s->graphics().endFill();
-  return s;
+// The game's one ease, after delay seconds.
+engine::TweenOptions cubicInOut(double delay = 0, std::function<void()> done = {}) {
+  engine::TweenOptions o;
+  o.ease = engine::ease::cubicInOut;
+  o.delay = delay;
+  o.onComplete = std::move(done);
+  return o;
 }
 
 void hide(const std::shared_ptr<engine::DisplayObject>& o) {
@@ -88,29 +89,17 @@ void Application3::_onAddedToStageFunc(engine::Event& e) {
   removeEventListener(engine::Event::ADDED_TO_STAGE, this, &Application3::_onAddedToStageFunc);
   _information.totalLocations = static_cast<int>(_information.locations.size());
 
-  content_ = std::make_shared<engine::Sprite>();
-  content_->setName("content");
-  addChild(content_);
-  mask_ = whitePlane();
-  addChild(mask_);
-  content_->setMask(mask_);
-  _main = whitePlane();
-  _main->setName("_main");
-  content_->addChild(_main);
+  _openCanvasFunc();
 
   _mySoundManager = std::make_shared<ru3::tolvanek::MySoundManager>(
       ctx_, ctx_.classes().create<engine::MovieClip>("SoundBtn3"), 46, 0xFFFFFF, 0x990033, 46);
   _mySoundManager->setName("_mySoundManager");
   _mySoundManager->setX(580);
   _mySoundManager->setY(-56);
-  content_->addChild(_mySoundManager);
+  _container->addChild(_mySoundManager);
   playSound("BackgroundSound3", 2147483647);
 
-  _before = std::make_shared<engine::Sprite>();
-  _before->setName("_before");
-  _before->setMouseEnabled(false);
-  _before->setMouseChildren(false);
-  content_->addChild(_before);
+  _addOverlayFunc();
 
   _cursor = ctx_.classes().create<engine::MovieClip>("Cursor3");
   if (!_cursor) _cursor = std::make_shared<engine::MovieClip>();
@@ -126,15 +115,11 @@ void Application3::_onAddedToStageFunc(engine::Event& e) {
   shadow.blurX = shadow.blurY = 4;
   shadow.strength = 1;
   _cursor->setFilters({shadow});
-  content_->addChild(_cursor);
+  _container->addChild(_cursor);
   _cursorUpdate("default");
 
-  _shadowScreen = whitePlane();
-  _shadowScreen->setName("_shadowScreen");
-  _shadowScreen->setMouseEnabled(false);
-  _shadowScreen->setMouseChildren(false);
-  content_->addChild(_shadowScreen);
-  tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 0}}, {engine::ease::cubicInOut});
+  _addFadePlaneFunc();
+  tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 0}}, cubicInOut());
 
   _welcomeFunc();
 }
@@ -176,10 +161,6 @@ void Application3::halt() {
     if (auto* c = dynamic_cast<engine::DisplayObjectContainer*>(o))
       for (const auto& child : c->children()) below.push_back(child.get());
   }
-}
-
-void Application3::_clearContFunc(engine::DisplayObjectContainer& container) {
-  while (container.numChildren() > 0) container.removeChildAt(0);
 }
 
 void Application3::tween(const std::shared_ptr<engine::DisplayObject>& target, double seconds,
@@ -229,13 +210,12 @@ void Application3::playClick() { playSound("ClickSound3", 1); }
 
 void Application3::_animationTransitionBetweenScenesFunc(std::function<void()> next, int delay) {
   tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 1}},
-        {engine::ease::cubicInOut, static_cast<double>(delay),
-         [this, next = std::move(next)] { _onCompleteAnimationTransitionBetweenScenesFunc(next); }});
+        cubicInOut(delay, [this, next = std::move(next)] { _onCompleteAnimationTransitionBetweenScenesFunc(next); }));
 }
 
 void Application3::_onCompleteAnimationTransitionBetweenScenesFunc(const std::function<void()>& next) {
   next();
-  tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 0}}, {engine::ease::cubicInOut});
+  tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 0}}, cubicInOut());
 }
 
 std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::string& className, bool soundFromLeft) {
@@ -257,7 +237,7 @@ std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::stri
   hidePortalControls(*screen);
 
   // The sound button slides in from just outside the canvas, a second after the scene.
-  const engine::TweenOptions slide{engine::ease::cubicInOut, _DELAY};
+  const engine::TweenOptions slide = cubicInOut(_DELAY);
   if (soundFromLeft) {
     _mySoundManager->setOrientationSlider("right");
     _mySoundManager->setX(-56);
@@ -278,7 +258,7 @@ void Application3::_welcomeFunc() {
   if (auto play = screen->getChildByName("play_btn")) {
     makeButton(play);
     play->setAlpha(0);
-    tween(play, _DELAY, {{engine::TweenProperty::Alpha, 1}}, {engine::ease::cubicInOut, 2 * _DELAY});
+    tween(play, _DELAY, {{engine::TweenProperty::Alpha, 1}}, cubicInOut(2 * _DELAY));
     screen_ += play->addEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickPlayBtnFunc);
   }
 }

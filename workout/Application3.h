@@ -11,6 +11,7 @@
 #include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
 #include "engine/events/MouseEvent.h"
+#include "toolkit/hosting/HostedGame.h"
 #include "toolkit/ru3/effects/BlinkEffect.h"
 #include "workout/Information.h"
 
@@ -20,19 +21,14 @@ class MySoundManager;
 
 namespace workout {
 
-// The workout game: a 640 × 480 canvas with the screens at the bottom, the sound button, an
-// overlay for sparkles, a pointer of its own and a white plane that fades between scenes. It
+// The workout game: a hosted game's frame (toolkit::HostedGame) with the screens at the bottom,
+// the sound button, an overlay for sparkles, a pointer of its own and the white plane that fades
+// between scenes on top. It
 // plays welcome, begin, the four gym locations from the table `_information`, the wardrobe and
 // the result. It starts when it first stands on the stage and stops everything it runs when it
 // leaves the stage; it never removes itself.
-class Application3 : public engine::Sprite, public engine::Inspectable {
+class Application3 : public toolkit::HostedGame, public engine::Inspectable {
  public:
-  static constexpr int _CWIDTH = 640;
-  static constexpr int _CHEIGHT = 480;
-  static constexpr int _INDENT = 10;
-  static constexpr uint32_t _BGCOLOR = 0xFFFFFF;
-  static constexpr double _DELAY = 1;  // seconds: a fade, a slide, most start delays
-
   explicit Application3(engine::Context& context);
   ~Application3() override;
 
@@ -60,7 +56,6 @@ class Application3 : public engine::Sprite, public engine::Inspectable {
   // --- frame and opening screens ---
   void _onAddedToStageFunc(engine::Event& e);
   void _onRemovedFromStageFunc(engine::Event& e);
-  void _clearContFunc(engine::DisplayObjectContainer& container);
   void _animationTransitionBetweenScenesFunc(std::function<void()> next, int delay = 0);
   void _onCompleteAnimationTransitionBetweenScenesFunc(const std::function<void()>& next);
   std::shared_ptr<engine::MovieClip> _sceneEntryFunc(const std::string& className, bool soundFromLeft = false);
@@ -123,13 +118,8 @@ class Application3 : public engine::Sprite, public engine::Inspectable {
 
   engine::Context& ctx_;
   std::weak_ptr<engine::Context> ctxAlive_;  // expires with the engine
-  std::shared_ptr<engine::Sprite> content_;
-  std::shared_ptr<engine::Sprite> mask_;
-  std::shared_ptr<engine::Sprite> _main;
   std::shared_ptr<ru3::tolvanek::MySoundManager> _mySoundManager;
-  std::shared_ptr<engine::Sprite> _before;
   std::shared_ptr<engine::MovieClip> _cursor;
-  std::shared_ptr<engine::Sprite> _shadowScreen;
   std::string screenName_;
   bool started_ = false;
   bool halted_ = false;

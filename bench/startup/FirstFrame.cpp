@@ -23,9 +23,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/display/Stage.h"
 #include "promo/LinkGuard.h"
-#include "shell/SavedProgress.h"
 #include "shell/ShellClasses.h"
-#include "shell/ads/AdSettings.h"
 
 namespace {
 
@@ -47,13 +45,11 @@ int firstFrame(int width, int height) {
     std::cerr << "toyphone-first-frame: " << why << "\n";
     return 2;
   }
+  config.resolveRunDefaults(false);
   engine::Engine engine(app::engineOptions(cmd, std::move(config), data, false));
   app::applySettings(engine);
-  shell::resolveAdDisplay(engine.config(), true);
-  shell::resolveProgressKeep(engine.config(), false);
-  promo::resolveLinkGate(engine.config(), false);
   app::registerAllClasses(engine.classes());
-  auto gate = promo::guardLinks(engine.context(), false);
+  auto gate = promo::guardLinks(engine.context());
   if (!engine.art().validate(engine.classes()).empty()) {
     std::cerr << "toyphone-first-frame: the art names classes that do not exist\n";
     return 1;

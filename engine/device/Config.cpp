@@ -139,6 +139,12 @@ void Config::set(const std::string& key, const std::string& value) {
 
 bool Config::has(const std::string& key) const { return values_.count(key) != 0; }
 
+void Config::resolveRunDefaults(bool window) {
+  window_ = window;
+  for (const Setting& s : schema_->settings())
+    if (s.runDefaults) values_[s.key] = value(s);
+}
+
 const Setting& Config::setting(const std::string& key) const {
   const Setting* s = schema_->find(key);
   if (!s) throw std::logic_error("the settings table has no " + key + " to read");
@@ -147,7 +153,8 @@ const Setting& Config::setting(const std::string& key) const {
 
 std::string Config::value(const Setting& s) const {
   auto it = values_.find(s.key);
-  return it == values_.end() ? s.defaultValue : it->second;
+  if (it == values_.end() || (s.runDefaults && it->second.empty())) return s.defaultFor(window_);
+  return it->second;
 }
 
 std::string Config::getString(const std::string& key) const { return value(setting(key)); }

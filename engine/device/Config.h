@@ -40,7 +40,14 @@ class Config {
   // Whether the key has a value of its own (possibly empty), not just its default.
   bool has(const std::string& key) const;
 
-  // The value, else the table's default. Reading a key the table does not hold, or as a type
+  // Says where the program runs, once every file and override is in. Each setting with a default
+  // for each run (Setting::runDefaults) whose value is missing or empty then takes this run's
+  // as a value of its own, so that a recording of the run names it. Until this is called the
+  // settings are a headless run's, as tests and tools start them.
+  void resolveRunDefaults(bool window);
+
+  // The value, else the table's default (for a setting with run defaults, also in place of an
+  // empty value: this run's). Reading a key the table does not hold, or as a type
   // it is not, is a bug (std::logic_error).
   std::string getString(const std::string& key) const;
   bool getBool(const std::string& key) const;
@@ -60,6 +67,7 @@ class Config {
 
   std::shared_ptr<const SettingsSchema> schema_;
   std::map<std::string, std::string> values_;
+  bool window_ = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,19 @@ std::string range(double min, double max) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// "a", "a or b", "one of a, b or c".
+std::string oneOf(const std::vector<std::string>& items) {
+  std::string out = items.size() > 2 ? "one of " : "";
+  for (size_t i = 0; i < items.size(); ++i) out += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+  return out;
+}
+
+Setting byRun(Setting s, std::string window, std::string headless) {
+  s.defaultValue.clear();
+  s.runDefaults = RunDefaults<std::string>{std::move(window), std::move(headless)};
+  return s;
+}
+
 // Edits between a and b: insertions, deletions, replacements and swaps of two neighbours.
 size_t editDistance(const std::string& a, const std::string& b) {
   std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
@@ -61,50 +74,76 @@ size_t editDistance(const std::string& a, const std::string& b) {
 }  // namespace
 
 Setting Setting::boolean(std::string key, bool def, std::string doc) {
-  return {std::move(key), SettingType::Bool, def ? "true" : "false", -INFINITY, INFINITY, {}, std::move(doc)};
+  return {std::move(key), SettingType::Bool, def ? "true" : "false", -INFINITY, INFINITY, {}, std::move(doc), {}};
 }
 
 Setting Setting::integer(std::string key, int def, int min, int max, std::string doc) {
-  return {std::move(key), SettingType::Int, std::to_string(def), double(min), double(max), {}, std::move(doc)};
+  return {std::move(key), SettingType::Int, std::to_string(def), double(min), double(max), {}, std::move(doc), {}};
 }
 
 Setting Setting::number(std::string key, double def, double min, double max, std::string doc) {
-  return {std::move(key), SettingType::Number, shortest(def), min, max, {}, std::move(doc)};
+  return {std::move(key), SettingType::Number, shortest(def), min, max, {}, std::move(doc), {}};
 }
 
 Setting Setting::text(std::string key, std::string def, std::string doc) {
-  return {std::move(key), SettingType::Text, std::move(def), -INFINITY, INFINITY, {}, std::move(doc)};
+  return {std::move(key), SettingType::Text, std::move(def), -INFINITY, INFINITY, {}, std::move(doc), {}};
 }
 
 Setting Setting::choice(std::string key, std::string def, std::vector<std::string> choices, std::string doc) {
-  return {std::move(key), SettingType::Choice, std::move(def), -INFINITY, INFINITY, std::move(choices), std::move(doc)};
+  return {std::move(key), SettingType::Choice, std::move(def), -INFINITY, INFINITY, std::move(choices),
+          std::move(doc), {}};
+}
+
+Setting Setting::boolean(std::string key, RunDefaults<bool> def, std::string doc) {
+  return byRun(boolean(std::move(key), def.headless, std::move(doc)), def.window ? "true" : "false",
+               def.headless ? "true" : "false");
+}
+
+Setting Setting::integer(std::string key, RunDefaults<int> def, int min, int max, std::string doc) {
+  return byRun(integer(std::move(key), def.headless, min, max, std::move(doc)), std::to_string(def.window),
+               std::to_string(def.headless));
+}
+
+Setting Setting::text(std::string key, RunDefaults<std::string> def, std::string doc) {
+  return byRun(text(std::move(key), def.headless, std::move(doc)), std::move(def.window), std::move(def.headless));
+}
+
+Setting Setting::choice(std::string key, RunDefaults<std::string> def, std::vector<std::string> choices,
+                        std::string doc) {
+  return byRun(choice(std::move(key), def.headless, std::move(choices), std::move(doc)), std::move(def.window),
+               std::move(def.headless));
+}
+
+const std::string& Setting::defaultFor(bool window) const {
+  if (!runDefaults) return defaultValue;
+  return window ? runDefaults->window : runDefaults->headless;
 }
 
 std::string Setting::expects() const {
+  // An empty value of a setting with run defaults is the run's default.
+  const bool orNothing = runDefaults.has_value();
   switch (type) {
     case SettingType::Bool:
-      return "true or false";
+      return orNothing ? "true, false or nothing" : "true or false";
     case SettingType::Int:
-      return "a whole number" + range(min, max);
+      return "a whole number" + range(min, max) + (orNothing ? ", or nothing" : "");
     case SettingType::Number:
-      return "a number" + range(min, max);
+      return "a number" + range(min, max) + (orNothing ? ", or nothing" : "");
     case SettingType::Text:
       return "any text";
     case SettingType::Choice: {
       std::vector<std::string> items;
       for (const auto& c : choices)
         if (!c.empty()) items.push_back(quoted(c));
-      if (std::find(choices.begin(), choices.end(), "") != choices.end()) items.push_back("nothing");
-      std::string out = items.size() > 2 ? "one of " : "";
-      for (size_t i = 0; i < items.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
-      return out;
+      if (orNothing || std::find(choices.begin(), choices.end(), "") != choices.end()) items.push_back("nothing");
+      return oneOf(items);
     }
   }
   return "";
 }
 
 bool Setting::accepts(const std::string& value) const {
+  if (runDefaults && value.empty()) return true;
   switch (type) {
     case SettingType::Bool:
       return SettingsSchema::parseBool(value).has_value();
@@ -128,9 +167,12 @@ SettingsSchema::SettingsSchema(std::vector<Setting> settings) : settings_(std::m
   std::unordered_set<std::string> seen;
   for (const Setting& s : settings_) {
     if (!seen.insert(s.key).second) throw std::logic_error("the setting " + s.key + " is in the table twice");
-    if (!s.accepts(s.defaultValue))
-      throw std::logic_error("the default of " + s.key + " is " + quoted(s.defaultValue) + ", but it takes " +
-                             s.expects());
+    for (bool window : {true, false}) {
+      const std::string& def = s.defaultFor(window);
+      if (!s.accepts(def) || (s.runDefaults && def.empty()))
+        throw std::logic_error(std::string("the ") + (s.runDefaults ? window ? "window's " : "headless " : "") +
+                               "default of " + s.key + " is " + quoted(def) + ", but it takes " + s.expects());
+    }
   }
 }
 

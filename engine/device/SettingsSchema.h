@@ -9,8 +9,19 @@ namespace engine {
 // What kind of value a setting takes.
 enum class SettingType { Bool, Int, Number, Text, Choice };
 
+// A default that depends on where the program runs: in a window, or headless.
+template <class T>
+struct RunDefaults {
+  T window;
+  T headless;
+};
+
 // One setting: its dotted key, what it takes, its default (written as in a file) and one line
 // saying what it does.
+//
+// A setting may have a default for each place the program runs instead of one: its table
+// default is then empty, an empty value stands for "this run's default", and the settings
+// read the run's (Config::resolveRunDefaults), so code never sees the empty value.
 struct Setting {
   std::string key;
   SettingType type = SettingType::Text;
@@ -19,12 +30,22 @@ struct Setting {
   double max = std::numeric_limits<double>::infinity();
   std::vector<std::string> choices;  // Choice; "" among them allows an empty value
   std::string doc;
+  std::optional<RunDefaults<std::string>> runDefaults;  // written as in a file
 
   static Setting boolean(std::string key, bool def, std::string doc);
   static Setting integer(std::string key, int def, int min, int max, std::string doc);
   static Setting number(std::string key, double def, double min, double max, std::string doc);
   static Setting text(std::string key, std::string def, std::string doc);
   static Setting choice(std::string key, std::string def, std::vector<std::string> choices, std::string doc);
+  // The same with a default for each place the program runs.
+  static Setting boolean(std::string key, RunDefaults<bool> def, std::string doc);
+  static Setting integer(std::string key, RunDefaults<int> def, int min, int max, std::string doc);
+  static Setting text(std::string key, RunDefaults<std::string> def, std::string doc);
+  static Setting choice(std::string key, RunDefaults<std::string> def, std::vector<std::string> choices,
+                        std::string doc);
+
+  // The default of a run in a window or headless: the run's own where the setting has one.
+  const std::string& defaultFor(bool window) const;
 
   // What a value must be, as a message ends: "true or false", "a whole number from 0 to 9".
   std::string expects() const;
@@ -36,7 +57,8 @@ struct Setting {
 // and its default. The program writes the table; the engine knows no key of its own.
 class SettingsSchema {
  public:
-  // Refuses (std::logic_error) a key twice or a default its own setting does not accept.
+  // Refuses (std::logic_error) a key twice or a default its own setting does not accept (a
+  // run's default must be a value of its own, not empty).
   explicit SettingsSchema(std::vector<Setting> settings = {});
 
   // The setting of key, or nullptr.

@@ -17,10 +17,4 @@ AdSettings AdSettings::fromConfig(const engine::Config& config) {
   return s;
 }
 
-
-void resolveAdDisplay(engine::Config& config, bool headless) {
-  if (!config.getString("ads.display").empty()) return;
-  config.set("ads.display", headless ? "none" : "overlay");
-}
-
 }  // namespace shell

@@ -35,8 +35,4 @@ inline constexpr double kVideoAdMs = 5000;
 // How long after its creation the full-screen client reports that it is ready.
 inline constexpr double kFullscreenConnectMs = 500;
 
-// Fills an empty ads.display with the run's default: "overlay" in a window, "none" headless.
-// The app calls this once it knows how it runs; an explicit value is kept.
-void resolveAdDisplay(engine::Config& config, bool headless);
-
 }  // namespace shell

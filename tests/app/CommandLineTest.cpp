@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/CommandLineOptions.h"
+
 namespace app {
 namespace {
 
@@ -105,6 +112,26 @@ TEST(CommandLine, HelpNamesEveryOption) {
                              "--headless", "--script", "--demo", "--game", "--screenshot", "--record", "--version",
                              "--kiosk", "--noquit", "--lockfile", "--nolockfile", "--check-damage"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, TheReadmeListsEveryOptionAndNoOther) {
+  std::ifstream in(TOYPHONE_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(in) << "no README.md";
+  std::string line;
+  while (std::getline(in, line) && line != "## The app's options") {
+  }
+  while (std::getline(in, line) && line.rfind("```", 0) != 0) {
+  }
+  // An option's line starts with its name two spaces in; its text's further lines start further in.
+  const std::regex optionLine("^  (-[-a-z]+)");
+  std::vector<std::string> listed;
+  while (std::getline(in, line) && line.rfind("```", 0) != 0) {
+    std::smatch m;
+    if (std::regex_search(line, m, optionLine)) listed.push_back(m[1]);
+  }
+  std::vector<std::string> table;
+  for (const CommandLineOption& o : commandLineOptions()) table.push_back(o.name);
+  EXPECT_EQ(listed, table) << "README.md's \"The app's options\" and the table of options differ";
 }
 
 }  // namespace

@@ -51,12 +51,38 @@ TEST(Settings, TheConfigFileDocumentsEveryKeyOfTheTableWithItsDefault) {
   }
   EXPECT_EQ(documented.size(), settingsSchema()->settings().size()) << "a key in the file is not in the table";
 
-  // Each setting follows its own comment line.
+  // Each setting follows its own comment, which for one with run defaults names them both.
   std::ifstream in(engine::Config::defaultFile(TOYPHONE_SOURCE_DIR));
   std::string line, previous;
   while (std::getline(in, line)) {
-    if (!line.empty() && line[0] != '#') EXPECT_EQ(previous.rfind("# ", 0), 0u) << line;
+    if (!line.empty() && line[0] != '#') {
+      EXPECT_EQ(previous.rfind("# ", 0), 0u) << line;
+      const engine::Setting* s = settingsSchema()->find(line.substr(0, line.find(' ')));
+      if (s && s->runDefaults) {
+        EXPECT_EQ(previous, "# Empty means " + s->runDefaults->window + " in the window and " +
+                                s->runDefaults->headless + " headless.")
+            << s->key;
+      }
+    }
     previous = line;
+  }
+}
+
+TEST(Settings, TheRunsOwnDefaultsOfAdvertsTheGateAndKeptProgress) {
+  struct Case {
+    bool window;
+    const char* ads;
+    bool gate, keep;
+  };
+  for (const Case& c : {Case{true, "overlay", true, true}, Case{false, "none", false, false}}) {
+    SCOPED_TRACE(c.window ? "window" : "headless");
+    engine::Config config = defaultSettings();
+    std::string error;
+    ASSERT_TRUE(config.loadFile(engine::Config::defaultFile(TOYPHONE_SOURCE_DIR), &error)) << error;
+    config.resolveRunDefaults(c.window);
+    EXPECT_EQ(config.getString("ads.display"), c.ads);
+    EXPECT_EQ(config.getBool("links.gate"), c.gate);
+    EXPECT_EQ(config.getBool("progress.keep"), c.keep);
   }
 }
 
@@ -77,6 +103,7 @@ TEST_F(SettingsAppTest, AWrongSettingStopsTheStartWithAMessageThatSaysWhatItTake
        "--set view.height=5000: view.height takes a whole number from 400 to 4000, not \"5000\""},
       {{"--set", "ads.display=sideways"},
        "--set ads.display=sideways: ads.display takes one of \"overlay\", \"none\" or nothing, not \"sideways\""},
+      {{"--set", "links.gate=maybe"}, "--set links.gate=maybe: links.gate takes true, false or nothing, not \"maybe\""},
       {{"--set", "store.android.id=com.example.toyphone"},
        "--set store.android.id=com.example.toyphone: unknown setting store.android.id; did you mean store.ios.id "
        "(any text)?"},

@@ -159,6 +159,39 @@ TEST_F(CheckedConfig, CodeThatMisusesATableIsStoppedAtOnce) {
   EXPECT_THROW(untabled.getString("x"), std::logic_error);
 }
 
+TEST(Config, RunDefaultsFillWhatIsLeftEmptyOnceTheRunIsKnown) {
+  auto schema = table({Setting::boolean("gate", RunDefaults<bool>{.window = true, .headless = false}, ""),
+                       Setting::choice("shown", RunDefaults<std::string>{.window = "overlay", .headless = "none"},
+                                       {"overlay", "none"}, ""),
+                       Setting::boolean("plain", false, "")});
+  struct Case {
+    const char* text;  // the file
+    bool window;
+    bool gate;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"", true, true, "overlay"},
+      {"", false, false, "none"},
+      {"gate =\nshown =\n", true, true, "overlay"},
+      {"gate = no\nshown = overlay\n", true, false, "overlay"},
+      {"gate = yes\n", false, true, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.window ? " in a window" : " headless"));
+    Config config(schema);
+    ASSERT_TRUE(config.loadText(c.text, "test"));
+    config.resolveRunDefaults(c.window);
+    EXPECT_EQ(config.getBool("gate"), c.gate);
+    EXPECT_EQ(config.getString("shown"), c.shown);
+    // Written as values of their own, so that a recording of the run replays it anywhere.
+    EXPECT_EQ(config.keys(), (std::vector<std::string>{"gate", "shown"}));
+  }
+  Config unresolved(schema);
+  EXPECT_EQ(unresolved.getString("shown"), "none") << "until the run is known, a headless run's";
+  EXPECT_FALSE(unresolved.getBool("gate"));
+}
+
 TEST(Config, DefaultFileIsBelowTheDataRoot) {
   EXPECT_EQ(Config::defaultFile("/data"), fs::path("/data") / "config" / "toyphone.conf");
 }

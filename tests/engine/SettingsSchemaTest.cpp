@@ -18,6 +18,10 @@ TEST(SettingsSchema, EachTypeAcceptsItsFormsAndNothingElse) {
   const Setting mode = Setting::choice("c", "", {"fast", "slow", ""}, "");
   const Setting strict = Setting::choice("s", "on", {"on", "off"}, "");
   const Setting name = Setting::text("t", "", "");
+  // An empty value of a setting with run defaults stands for the run's default.
+  const Setting gate = Setting::boolean("g", RunDefaults<bool>{.window = true, .headless = false}, "");
+  const Setting shown =
+      Setting::choice("d", RunDefaults<std::string>{.window = "overlay", .headless = "none"}, {"overlay", "none"}, "");
   struct Case {
     const Setting& setting;
     std::vector<const char*> accepted, refused;
@@ -29,6 +33,8 @@ TEST(SettingsSchema, EachTypeAcceptsItsFormsAndNothingElse) {
       {mode, {"fast", "slow", ""}, {"Fast", "medium", " fast"}},
       {strict, {"on", "off"}, {"", "maybe"}},
       {name, {"", "anything at all", "#x=y"}, {}},
+      {gate, {"", "true", "no"}, {"maybe", " "}},
+      {shown, {"", "none", "overlay"}, {"sideways", "None"}},
   };
   for (const Case& k : cases) {
     for (const char* v : k.accepted) EXPECT_TRUE(k.setting.accepts(v)) << k.setting.key << " = " << v;
@@ -52,6 +58,11 @@ TEST(SettingsSchema, SaysWhatEachSettingTakes) {
       {Setting::text("t", "", ""), "any text"},
       {Setting::choice("c", "", {"overlay", "none", ""}, ""), "one of \"overlay\", \"none\" or nothing"},
       {Setting::choice("c", "a", {"a", "b"}, ""), "\"a\" or \"b\""},
+      {Setting::boolean("b", RunDefaults<bool>{.window = true, .headless = false}, ""), "true, false or nothing"},
+      {Setting::integer("i", RunDefaults<int>{.window = 2, .headless = 1}, 1, 9, ""),
+       "a whole number from 1 to 9, or nothing"},
+      {Setting::choice("c", RunDefaults<std::string>{.window = "a", .headless = "b"}, {"a", "b"}, ""),
+       "one of \"a\", \"b\" or nothing"},
   };
   for (const Case& k : cases) EXPECT_EQ(k.setting.expects(), k.expects);
 }
@@ -77,6 +88,12 @@ TEST(SettingsSchema, RefusesATableThatContradictsItself) {
   EXPECT_THROW(SettingsSchema({Setting::text("a", "", ""), Setting::boolean("a", true, "")}), std::logic_error);
   EXPECT_THROW(SettingsSchema({Setting::integer("h", 10, 400, 4000, "")}), std::logic_error);
   EXPECT_THROW(SettingsSchema({Setting::choice("c", "", {"a", "b"}, "")}), std::logic_error);
+  EXPECT_THROW(
+      SettingsSchema({Setting::choice("c", RunDefaults<std::string>{.window = "a", .headless = "c"}, {"a", "b"}, "")}),
+      std::logic_error);
+  // An empty run default would read as "not given" for ever.
+  EXPECT_THROW(SettingsSchema({Setting::text("t", RunDefaults<std::string>{.window = "", .headless = "a"}, "")}),
+               std::logic_error);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ namespace {
 // on the project's art, with the gate installed as the window installs it.
 class GateTest : public PromoArtTest {
  protected:
+  GateTest() { engine.config().resolveRunDefaults(true); }
+
   // A press, and the frame that answers it.
   void press(const engine::DisplayObject& obj) {
     PromoArtTest::press(obj);
@@ -71,7 +73,7 @@ class GateTest : public PromoArtTest {
 };
 
 TEST_F(GateTest, EveryWayOutAsksTheGateAndOnlyTheRightAnswerOpens) {
-  guardLinks(engine.context(), true);
+  guardLinks(engine.context());
   for (const LinkOut& out : linksOut()) {
     SCOPED_TRACE(out.name);
     engine.stage().removeChildren();
@@ -93,7 +95,7 @@ TEST_F(GateTest, EveryWayOutAsksTheGateAndOnlyTheRightAnswerOpens) {
 }
 
 TEST_F(GateTest, AWrongAnswerOrTheCloseButtonOpensNothing) {
-  guardLinks(engine.context(), true);
+  guardLinks(engine.context());
   auto button = place("Symbol109_37");
   press(*button);
   ASSERT_TRUE(gate());
@@ -114,7 +116,7 @@ TEST_F(GateTest, AWrongAnswerOrTheCloseButtonOpensNothing) {
 }
 
 TEST_F(GateTest, TheQuestionChangesEachTimeAndStaysSmall) {
-  guardLinks(engine.context(), true);
+  guardLinks(engine.context());
   auto button = place("Symbol109_37");
   std::set<std::string> seen;
   std::string last;
@@ -152,10 +154,8 @@ TEST_F(GateTest, TheSettingsChooseGateNoGateOrNoLinksAtAll) {
     engine.stage().removeChildren();
     engine.config().set("links.gate", c.gate);
     engine.config().set("links.enabled", c.enabled ? "true" : "false");
-    // As the app does: the run's default is written into the settings, for recordings.
-    resolveLinkGate(engine.config(), c.window);
-    EXPECT_NE(engine.config().getString("links.gate"), "");
-    guardLinks(engine.context(), c.window);
+    engine.config().resolveRunDefaults(c.window);
+    guardLinks(engine.context());
     size_t before = opened().size();
     press(*place("Symbol109_37"));
     EXPECT_EQ(gate() != nullptr, c.asks);
@@ -167,7 +167,7 @@ TEST_F(GateTest, TheRateMenuStillClosesWhenItsOpeningWaitsOrIsOff) {
   for (bool enabled : {true, false}) {
     engine.stage().removeChildren();
     engine.config().set("links.enabled", enabled ? "true" : "false");
-    guardLinks(engine.context(), true);
+    guardLinks(engine.context());
     auto prompt = place("feedbackcopy_38");
     auto menu = prompt->getChild<engine::DisplayObjectContainer>("feedbackMenu");
     press(*prompt->getChildByName("feedbackButton"));
@@ -180,7 +180,7 @@ TEST_F(GateTest, TheRateMenuStillClosesWhenItsOpeningWaitsOrIsOff) {
 
 TEST_F(GateTest, TheRunsGateAsksForOtherThingsTooWithLinksOff) {
   engine.config().set("links.enabled", "false");
-  auto grownUp = guardLinks(engine.context(), true);
+  auto grownUp = guardLinks(engine.context());
   int done = 0;
   grownUp->ask([&] { ++done; });
   grownUp->ask([&] { done += 10; });  // dropped: the gate is up
@@ -194,7 +194,7 @@ TEST_F(GateTest, TheRunsGateAsksForOtherThingsTooWithLinksOff) {
 // On a game screen the window shows the stage turned back by 90°: the gate lies turned the other
 // way, so it stands upright for the grown-up, and its shade still covers the whole stage.
 TEST_F(GateTest, OnATurnedViewTheGateStandsUprightAndStillCoversEverything) {
-  guardLinks(engine.context(), true);
+  guardLinks(engine.context());
   auto button = place("Symbol109_37");
   engine.stage().setViewTurn(270);
   press(*button);
@@ -227,7 +227,7 @@ TEST_F(GateTest, ProbesReadTheQuestionWhileTheGateIsShown) {
   registerGateProbes(probes, engine.context());
   EXPECT_TRUE(probes.read("gate.question")->isNull());
   EXPECT_FALSE(probes.read("gate.shown")->asBool());
-  guardLinks(engine.context(), true);
+  guardLinks(engine.context());
   press(*place("Symbol109_37"));
   EXPECT_EQ(probes.read("gate.question")->asText(), gate()->question().text());
   EXPECT_EQ(probes.read("gate.answer")->asNumber(), gate()->question().answer());

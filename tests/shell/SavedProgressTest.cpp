@@ -225,20 +225,5 @@ TEST_F(SavedProgressTest, ARunThatDoesNotKeepProgressNeitherSavesNorRestores) {
   EXPECT_EQ(later.phone->BBArr[2], 0) << "the run without keeping wrote nothing";
 }
 
-TEST(ProgressKeep, KeptInAWindowNotHeadlessUnlessSaidOtherwise) {
-  struct Case {
-    const char* set;
-    bool window;
-    bool keeps;
-  };
-  for (const Case& c : {Case{"", true, true}, Case{"", false, false}, Case{"true", false, true},
-                        Case{"false", true, false}}) {
-    engine::Config config = app::defaultSettings();
-    config.set("progress.keep", c.set);
-    resolveProgressKeep(config, c.window);
-    EXPECT_EQ(keepsProgress(config), c.keeps) << "\"" << c.set << "\" window " << c.window;
-  }
-}
-
 }  // namespace
 }  // namespace shell

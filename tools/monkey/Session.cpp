@@ -13,7 +13,6 @@
 #include "engine/display/Stage.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdCounts.h"
-#include "shell/ads/AdSettings.h"
 
 namespace monkey {
 
@@ -28,6 +27,7 @@ std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string
   std::filesystem::path data = app::dataRoot();
   engine::Config config = app::defaultSettings();
   if (!app::loadConfiguration(cmd, data, config, error)) return nullptr;
+  config.resolveRunDefaults(false);
 
   std::unique_ptr<Session> s(new Session);
   try {
@@ -38,7 +38,6 @@ std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string
   }
   engine::Engine& e = *s->engine_;
   app::applySettings(e);
-  shell::resolveAdDisplay(e.config(), true);
   app::registerAllClasses(e.classes());
   if (auto problems = e.art().validate(e.classes()); !problems.empty()) {
     *error = "the art names classes that do not exist: " + problems.front();

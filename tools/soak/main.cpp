@@ -64,6 +64,8 @@ bool parse(int argc, char** argv, Options& o) {
 engine::EngineOptions phoneOptions(unsigned seed) {
   engine::EngineOptions options;
   options.config = app::defaultSettings();
+  // The random player meets the adverts as a child in the window does.
+  options.config.set("ads.display", "overlay");
   options.artRoot = TOYPHONE_SOURCE_DIR "/art";
   options.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
   options.seed = seed;
