@@ -126,6 +126,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         o.checkDamage = static_cast<int>(every);
       }
       o.headless = true;
+    } else if (name == "--frame-log") {
+      if (!value(v)) return r;
+      if (v.empty()) return fail("--frame-log needs a file name");
+      o.frameLog = v;
     } else if (name == "--record") {
       if (!value(v)) return r;
       if (v.empty()) return fail("--record needs a file name");
@@ -177,6 +181,9 @@ std::string usage(const std::string& program) {
          "                       headless: draw every frame as the window does, only what changed,\n"
          "                       at S window pixels per stage pixel (default 1), hold every Nth\n"
          "                       (default each) to a full drawing, and fail at the first that differs\n"
+         "  --frame-log FILE     write each drawn frame's engine, drawing and presentation times,\n"
+         "                       share redrawn, raster bytes and screen to FILE (the window, or\n"
+         "                       headless with --check-damage); tools/frames sums them up\n"
          "\n"
          "Settings are read from the data folder's config/toyphone.conf, then (in the window)\n"
          "/etc/toyphone/toyphone.conf and $XDG_CONFIG_HOME/toyphone/toyphone.conf (default\n"
