@@ -4,6 +4,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -48,11 +51,14 @@ constexpr int kDecorationRoom = 60;
 // stage points as touches, one every 300 ms from the start, through the touch input path;
 // TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open; TOYPHONE_DEBUG_DIGESTS=FILE
 // writes each frame's state digest to FILE (engine/driver/StateDigest.h), as a replay does;
-// TOYPHONE_DEBUG_CAPTURE_WHOLE=FILE.png writes, beside the capture, the same frame drawn whole.
+// TOYPHONE_DEBUG_CAPTURE_WHOLE=FILE.png writes, beside the capture, the same frame drawn whole;
+// TOYPHONE_DEBUG_FIRST_FRAME=1 prints the steady clock in nanoseconds and VmHWM in kilobytes
+// once the first frame is presented, and ends the process there (a cold start's benchmark).
 struct DebugHooks {
   std::string captureFile;
   std::string digestsFile;
   std::string wholeFile;
+  bool endAtFirstFrame = false;
   int windowW = 0, windowH = 0;
   int64_t captureAtMicros = 1'500'000;
   std::vector<engine::Point> taps;
@@ -62,6 +68,7 @@ struct DebugHooks {
     if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE")) h.captureFile = f;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_DIGESTS")) h.digestsFile = f;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE_WHOLE")) h.wholeFile = f;
+    if (const char* f = std::getenv("TOYPHONE_DEBUG_FIRST_FRAME")) h.endAtFirstFrame = *f && std::string(f) != "0";
     if (const char* ms = std::getenv("TOYPHONE_DEBUG_CAPTURE_MS")) h.captureAtMicros = std::atoll(ms) * 1000;
     if (const char* size = std::getenv("TOYPHONE_DEBUG_WINDOW")) std::sscanf(size, "%dx%d", &h.windowW, &h.windowH);
     if (const char* taps = std::getenv("TOYPHONE_DEBUG_TAPS")) {
@@ -142,6 +149,7 @@ class Window {
   void releaseSurface();
   void runDebugHooks(int64_t elapsedMicros);
   bool capture(const std::string& file);
+  [[noreturn]] void endAtFirstFrame();
   // The stage drawn whole afresh at the window's size, to set beside what the window shows.
   bool writeWhole(const std::string& file);
 
@@ -345,6 +353,7 @@ void Window::run() {
     if (!drew && !whole && !captureNow) continue;
     if (drew || whole) present(whole);
     const double presentMs = watch.lapMs();
+    if (debug_.endAtFirstFrame) endAtFirstFrame();
     if (captureNow) {
       if (!capture(debug_.captureFile)) err_ << "toyphone: cannot write " << debug_.captureFile << "\n";
       running_ = false;
@@ -739,6 +748,18 @@ bool Window::capture(const std::string& file) {
   cairo_surface_destroy(shot);
   ok = ok && (debug_.wholeFile.empty() || writeWhole(debug_.wholeFile));
   return ok;
+}
+
+void Window::endAtFirstFrame() {
+  auto shown = std::chrono::steady_clock::now().time_since_epoch();
+  long peakKb = 0;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) peakKb = std::stol(line.substr(6));
+  std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(shown).count()), peakKb);
+  std::fflush(stdout);
+  std::_Exit(0);
 }
 
 bool Window::writeWhole(const std::string& file) {
