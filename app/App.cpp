@@ -134,6 +134,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.parentGate = parentGate;
   options.recordFile = cmd.record;
   options.recordingHeader = header;
+  options.frameLog = cmd.frameLog;
+  options.controller = controller;
   return runWindow(*engine, root, options, err);
 }
 

@@ -28,6 +28,7 @@ struct CommandLine {
   int checkDamage = 0;                  // --check-damage[=N[,S]]: headless, every frame drawn as the
   double checkDamageScale = 1;          // window draws it (changes only), every Nth held to a full
                                         // drawing; S window pixels per stage pixel
+  std::string frameLog;                 // --frame-log FILE: each drawn frame's times, one line each
 };
 
 // The outcome of parsing: the options, or a message saying what is wrong (exit status 2).

@@ -159,6 +159,15 @@ std::vector<CommandLineOption> table() {
        "at S window pixels per stage pixel (default 1), hold every Nth\n"
        "(default each) to a full drawing, and fail at the first that differs",
        checkDamage},
+      {"--frame-log", {}, Takes::Value, "FILE",
+       "write each drawn frame's engine, drawing and presentation times,\n"
+       "share redrawn, raster bytes and screen to FILE (the window, or\n"
+       "headless with --check-damage); tools/frames sums them up",
+       [](CommandLine& o, const std::string&, const Value& v) {
+         if (v->empty()) return std::string("--frame-log needs a file name");
+         o.frameLog = *v;
+         return std::string();
+       }},
   };
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
+#include "engine/render/PictureCache.h"
 
 namespace app {
 
@@ -27,14 +28,29 @@ DamageCheck::~DamageCheck() { engine_.setFrameEndHook(nullptr); }
 void DamageCheck::check() {
   if (!failure_.empty() || !kept_ || !fresh_) return;
   frames_++;
+  const double engineMs = sinceDrawn_.lapMs();
   const auto& drawn = view_.draw(engine_, kept_.get(), box_);
+  const double drawMs = sinceDrawn_.lapMs();
   const int w = cairo_image_surface_get_width(kept_.get()), h = cairo_image_surface_get_height(kept_.get());
-  for (const auto& b : drawn.boxes) redrawn_ += b.width * b.height / (double(w) * h);
+  double share = 0;
+  for (const auto& b : drawn.boxes) share += b.width * b.height / (double(w) * h);
+  redrawn_ += share;
+  if (log_) {
+    log_->write({engine_.frameCount(), engineMs, drawMs, 0, share, engine_.pictures().cachedRasterBytes(),
+                 screen_ ? screen_() : std::string()});
+    sinceDrawn_.lapMs();
+  }
   // The whole frame afresh, in the same tiles the window draws it in.
   if (frames_ % every_ != 0) return;
   compared_++;
   whole_.forget();
   whole_.draw(engine_, fresh_.get(), box_);
+  compare();
+  sinceDrawn_.lapMs();
+}
+
+void DamageCheck::compare() {
+  const int w = cairo_image_surface_get_width(kept_.get()), h = cairo_image_surface_get_height(kept_.get());
 
   const int stride = cairo_image_surface_get_stride(kept_.get());
   const unsigned char* a = cairo_image_surface_get_data(kept_.get());

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "app/FrameLog.h"
 #include "app/Letterbox.h"
 #include "app/StageView.h"
 #include "engine/raster/PixelOps.h"
@@ -31,9 +33,13 @@ class DamageCheck {
   int64_t framesCompared() const { return compared_; }
   // The share of the frame's area redrawn, summed over the frames checked (a full frame is 1).
   double redrawnFrames() const { return redrawn_; }
+  // Each frame drawn as the window draws it also goes to log as a line (its presentation 0:
+  // nothing is shown), the screen named by screen; the whole drawings beside are not timed.
+  void logTo(FrameLog* log, std::function<std::string()> screen) { log_ = log, screen_ = std::move(screen); }
 
  private:
   void check();
+  void compare();
 
   engine::Engine& engine_;
   Letterbox box_;
@@ -44,6 +50,9 @@ class DamageCheck {
   int every_;
   int64_t frames_ = 0, compared_ = 0;
   double redrawn_ = 0;
+  FrameLog* log_ = nullptr;
+  std::function<std::string()> screen_;
+  Stopwatch sinceDrawn_;  // the engine's work since the last frame was drawn
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "app/DamageCheck.h"
+#include "app/FrameLog.h"
 #include "app/StageView.h"
 #include "engine/Engine.h"
 #include "engine/device/Config.h"
@@ -91,6 +92,25 @@ int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> r
   if (const char* f = std::getenv("TOYPHONE_DEBUG_DIGESTS")) digests.emplace(engine, f);
   std::optional<DamageCheck> damageCheck;
   if (cmd.checkDamage > 0) damageCheck.emplace(engine, cmd.checkDamageScale, cmd.checkDamage);
+  // Headless frames are drawn only under a damage check, so only there is there a frame to log.
+  std::optional<FrameLog> frameLog;
+  if (!cmd.frameLog.empty()) {
+    if (!damageCheck) {
+      err << "toyphone: --frame-log in a headless run needs --check-damage=N,S (frames are drawn only then; "
+             "a large N compares seldom)\n";
+      return 2;
+    }
+    frameLog.emplace(cmd.frameLog);
+    if (!frameLog->ok()) {
+      err << "toyphone: cannot write the frame log \"" << cmd.frameLog << "\"\n";
+      return 2;
+    }
+    const engine::DisplayObject* screenRoot = root.get();
+    const engine::DisplayObject* screenController = controller ? controller.get() : root.get();
+    damageCheck->logTo(&*frameLog, [screenRoot, screenController] {
+      return FrameLog::screenOf(screenRoot, screenController);
+    });
+  }
   int status = 0;
   if (!cmd.script.empty())
     status = runScript(driver, cmd, stdinReadAhead, out, err);

@@ -4,6 +4,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "app/BugReport.h"
+#include "app/FrameLog.h"
 #include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
@@ -46,10 +50,15 @@ constexpr int kDecorationRoom = 60;
 // (default 1500) milliseconds and closes the window; TOYPHONE_DEBUG_TAPS="x,y;x,y" taps those
 // stage points as touches, one every 300 ms from the start, through the touch input path;
 // TOYPHONE_DEBUG_WINDOW=WxH resizes the window once it is open; TOYPHONE_DEBUG_DIGESTS=FILE
-// writes each frame's state digest to FILE (engine/recording/StateDigest.h), as a replay does.
+// writes each frame's state digest to FILE (engine/recording/StateDigest.h), as a replay does;
+// TOYPHONE_DEBUG_CAPTURE_WHOLE=FILE.png writes, beside the capture, the same frame drawn whole;
+// TOYPHONE_DEBUG_FIRST_FRAME=1 prints the steady clock in nanoseconds and VmHWM in kilobytes
+// once the first frame is presented, and ends the process there (a cold start's benchmark).
 struct DebugHooks {
   std::string captureFile;
   std::string digestsFile;
+  std::string wholeFile;
+  bool endAtFirstFrame = false;
   int windowW = 0, windowH = 0;
   int64_t captureAtMicros = 1'500'000;
   std::vector<engine::Point> taps;
@@ -58,6 +67,8 @@ struct DebugHooks {
     DebugHooks h;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE")) h.captureFile = f;
     if (const char* f = std::getenv("TOYPHONE_DEBUG_DIGESTS")) h.digestsFile = f;
+    if (const char* f = std::getenv("TOYPHONE_DEBUG_CAPTURE_WHOLE")) h.wholeFile = f;
+    if (const char* f = std::getenv("TOYPHONE_DEBUG_FIRST_FRAME")) h.endAtFirstFrame = *f && std::string(f) != "0";
     if (const char* ms = std::getenv("TOYPHONE_DEBUG_CAPTURE_MS")) h.captureAtMicros = std::atoll(ms) * 1000;
     if (const char* size = std::getenv("TOYPHONE_DEBUG_WINDOW")) std::sscanf(size, "%dx%d", &h.windowW, &h.windowH);
     if (const char* taps = std::getenv("TOYPHONE_DEBUG_TAPS")) {
@@ -87,6 +98,8 @@ class Window {
   ~Window() { shutDown(); }
 
   bool startRecording();
+  // Opens the frame log, when one is asked for; false when it cannot be written.
+  bool startFrameLog(const engine::DisplayObject* root);
   bool open();
   // open() failed for want of a display (not some other fault of the window).
   bool noDisplay() const { return noDisplay_; }
@@ -129,10 +142,16 @@ class Window {
   void writeReport();
   bool updateOutputSize();
   void updateCursor();
-  // Redraws what changed and hands it to the texture; false when nothing did.
+  // Redraws what changed into the window's surface; false when nothing did.
   bool draw();
+  // Shows what draw() redrew, or the whole window.
+  void present(bool whole);
+  void releaseSurface();
   void runDebugHooks(int64_t elapsedMicros);
   bool capture(const std::string& file);
+  [[noreturn]] void endAtFirstFrame();
+  // The stage drawn whole afresh at the window's size, to set beside what the window shows.
+  bool writeWhole(const std::string& file);
 
   engine::Engine& engine_;
   WindowOptions options_;
@@ -143,14 +162,20 @@ class Window {
   double viewScale_ = 1;    // the pictures' scale once what is pending has been delivered
   bool swallowS_ = false;   // the S of a Ctrl+Shift+S is down: its release is not a key for the stage
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  // The window's own surface is the one frame buffer: cairo draws into it where its pixels are
+  // laid out as cairo's, and the changed rectangles are presented from it. Otherwise cairo
+  // draws into a surface of its own, copied over through bridge_.
+  SDL_Surface* windowSurface_ = nullptr;
+  void* windowPixels_ = nullptr;
+  bool surfaceStale_ = true;  // the window changed size: SDL makes its surface anew
   cairo_surface_t* surface_ = nullptr;
+  SDL_Surface* bridge_ = nullptr;
+  std::vector<SDL_Rect> changed_;  // what the last draw redrew
+  bool changedAll_ = false;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool sdlStarted_ = false;
   bool noDisplay_ = false;
-  bool vsync_ = false;
   bool running_ = true;
   bool dirty_ = true;
   bool exposed_ = true;  // the window must show its picture again, changed or not
@@ -169,6 +194,9 @@ class Window {
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
   DebugHooks debug_ = DebugHooks::fromEnvironment();
   std::optional<engine::DigestLog> digests_;
+  std::optional<FrameLog> frameLog_;
+  const engine::DisplayObject* screenRoot_ = nullptr;
+  double redrawn_ = 0;  // the share of the window the last draw redrew
   size_t nextTap_ = 0;
   bool tapDown_ = false;
 };
@@ -180,6 +208,17 @@ bool Window::startRecording() {
   return false;
 }
 
+bool Window::startFrameLog(const engine::DisplayObject* root) {
+  if (options_.frameLog.empty()) return true;
+  frameLog_.emplace(options_.frameLog);
+  if (frameLog_->ok()) {
+    screenRoot_ = root;
+    return true;
+  }
+  err_ << "toyphone: cannot write the frame log \"" << options_.frameLog << "\"\n";
+  return false;
+}
+
 bool Window::open() {
   // Full screen stays up when the focus goes to another window (a parent's notification).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -188,12 +227,8 @@ bool Window::open() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, ignoresQuits() ? "0" : "1");
   SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, ignoresQuits() ? "1" : "0");
   // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
-  // GL driver costs some 90 MB of memory for that. Software presentation unless asked for.
-  bool accelerated = engine_.config().getBool("view.accelerated");
-  if (!accelerated) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
+  // GL driver costs some 90 MB of memory for that. The window's plain surface unless asked for.
+  if (!engine_.config().getBool("view.accelerated")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int started;
   {
     QuietStderr quiet;
@@ -237,16 +272,10 @@ bool Window::open() {
   SDL_SetWindowMinimumSize(window_, least.w, least.h);
   if (debug_.windowW > 0 && debug_.windowH > 0) SDL_SetWindowSize(window_, debug_.windowW, debug_.windowH);
   followViewTurn();
-  if (accelerated) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!SDL_GetWindowSurface(window_)) {
     err_ << "toyphone: cannot draw into the window: " << SDL_GetError() << "\n";
     return false;
   }
-  SDL_RendererInfo info;
-  // Only a card's renderer waits for the display; the software one would spin the loop.
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-           !(info.flags & SDL_RENDERER_SOFTWARE);
 
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -266,13 +295,11 @@ bool Window::open() {
 void Window::shutDown() {
   audio_.close();
   engine_.device().setUrlOpener({});
-  if (surface_) cairo_surface_destroy(surface_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  releaseSurface();
   if (window_) SDL_DestroyWindow(window_);
   if (arrow_) SDL_FreeCursor(arrow_);
   if (hand_) SDL_FreeCursor(hand_);
-  surface_ = nullptr, texture_ = nullptr, renderer_ = nullptr, window_ = nullptr, arrow_ = hand_ = nullptr;
+  window_ = nullptr, arrow_ = hand_ = nullptr;
   if (sdlStarted_) SDL_Quit();
   sdlStarted_ = false;
 }
@@ -280,12 +307,10 @@ void Window::shutDown() {
 void Window::run() {
   const double ticksPerMicro = SDL_GetPerformanceFrequency() / 1e6;
   Uint64 started = SDL_GetPerformanceCounter(), last = started;
-  bool presented = false;
   while (running_) {
     SDL_Event e;
-    // Unless the last loop's present waited for the display (vsync paces us then), sleep until
-    // the clock's next task (a display frame, usually) is due, waking early for input.
-    if (!vsync_ || !presented) {
+    // Sleep until the clock's next task (a display frame, usually) is due, waking early for input.
+    {
       int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
       // Rounded up: waking a fraction of a millisecond early would spin until the frame is due.
       int waitMs = static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
@@ -303,6 +328,7 @@ void Window::run() {
     // The virtual clock follows the wall clock; a frame that ran means a new picture. Input
     // reaches the engine just after a frame, so that a recording's "frames N" before it puts
     // it back exactly there.
+    Stopwatch watch;
     int64_t framesBefore = engine_.frameCount();
     int64_t target = engine_.clock().nowMicros() + std::min(step, kMaxStepMicros);
     while (running_ && !pending_.empty() && runToNextFrame(target)) deliverPending();
@@ -311,23 +337,31 @@ void Window::run() {
     engine_.scheduler().runUntil(target);
     if (!running_) break;
     if (engine_.frameCount() != framesBefore) dirty_ = true;
+    const double engineMs = watch.lapMs();
     followViewTurn();
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
-    bool drew = dirty_ && texture_ && draw();
-    if (exposed_ && texture_) drew = true, exposed_ = false;
+    redrawn_ = 0;
+    bool drew = dirty_ && surface_ && draw();
+    const double drawMs = watch.lapMs();
+    // Shown again whole when the window was uncovered or made anew, changed or not.
+    bool whole = exposed_ && surface_;
+    if (whole) exposed_ = false;
     bool captureNow =
         !debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
     // Only a new picture is presented; otherwise the window keeps what it shows.
-    presented = drew || captureNow;
-    if (!presented) continue;
-    SDL_RenderClear(renderer_);
-    if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!drew && !whole && !captureNow) continue;
+    if (drew || whole) present(whole);
+    const double presentMs = watch.lapMs();
+    if (debug_.endAtFirstFrame) endAtFirstFrame();
     if (captureNow) {
       if (!capture(debug_.captureFile)) err_ << "toyphone: cannot write " << debug_.captureFile << "\n";
       running_ = false;
     }
-    SDL_RenderPresent(renderer_);
+    if (frameLog_)
+      frameLog_->write({engine_.frameCount(), engineMs, drawMs, presentMs, redrawn_,
+                        engine_.pictures().cachedRasterBytes(),
+                        FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
   }
 }
 
@@ -347,8 +381,8 @@ void Window::handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = exposed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: dirty_ = exposed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = exposed_ = surfaceStale_ = true; break;
         default: break;
       }
       break;
@@ -576,22 +610,52 @@ engine::Point Window::toPixels(int x, int y) const {
   return {(x + 0.5) * pixelW_ / std::max(w, 1), (y + 0.5) * pixelH_ / std::max(h, 1)};
 }
 
-bool Window::updateOutputSize() {
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  if (w == pixelW_ && h == pixelH_ && texture_) return false;
+void Window::releaseSurface() {
   if (surface_) cairo_surface_destroy(surface_);
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (bridge_) SDL_FreeSurface(bridge_);
+  surface_ = nullptr, bridge_ = nullptr, windowSurface_ = nullptr, windowPixels_ = nullptr;
+}
+
+namespace {
+// cairo's ARGB32 in memory, little-endian: B, G, R, A. A window surface of 32-bit pixels with
+// red, green and blue where cairo has them takes cairo's drawing as it is (its fourth byte is
+// unused, and an opaque frame is all cairo writes).
+bool laidOutAsCairo(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF &&
+         !SDL_MUSTLOCK(s) && s->pitch % 4 == 0 && s->pitch >= s->w * 4;
+}
+}  // namespace
+
+bool Window::updateOutputSize() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target || target->w <= 0 || target->h <= 0) return false;
+  if (!surfaceStale_ && surface_ && target == windowSurface_ && target->pixels == windowPixels_) return false;
+  surfaceStale_ = false;
+  releaseSurface();
+  const int w = target->w, h = target->h;
+  windowSurface_ = target, windowPixels_ = target->pixels;
   pixelW_ = w, pixelH_ = h;
   view_.forget();
-  // The renderer can miss a size change that came without a window event (full screen under an
-  // X server with no window manager); resetting the viewport makes it draw the whole window.
-  SDL_RenderSetViewport(renderer_, nullptr);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  // The frame is opaque (the border is painted too): a plain copy, not a per-pixel blend.
-  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  if (!texture_) err_ << "toyphone: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << "\n";
+  exposed_ = true;
+  if (laidOutAsCairo(target)) {
+    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_ARGB32,
+                                                   w, h, target->pitch);
+  } else {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+      bridge_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface_), w, h, 32,
+                                                   cairo_image_surface_get_stride(surface_), SDL_PIXELFORMAT_ARGB8888);
+      // The frame is opaque (the border is painted too): a plain copy, not a per-pixel blend.
+      if (bridge_) SDL_SetSurfaceBlendMode(bridge_, SDL_BLENDMODE_NONE);
+    }
+  }
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS || (!laidOutAsCairo(target) && !bridge_)) {
+    err_ << "toyphone: cannot draw into a " << w << "x" << h << " window: " << SDL_GetError() << "\n";
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    return false;
+  }
   engine::Stage& stage = engine_.stage();
   box_ = Letterbox(stage.stageWidth(), stage.stageHeight(), w, h, stage.viewTurn());
   queueViewScale(box_.scale());
@@ -620,19 +684,32 @@ bool Window::draw() {
   }
   dirty_ = false;
   const auto& damage = view_.draw(engine_, surface_, box_);
+  changed_.clear();
+  changedAll_ = damage.full;
   if (damage.empty()) return false;
-  unsigned char* pixels = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  if (damage.full) {
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-    return true;
-  }
-  // Only the boxes that changed travel to the texture.
   for (const engine::Rectangle& b : damage.boxes) {
-    SDL_Rect r{int(b.x), int(b.y), int(b.width), int(b.height)};
-    SDL_UpdateTexture(texture_, &r, pixels + r.y * stride + r.x * 4, stride);
+    changed_.push_back({int(b.x), int(b.y), int(b.width), int(b.height)});
+    redrawn_ += b.width * b.height / (double(pixelW_) * pixelH_);
   }
   return true;
+}
+
+void Window::present(bool whole) {
+  whole = whole || changedAll_;
+  if (bridge_) {
+    if (whole) {
+      SDL_BlitSurface(bridge_, nullptr, windowSurface_, nullptr);
+    } else {
+      for (SDL_Rect r : changed_) SDL_BlitSurface(bridge_, &r, windowSurface_, &r);
+    }
+  }
+  // Only the boxes that changed travel to the screen.
+  if (whole || changed_.empty())
+    SDL_UpdateWindowSurface(window_);
+  else
+    SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size()));
+  changed_.clear();
+  changedAll_ = false;
 }
 
 void Window::runDebugHooks(int64_t elapsedMicros) {
@@ -654,13 +731,43 @@ void Window::runDebugHooks(int64_t elapsedMicros) {
 }
 
 bool Window::capture(const std::string& file) {
+  if (!windowSurface_) return false;
   cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelW_, pixelH_);
   cairo_surface_flush(shot);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
-                                 cairo_image_surface_get_stride(shot)) == 0;
+  // What the window shows: its own surface, in cairo's layout with every pixel opaque.
+  bool ok = SDL_ConvertPixels(pixelW_, pixelH_, windowSurface_->format->format, windowSurface_->pixels,
+                              windowSurface_->pitch, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                              cairo_image_surface_get_stride(shot)) == 0;
+  auto* data = cairo_image_surface_get_data(shot);
+  for (int y = 0; ok && y < pixelH_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(shot));
+    for (int x = 0; x < pixelW_; ++x) row[x] |= 0xFF000000u;
+  }
   cairo_surface_mark_dirty(shot);
   ok = ok && cairo_surface_write_to_png(shot, file.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(shot);
+  ok = ok && (debug_.wholeFile.empty() || writeWhole(debug_.wholeFile));
+  return ok;
+}
+
+void Window::endAtFirstFrame() {
+  auto shown = std::chrono::steady_clock::now().time_since_epoch();
+  long peakKb = 0;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) peakKb = std::stol(line.substr(6));
+  std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(shown).count()), peakKb);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+bool Window::writeWhole(const std::string& file) {
+  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelW_, pixelH_);
+  StageView fresh{StageView::Beside{}};
+  fresh.draw(engine_, whole, box_);
+  bool ok = cairo_surface_write_to_png(whole, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(whole);
   return ok;
 }
 
@@ -670,7 +777,7 @@ int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> roo
               std::ostream& err) {
   if (root && !root->parent()) engine.stage().addChild(root);
   Window window(engine, options, err);
-  if (!window.startRecording()) return 2;
+  if (!window.startRecording() || !window.startFrameLog(root.get())) return 2;
   if (!window.open()) return window.noDisplay() ? 2 : 1;
   window.run();
   return 0;

@@ -29,6 +29,9 @@ struct WindowOptions {
   std::function<bool()> frontRequested;
   std::string recordFile;                    // --record: the session also goes to this file
   std::vector<std::string> recordingHeader;  // the lines a recording starts with (seed, settings)
+  std::string frameLog;                      // --frame-log: each drawn frame's times go to this file
+  // Where the frame log reads the screen's name ($screen of a game alone); the root if null.
+  std::shared_ptr<engine::DisplayObject> controller;
 };
 
 // Shows the engine's stage in an SDL window until the window is closed, the stage scaled to fit
@@ -41,7 +44,7 @@ struct WindowOptions {
 // recording so far, see BugReport.h) and says where on err. While the stage's view lies turned
 // for a game, a portrait window turns landscape of the same area, and back when the game ends;
 // the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status: 0, 1 when
-// the window cannot open, 2 when the recording file cannot be written.
+// the window cannot open, 2 when the recording file or the frame log cannot be written.
 int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
               std::ostream& err);
 

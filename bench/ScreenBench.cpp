@@ -56,9 +56,10 @@ void warmUp(Screen& screen, WindowFrame& frame) {
   return countedFrame(screen, frame, redrawn);
 }
 
-// The home frame at a window size, drawn whole (drawn as the window draws it, nothing changes
-// there and a frame costs next to nothing), measured just before the case it is set beside: the
-// median of five batches of 60 frames after the warm-up.
+// The home frame at a window size, drawn whole, measured just before the case it is set beside:
+// the median of five batches of 60 frames after the warm-up. Drawn as the window draws it the
+// home frame changes nothing and costs next to nothing, so the ratio is only reported for
+// cases drawn whole too (TOYPHONE_BENCH_WHOLE=1): like with like.
 double homeMillis(Size window) {
   auto home = makeHomeScreen();
   WindowFrame frame(home->engine(), window.width, window.height, true);
@@ -90,7 +91,7 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
   double floor = 0, home = 0;
   if (!alone()) {
     floor = floorMillis(window.width, window.height);
-    if (c.besideHome) home = homeMillis(c.turned ? Size{window.height, window.width} : window);
+    if (c.besideHome && WindowFrame::wholeAsked()) home = homeMillis(c.turned ? Size{window.height, window.width} : window);
   }
   std::unique_ptr<Screen> screen;
   try {

@@ -1,13 +1,19 @@
-// From exec to the first frame drawn, each start in a fresh process: toyphone-first-frame (built
-// beside this binary) is spawned, and the time runs from just before the spawn to the moment it
-// reports the frame drawn. Headless draws at the stage's 480 x 800; the window at 1080 draws the
-// same start at a 1080 x 1920 surface through the letterbox. The files are in the page cache.
+// From exec to the first frame shown, each start in a fresh process, the time running from just
+// before the spawn to the moment the process reports the frame. Headless: toyphone-first-frame
+// (built beside this binary) draws the first frame at the stage's 480 x 800. The window: the
+// toyphone program itself opens its real window, 1920 tall (1152 x 1920), on an X display of its
+// own (Xvfb, started before the case and not timed), and reports the first frame presented
+// (TOYPHONE_DEBUG_FIRST_FRAME); skipped when Xvfb is missing. The files are in the page cache.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <signal.h>
+
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,10 +23,45 @@ extern char** environ;
 
 namespace {
 
-std::filesystem::path firstFrameProgram() {
+std::filesystem::path besideMe(const std::string& relative) {
   std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "toyphone-first-frame";
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / relative;
 }
+
+struct Program {
+  std::string path;
+  std::vector<std::string> args;
+  std::vector<std::string> env;  // NAME=VALUE added to this process's environment
+};
+
+// An X server of the benchmark's own for the window's starts, stopped when the case ends.
+class OwnDisplay {
+ public:
+  static constexpr const char* kName = ":95";
+  OwnDisplay() {
+    std::string xvfb = "Xvfb", display = kName, screen = "-screen", size = "0", depth = "1920x2048x24",
+                nolisten = "-nolisten", tcp = "tcp";
+    char* argv[] = {xvfb.data(), display.data(), screen.data(), size.data(), depth.data(), nolisten.data(), tcp.data(),
+                    nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    // Up once its socket is there.
+    for (int i = 0; pid_ && i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X95"); ++i) usleep(50'000);
+  }
+  ~OwnDisplay() {
+    if (!pid_) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool up() const { return pid_ != 0 && std::filesystem::exists("/tmp/.X11-unix/X95"); }
+
+ private:
+  pid_t pid_ = 0;
+};
 
 struct Start {
   double ms = 0;           // exec to the first frame drawn
@@ -28,12 +69,17 @@ struct Start {
   bool ok = false;
 };
 
-Start startOnce(const std::vector<std::string>& args) {
-  std::string program = firstFrameProgram().string();
+Start startOnce(const Program& p) {
+  std::string program = p.path;
   std::vector<char*> argv{program.data()};
-  std::vector<std::string> copies = args;
+  std::vector<std::string> copies = p.args;
   for (auto& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> envCopies = p.env;
+  std::vector<char*> env;
+  for (auto& e : envCopies) env.push_back(e.data());
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
   int out[2];
   if (pipe(out) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -42,7 +88,7 @@ Start startOnce(const std::vector<std::string>& args) {
   posix_spawn_file_actions_addclose(&actions, out[0]);
   pid_t pid = 0;
   auto t0 = std::chrono::steady_clock::now();
-  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   Start start;
@@ -63,12 +109,12 @@ Start startOnce(const std::vector<std::string>& args) {
   return start;
 }
 
-void startCold(benchmark::State& state, std::vector<std::string> args) {
+void startCold(benchmark::State& state, const Program& program) {
   double peak = 0;
   for (auto _ : state) {
-    Start s = startOnce(args);
+    Start s = startOnce(program);
     if (!s.ok) {
-      state.SkipWithError(("cannot run " + firstFrameProgram().string()).c_str());
+      state.SkipWithError(("cannot run " + program.path).c_str());
       return;
     }
     state.SetIterationTime(s.ms / 1000);
@@ -77,10 +123,24 @@ void startCold(benchmark::State& state, std::vector<std::string> args) {
   state.counters["hwm_mb"] = peak;
 }
 
+void startWindowCold(benchmark::State& state) {
+  OwnDisplay display;
+  if (!display.up()) {
+    state.SkipWithError("no Xvfb (apt-get install xvfb): the real window's start is not measured");
+    return;
+  }
+  startCold(state, {besideMe("../app/toyphone").string(),
+                    {"--windowed", "--nolockfile", "--mute", "--set", "view.height=1920"},
+                    {std::string("DISPLAY=") + OwnDisplay::kName, "TOYPHONE_DEBUG_FIRST_FRAME=1"}});
+}
+
 const bool registered = [] {
-  for (auto [name, args] : {std::pair{"BM_StartCold/headless", std::vector<std::string>{}},
-                            {"BM_StartCold/window1080x1920", std::vector<std::string>{"--size", "1080x1920"}}})
-    benchmark::RegisterBenchmark(name, startCold, args)
+  for (auto [name, run] :
+       {std::pair<const char*, std::function<void(benchmark::State&)>>{
+            "BM_StartCold/headless",
+            [](benchmark::State& state) { startCold(state, {besideMe("toyphone-first-frame").string(), {}, {}}); }},
+        {"BM_StartCold/window1152x1920", startWindowCold}})
+    benchmark::RegisterBenchmark(name, run)
         ->UseManualTime()
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond)
