@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PictureCache.h"
+#include "engine/raster/PictureCache.h"
 
 namespace app {
 

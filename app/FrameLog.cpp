@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/display/MovieClip.h"
-#include "engine/driver/Inspectable.h"
-#include "engine/driver/Value.h"
+#include "engine/inspect/Inspectable.h"
+#include "engine/inspect/Value.h"
 
 namespace app {
 
