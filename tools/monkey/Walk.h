@@ -82,7 +82,6 @@ class Walk {
   bool checkPressable(bool force);
   // Whether the stage shows more than one colour; a stage blank for a few seconds is stuck.
   bool checkDrawn();
-  bool stageIsBlank();
   bool checkpoint();
   bool stuck(const std::string& why);
   bool checkOwn();

@@ -1,7 +1,5 @@
 // The walk's invariants: the caller's own, the phone's progress in its ranges, a way home from
 // every screen, a home that hears no frames, and nothing left running after a game visit.
-#include <cairo.h>
-
 #include <cmath>
 #include <functional>
 
@@ -10,9 +8,8 @@
 #include "engine/display/Stage.h"
 #include "engine/driver/InputRecorder.h"
 #include "engine/events/Event.h"
-#include "engine/render/PixelOps.h"
-#include "engine/render/Renderer.h"
 #include "shell/ads/AdPanel.h"
+#include "tools/monkey/BlankStage.h"
 #include "tools/monkey/Controls.h"
 #include "tools/monkey/Walk.h"
 
@@ -111,35 +108,13 @@ bool Walk::checkPressable(bool force) {
   return stuck("nothing on the stage could be pressed for " + std::to_string(since) + " events");
 }
 
-bool Walk::stageIsBlank() {
-  auto& stage = session_.engine().stage();
-  int w = static_cast<int>(std::ceil(stage.stageWidth())), h = static_cast<int>(std::ceil(stage.stageHeight()));
-  engine::SurfacePtr surface = engine::makeSurface(w, h);
-  if (!surface) return false;
-  cairo_t* cr = cairo_create(surface.get());
-  uint32_t c = stage.color();
-  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-  cairo_paint(cr);
-  session_.engine().renderer().render(stage, cr, engine::Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(surface.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  int stride = cairo_image_surface_get_stride(surface.get());
-  const uint32_t first = *reinterpret_cast<const uint32_t*>(data);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < w; ++x)
-      if (row[x] != first) return false;
-  }
-  return true;
-}
-
 // A stage of one colour is a fade at its height, or a screen that will never come; a few
 // seconds tell them apart.
 bool Walk::checkDrawn() {
-  if (!stageIsBlank()) return true;
+  auto blank = [&] { return stageIsBlank(session_.engine().renderer(), session_.engine().stage()); };
+  if (!blank()) return true;
   emit("wait " + std::to_string(kBlankMs));
-  if (broken_ || !stageIsBlank()) return !broken_;
+  if (broken_ || !blank()) return !broken_;
   return stuck("the stage shows one colour and nothing else, for " + std::to_string(kBlankMs) + " ms and more");
 }
 
