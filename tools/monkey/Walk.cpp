@@ -29,7 +29,7 @@ Walk::Outcome Walk::run(std::string* message) {
   long long nextCheck = options_.checkEvery;
   while (events_ < options_.events && !broken_) {
     step();
-    if (!checkPressable(false)) return end(kStuck);
+    if (!checkPressable()) return end(kStuck);
     if (events_ >= nextCheck && events_ < options_.events && !broken_) {
       nextCheck = events_ + options_.checkEvery;
       if (!checkpoint()) return end(kFault);

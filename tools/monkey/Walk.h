@@ -79,7 +79,7 @@ class Walk {
 
   // --- the invariants (WalkChecks.cpp) ---
   // Whether something can be pressed now; false, after noting why, past kStuckEvents without.
-  bool checkPressable(bool force);
+  bool checkPressable();
   // Whether the stage shows more than one colour; a stage blank for a few seconds is stuck.
   bool checkDrawn();
   bool checkpoint();

@@ -96,8 +96,8 @@ bool Walk::stuck(const std::string& why) {
   return false;
 }
 
-bool Walk::checkPressable(bool force) {
-  if (!force && events_ < nextLook_) return true;
+bool Walk::checkPressable() {
+  if (events_ < nextLook_) return true;
   nextLook_ = events_ + kPressableLook;
   long long since = events_ - lastPressable_;
   if (!visibleControls(session_.engine().stage()).empty()) {
