@@ -4,18 +4,20 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Geometry.h"
 #include "engine/display/Stage.h"
-#include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 
 namespace monkey {
 
 bool stageIsBlank(engine::Renderer& renderer, const engine::Stage& stage) {
   int w = static_cast<int>(std::ceil(stage.stageWidth())), h = static_cast<int>(std::ceil(stage.stageHeight()));
-  engine::SurfacePtr surface = engine::makeSurface(w, h);
-  if (!surface) return false;
+  if (w <= 0 || h <= 0) return false;
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
   cairo_t* cr = cairo_create(surface.get());
   uint32_t c = stage.color();
   cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
