@@ -101,7 +101,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
       return 2;
     }
     root = host;
-    controller = host->controller();
+    controller = host->scriptRoot();
   } else if (cmd.demo.empty()) {
     // Without its art the phone would be a blank white stage: say what is missing instead.
     if (!engine->art().hasSymbol("PhoneShell")) {

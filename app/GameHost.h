@@ -1,13 +1,17 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "engine/inspect/Inspectable.h"
+#include "engine/events/Connection.h"
 
 namespace engine {
 class Context;
-}
+class Event;
+}  // namespace engine
 
 namespace app {
 
@@ -15,23 +19,40 @@ namespace app {
 // container turned by 90 degrees at the phone's place for it, so that the game's 640 × 480
 // canvas fills 480 × 640 of the portrait stage; the stage asks the window to turn its view so
 // the game stands upright on a desktop.
-class GameHost : public engine::Sprite {
+//
+// A game that ends by taking itself out of its container (the shopping game's play again) is
+// followed by a new one, as the phone's timeline makes a new game when told to play on: every
+// sound stops and a fresh game of the same class starts in the same container.
+class GameHost : public engine::Sprite, public engine::Inspectable {
  public:
   // The games that run alone, by the name --game takes.
   static const std::vector<std::string>& gameNames();
   // Hosts the named game; null when the name is unknown or its class is not registered.
   static std::shared_ptr<GameHost> create(engine::Context& context, const std::string& game);
 
-  // The turned container and the object created into it.
+  // The turned container and the game running in it now.
   const std::shared_ptr<engine::Sprite>& container() const { return container_; }
   const std::shared_ptr<engine::DisplayObject>& game() const { return game_; }
-  // The game's root controller, where script paths start and $ fields are read: the first
-  // object in the game's tree that scripts can inspect (the created object itself if none).
-  std::shared_ptr<engine::DisplayObject> controller() const;
+  // The running game's root controller: the first object in its tree that scripts can inspect
+  // (the created object itself if none).
+  const std::shared_ptr<engine::DisplayObject>& controller() const { return controller_; }
+  // Where script paths start: the host, whose $ fields are the running game's controller's, so
+  // that a script goes on reading the new game after a play again.
+  std::shared_ptr<engine::DisplayObject> scriptRoot() { return self(); }
+
+  std::optional<engine::Value> stateField(const std::string& name) const override;
+  std::vector<std::string> stateFieldNames() const override;
 
  private:
+  bool makeGame();
+  void gameLeftFunc(engine::Event& e);
+  void restartFunc();
+
+  std::string className_;
   std::shared_ptr<engine::Sprite> container_;
-  std::shared_ptr<engine::DisplayObject> game_;
+  std::shared_ptr<engine::DisplayObject> game_, controller_;
+  engine::ConnectionSet own_;
+  engine::Connection restart_;
 };
 
 }  // namespace app

@@ -35,6 +35,8 @@ ParsedOptions parseMonkeyOptions(const std::vector<std::string>& args) {
     };
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--expect-coverage") {
+      o.expectCoverage = true;
     } else if (arg == "--seed") {
       if (!next() || !readNumber(value, o.seed)) return bad("needs a whole number, as in --seed 7");
     } else if (arg == "--events") {
@@ -84,6 +86,8 @@ std::string monkeyUsage() {
          "  --check-every N      events between two checks of the invariants (300)\n"
          "  --set KEY=VALUE      a setting of the app, as toyphone's --set (repeatable)\n"
          "  --expect 'EXPR OP VALUE'  one more invariant, as a script's expect line (repeatable)\n"
+         "  --expect-coverage    fail a walk that reaches less than its mode can (every phone\n"
+         "                       screen, story scene, shop and screen, gym location)\n"
          "  --demo NAME          play with a demonstration (engine, toolkit) instead of the phone\n"
          "  --game NAME          play with one game alone (story, shopping, workout)\n"
          "  --shrink FILE        where a failing run's shrunk reproducer goes (else\n"
@@ -92,8 +96,9 @@ std::string monkeyUsage() {
          "  --keep-log FILE      also keep the whole run as a script there\n"
          "  --shrink-seconds S   the most time shrinking may take (300)\n"
          "  --jobs N             replays tried at once while shrinking, 1 to 8 (4)\n"
-         "Exit status: 0 no fault, 1 a fault (crash, hang or failed invariant; the reproducer's\n"
-         "path is printed), 2 a bad command line or an app that does not start, 77 a --game\n"
+         "Exit status: 0 no fault, 1 a fault (crash, hang or failed invariant: the reproducer's\n"
+         "path is printed; a stuck screen, with the walk's log; a walk short of --expect-coverage),\n"
+         "2 a bad command line or an app that does not start, 77 a --game\n"
          "that is not in this build yet.\n";
 }
 

@@ -20,6 +20,7 @@ struct MonkeyOptions {
   double shrinkSeconds = 300;          // the most time the shrinking may take
   int jobs = 4;                        // replays tried at once while shrinking
   double replaySeconds = 600;          // one replay taking longer counts as a hang
+  bool expectCoverage = false;         // --expect-coverage: a walk that reaches less than its mode can fails
   bool help = false;
 };
 

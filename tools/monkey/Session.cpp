@@ -52,7 +52,7 @@ std::unique_ptr<Session> Session::open(const MonkeyOptions& options, std::string
       return nullptr;
     }
     s->root_ = host;
-    s->controller_ = host->controller();
+    s->controller_ = host->scriptRoot();
   } else if (cmd.demo.empty()) {
     s->root_ = shell::createPhoneShell(e.context());
     s->phone_ = true;

@@ -13,7 +13,8 @@ std::string formatPoint(engine::Point p) {
 }
 
 Walk::Walk(Session& session, const MonkeyOptions& options, std::ostream& log)
-    : session_(session), options_(options), log_(log), random_(options.seed * 0x9E3779B97F4A7C15ULL + 11) {
+    : session_(session), options_(options), log_(log), random_(options.seed * 0x9E3779B97F4A7C15ULL + 11),
+      coverage_(options.demo.empty() ? options.game : "demo", session.isPhone()) {
   for (const auto& line : scriptHeader(options)) log_ << line << "\n";
   log_.flush();
 }
@@ -21,12 +22,14 @@ Walk::Walk(Session& session, const MonkeyOptions& options, std::ostream& log)
 Walk::Outcome Walk::run(std::string* message) {
   auto end = [&](Outcome outcome) {
     if (message) *message = broken_ ? brokenMessage_ : faultMessage_;
-    return broken_ ? kBroken : outcome;
+    if (broken_) return kBroken;
+    return stuck_ ? kStuck : outcome;
   };
   emit("frames 2");
   long long nextCheck = options_.checkEvery;
   while (events_ < options_.events && !broken_) {
     step();
+    if (!checkPressable()) return end(kStuck);
     if (events_ >= nextCheck && events_ < options_.events && !broken_) {
       nextCheck = events_ + options_.checkEvery;
       if (!checkpoint()) return end(kFault);
@@ -36,6 +39,11 @@ Walk::Outcome Walk::run(std::string* message) {
   // The walk ends wherever it stands (mid-dial, mid-scroll, in the background), not at home:
   // the app must end cleanly at any moment.
   if (!checkOwn() || (session_.isPhone() && !checkCounters())) return end(kFault);
+  if (!checkDrawn()) return end(kStuck);
+  if (options_.expectCoverage && !coverage_.complete()) {
+    faultMessage_ = "the walk reached " + coverage_.summary();
+    return end(kShort);
+  }
   return end(kClean);
 }
 
@@ -67,6 +75,7 @@ bool Walk::emit(const std::string& line) {
 
 // Notes the screen the phone shows now, and whether it is a game's.
 void Walk::observe() {
+  coverage_.observe(session_);
   if (!session_.isPhone()) return;
   auto label = session_.read(":label");
   std::string now = label && label->kind() == engine::Value::Kind::Text ? label->asText() : "";
@@ -84,6 +93,7 @@ std::string Walk::adverts() {
 
 void Walk::step() {
   if (session_.isPhone() && label_ == "s6" && chance(0.3)) return dialFriend();
+  if (gameTask()) return;
   int r = uniform(0, 99);
   if (r < 30) return pressControl();
   if (r < 37) return pressPatiently();
@@ -120,6 +130,7 @@ void Walk::notePressed(const engine::DisplayObject& control) {
 void Walk::pressControl() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
+  lastPressable_ = events_;
   const Control& c = controls[uniform(0, static_cast<int>(controls.size()) - 1)];
   notePressed(*c.object);
   press(c.at, chance(0.1) ? uniform(20, 60) : uniform(0, 3));

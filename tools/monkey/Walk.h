@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "tools/monkey/Coverage.h"
 #include "tools/monkey/MonkeyOptions.h"
 #include "tools/monkey/Session.h"
 
@@ -15,13 +16,22 @@ namespace monkey {
 
 // One seeded random walk over the app: presses on the controls shown now and blind presses,
 // drags, moves, keys, the app leaving and coming back, frames and waits; on the phone also
-// dialling the friends' numbers. Every few hundred events it checks the invariants (WalkChecks.cpp).
+// dialling the friends' numbers, and in a game alone its tasks as a child would do them
+// (WalkGames.cpp). Every few hundred events it checks the invariants (WalkChecks.cpp), and all
+// along that the screen is not stuck.
 // Each line it runs goes to the log first, so the log replays the walk with `toyphone --script`
 // (also up to a crash); a check goes there only when it fails, as the expect line that fails.
 class Walk {
  public:
   // How a walk ended.
-  enum Outcome { kClean = 0, kFault = 1, kBroken = 2 };
+  // kStuck: a screen with nothing to press for kStuckEvents events, or a blank stage; it is no
+  // fault a script's expect line can show, so it is reported with the walk's log, not shrunk.
+  // kShort: a clean walk that reached less than its mode can, under --expect-coverage.
+  enum Outcome { kClean = 0, kFault = 1, kBroken = 2, kStuck = 3, kShort = 4 };
+  // A walk fails as stuck after this many events in a row with nothing to press: more than a
+  // screen that passes by itself takes (a call, a restart, a finale: a few waits), far less
+  // than a walk.
+  static constexpr long long kStuckEvents = 400;
 
   Walk(Session& session, const MonkeyOptions& options, std::ostream& log);
 
@@ -31,6 +41,7 @@ class Walk {
   Outcome run(std::string* message);
 
   long long events() const { return events_; }
+  const Coverage& coverage() const { return coverage_; }
   // The phone's screens reached, by label, and how many times each was entered.
   const std::map<std::string, long long>& screens() const { return screens_; }
   // How many different controls were pressed, and the adverts shown (full-screen, video).
@@ -57,8 +68,22 @@ class Walk {
   bool emit(const std::string& line);
   void observe();
 
+  // --- a game's tasks (WalkGames.cpp) ---
+  // Plays a step of the game alone's own task, now and then; false when it played none.
+  bool gameTask();
+  void storyTask();
+  void shoppingTask();
+  void workoutTask();
+  // Presses the named object (searched from the root down) when it is shown and reachable.
+  bool pressNamed(const std::string& name, int framesAfter);
+
   // --- the invariants (WalkChecks.cpp) ---
+  // Whether something can be pressed now; false, after noting why, past kStuckEvents without.
+  bool checkPressable();
+  // Whether the stage shows more than one colour; a stage blank for a few seconds is stuck.
+  bool checkDrawn();
   bool checkpoint();
+  bool stuck(const std::string& why);
   bool checkOwn();
   bool checkCounters();
   bool wayHome();
@@ -77,6 +102,9 @@ class Walk {
   bool active_ = true;
   bool broken_ = false;
   bool gameVisited_ = false;
+  bool stuck_ = false;
+  long long lastPressable_ = 0, nextLook_ = 0;
+  Coverage coverage_;
   std::string brokenMessage_, faultMessage_;
   std::string label_;
   std::map<std::string, long long> screens_;

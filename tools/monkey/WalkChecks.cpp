@@ -9,6 +9,7 @@
 #include "engine/recording/InputRecorder.h"
 #include "engine/events/Event.h"
 #include "shell/ads/AdPanel.h"
+#include "tools/monkey/BlankStage.h"
 #include "tools/monkey/Controls.h"
 #include "tools/monkey/Walk.h"
 
@@ -50,11 +51,16 @@ constexpr int kHomeSteps = 30;
 constexpr int kSettleMs = 6000;
 // How many times a leftover count may rise over visits with the same progress before it fails.
 constexpr int kLeftoverRises = 2;
+// Events between two looks for something to press, while the walk itself pressed nothing.
+constexpr long long kPressableLook = 20;
+// How long a blank stage may stay blank: longer than any fade through one colour.
+constexpr int kBlankMs = 3000;
 
 }  // namespace
 
 bool Walk::checkpoint() {
   if (!checkOwn()) return false;
+  if (!checkDrawn()) return false;
   if (!session_.isPhone()) return true;
   if (!checkCounters()) return false;
   if (!wayHome()) return false;
@@ -82,6 +88,34 @@ bool Walk::checkQuietHome() {
 bool Walk::phoneHearsFrames() {
   auto root = session_.root();
   return root && root->hasEventListener(engine::Event::ENTER_FRAME);
+}
+
+bool Walk::stuck(const std::string& why) {
+  stuck_ = true;
+  faultMessage_ = why;
+  return false;
+}
+
+bool Walk::checkPressable() {
+  if (events_ < nextLook_) return true;
+  nextLook_ = events_ + kPressableLook;
+  long long since = events_ - lastPressable_;
+  if (!visibleControls(session_.engine().stage()).empty()) {
+    lastPressable_ = events_;
+    return true;
+  }
+  if (since < kStuckEvents) return true;
+  return stuck("nothing on the stage could be pressed for " + std::to_string(since) + " events");
+}
+
+// A stage of one colour is a fade at its height, or a screen that will never come; a few
+// seconds tell them apart.
+bool Walk::checkDrawn() {
+  auto blank = [&] { return stageIsBlank(session_.engine().renderer(), session_.engine().stage()); };
+  if (!blank()) return true;
+  emit("wait " + std::to_string(kBlankMs));
+  if (broken_ || !blank()) return !broken_;
+  return stuck("the stage shows one colour and nothing else, for " + std::to_string(kBlankMs) + " ms and more");
 }
 
 bool Walk::fail(const std::string& expectLine, const std::string& why) {

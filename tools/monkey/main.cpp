@@ -45,6 +45,13 @@ int walk(const MonkeyOptions& options, const std::string& logPath) {
     for (const auto& [label, times] : walk.screens()) std::cout << " " << (label.empty() ? "(none)" : label) << "×" << times;
   }
   std::cout << "\n";
+  if (auto covered = walk.coverage().summary(); !covered.empty()) {
+    std::cout << "toyphone-monkey: coverage: " << covered << "\n";
+    if (!walk.coverage().complete())
+      std::cout << "toyphone-monkey: the walk reached less than its mode can in " << walk.events() << " events\n";
+  }
+  if (outcome == Walk::kStuck) std::cout << "toyphone-monkey: stuck: " << why << "\n";
+  if (outcome == Walk::kShort) std::cout << "toyphone-monkey: short of --expect-coverage\n";
   if (outcome == Walk::kFault) std::cout << "toyphone-monkey: invariant failed: " << why << "\n";
   if (outcome == Walk::kBroken) std::cerr << "toyphone-monkey: " << why << "\n";
   std::cout.flush();
@@ -152,6 +159,15 @@ int main(int argc, char** argv) {
     std::cout << "toyphone-monkey: no fault\n";
   } else if (!end.signalled && (end.code == Walk::kBroken || end.code == kGameMissing)) {
     status = end.code;
+  } else if (!end.signalled && end.code == Walk::kShort) {
+    status = 1;
+  } else if (!end.signalled && end.code == Walk::kStuck) {
+    // No expect line shows a stuck screen, so there is nothing to shrink against: the walk's
+    // log is kept, to replay and look at.
+    std::cout << "toyphone-monkey: the walk's log is " << logPath << ": replay it with toyphone --script "
+              << logPath << " --screenshot stuck.png" << (options.game.empty() ? "" : " --game " + options.game)
+              << "\n";
+    return 1;
   } else {
     std::cout << "toyphone-monkey: the walk ended in " << (end.signalled ? describe(end, 0) : "a failed invariant") << "\n";
     status = shrinkFault(options, logPath, "the walk");
