@@ -12,14 +12,15 @@
 #include <iostream>
 #include <sstream>
 
+#include "tools/monkey/TempFile.h"
+
 namespace monkey {
 
 Child startForked(const std::function<int()>& body, double seconds, bool quiet) {
   Child child;
   if (quiet) {
-    char errorsPath[] = "/tmp/toyphone-monkey-err-XXXXXX";
-    child.errorsFd = mkstemp(errorsPath);
-    child.errorsPath = errorsPath;
+    child.errorsPath = makeTempFile("err");
+    child.errorsFd = open(child.errorsPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   }
   std::cout.flush();
   std::cerr.flush();

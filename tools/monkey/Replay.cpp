@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "tools/monkey/Forked.h"
+#include "tools/monkey/TempFile.h"
 
 namespace monkey {
 
@@ -44,8 +45,7 @@ std::vector<ReplayResult> replayAll(const std::vector<std::vector<std::string>>&
   std::vector<std::string> paths;
   std::vector<Child> children;
   for (const auto& lines : scripts) {
-    char path[] = "/tmp/toyphone-monkey-try-XXXXXX";
-    close(mkstemp(path));
+    std::string path = makeTempFile("try");
     paths.push_back(path);
     writeLines(path, lines);
     std::vector<std::string> args;

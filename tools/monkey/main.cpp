@@ -13,6 +13,7 @@
 #include "tools/monkey/Session.h"
 #include "tools/monkey/Shrinker.h"
 #include "tools/monkey/Walk.h"
+#include "tools/monkey/TempFile.h"
 
 #ifndef TOYPHONE_SOURCE_DIR
 #define TOYPHONE_SOURCE_DIR "."
@@ -149,9 +150,7 @@ int main(int argc, char** argv) {
   }
   std::string logPath = options.keepLog;
   if (logPath.empty()) {
-    char path[] = "/tmp/toyphone-monkey-walk-XXXXXX";
-    close(mkstemp(path));
-    logPath = path;
+    logPath = makeTempFile("walk");
   }
   ChildEnd end = runForked([&] { return walk(options, logPath); }, 0, false);
   int status = 0;
