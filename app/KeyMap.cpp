@@ -2,7 +2,7 @@
 
 namespace app {
 
-unsigned classicKeyCode(SDL_Keycode key) {
+unsigned stageKeyCode(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 65 + static_cast<unsigned>(key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return 48 + static_cast<unsigned>(key - SDLK_0);
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + static_cast<unsigned>(key - SDLK_KP_1);

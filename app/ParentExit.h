@@ -22,7 +22,7 @@ using ParentGate = std::function<void(std::function<void()> leave)>;
 // for frame. Letting go of Escape or losing the focus starts the count again.
 class ParentExit {
  public:
-  // The classic key code of Escape.
+  // The stage's key code of Escape.
   static constexpr unsigned kEscape = 27;
 
   ParentExit(engine::Engine& engine, engine::InputRecorder& input, int holdMs, ParentGate gate,

@@ -448,7 +448,7 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
     swallowS_ = false;
     return;
   }
-  unsigned code = classicKeyCode(sym);
+  unsigned code = stageKeyCode(sym);
   if (code == 0) return;
   Pending p{down ? Pending::Kind::KeyDown : Pending::Kind::KeyUp};
   p.code = code;

@@ -73,7 +73,7 @@ class Context {
   Broadcaster& enterFrameBroadcast() const { return *s_.enterFrame; }
   Broadcaster& exitFrameBroadcast() const { return *s_.exitFrame; }
 
-  // The classic timing helpers, on this engine's clock.
+  // The games' timing helpers, on this engine's clock.
   // Runs fn once after delayMs; returns a handle for clearTimeout (never 0).
   unsigned setTimeout(std::function<void()> fn, double delayMs) const;
   // Cancels a pending setTimeout; an unknown or spent handle is ignored.

@@ -9,11 +9,12 @@ class DisplayObject;
 
 namespace shell {
 
-// The error a pixel test raises for an accuracy of 0 or less (the classic ArgumentError #5001).
+// The error a pixel test raises for an accuracy of 0 or less: error number 5001, which game code
+// may test for.
 class ArgumentError : public std::invalid_argument {
  public:
   ArgumentError(const std::string& message, int code) : std::invalid_argument(message), code_(code) {}
-  // The error's number (5001); errorID is its classic name.
+  // The error's number (5001); errorID reads the same.
   int code() const { return code_; }
   int errorID() const { return code_; }
 

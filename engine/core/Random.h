@@ -9,7 +9,7 @@ class Random {
  public:
   explicit Random(uint64_t seed = 1) { setSeed(seed); }
   void setSeed(uint64_t seed) { state_ = seed; }
-  // A number in [0, 1), the classic Math.random().
+  // A number in [0, 1), uniform.
   double next() { return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0); }
   uint64_t nextBits() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Run-time lookup of a class by name (the classic getDefinitionByName): art symbols and code
+// Run-time lookup of a class by name: art symbols and code
 // classes register factories under their names, and scripts create instances by name.
 class Context;
 

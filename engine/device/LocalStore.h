@@ -14,7 +14,7 @@ namespace engine {
 
 class LocalStore;
 
-// One named record of a LocalStore (the classic "shared object"). The store owns it; the
+// One named record of a LocalStore: a small JSON object kept from run to run. The store owns it; the
 // reference getLocal() hands out stays valid for the store's lifetime.
 class LocalRecord {
  public:

@@ -28,7 +28,7 @@ class Stage : public DisplayObjectContainer {
   void pointerMove(double x, double y);
   Point pointer() const { return pointer_; }
   bool isPointerDown() const { return pointerDown_; }
-  // Key input with the classic key codes; the events go to the stage.
+  // Key input with the stage's key codes (engine/events/MouseEvent.h); the events go to the stage.
   void keyDown(unsigned code);
   void keyUp(unsigned code);
 
@@ -47,7 +47,7 @@ class Stage : public DisplayObjectContainer {
   void endDrag(Sprite* sprite);
   Sprite* dragged() const;
 
-  // Whether the system pointer is shown over the stage (the classic Mouse.show / Mouse.hide);
+  // Whether the system pointer is shown over the stage (showPointer / hidePointer below);
   // a game that draws its own pointer hides it.
   bool isPointerVisible() const { return pointerVisible_; }
   void showPointer() { pointerVisible_ = true; }

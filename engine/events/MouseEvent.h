@@ -35,7 +35,9 @@ class MouseEvent : public Event {
   EventDispatcher* related_ = nullptr;
 };
 
-// A key pressed or released on the stage, with the classic key codes (M is 77, arrows 37 to 40).
+// A key pressed or released on the stage. Its code is the key's upper-case ASCII code for a
+// letter or digit (M is 77), and a small fixed number for the rest (arrows 37 to 40, space 32,
+// Enter 13, Escape 27): the codes the games' tables are written in.
 class KeyboardEvent : public Event {
  public:
   static constexpr const char* KEY_DOWN = "keyDown";

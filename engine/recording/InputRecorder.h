@@ -34,7 +34,7 @@ class InputRecorder {
   void pointerDown(Point p);
   void pointerUp(Point p);
   void pointerMove(Point p);
-  // Key input with the classic key codes.
+  // Key input with the stage's key codes.
   void keyDown(unsigned code);
   void keyUp(unsigned code);
   // The app leaves or returns to the foreground.

@@ -11,7 +11,7 @@ class Clock {
   int64_t nowMicros() const { return now_; }
   // Time since the engine started, in milliseconds.
   double nowMs() const { return static_cast<double>(now_) / 1000.0; }
-  // Whole milliseconds since the engine started (the classic getTimer()).
+  // Whole milliseconds since the engine started (what Context::getTimer reports).
   int getTimer() const { return static_cast<int>(now_ / 1000); }
 
   // Moves the clock to t; it never goes backwards.

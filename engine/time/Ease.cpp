@@ -24,7 +24,7 @@ double quintInOut(double t) { return powInOut(t, 5); }
 double elasticOut(double t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
-  // Amplitude 1, period 0.3: the classic elastic ease-out.
+  // Amplitude 1, period 0.3: the usual elastic ease-out.
   const double p = 0.3, s = p / 4;
   return std::pow(2, -10 * t) * std::sin((t - s) * (2 * 3.14159265358979323846) / p) + 1;
 }

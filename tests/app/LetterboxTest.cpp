@@ -56,7 +56,7 @@ TEST(KeyMap, ClassicCodes) {
                  Case{SDLK_LEFT, 37}, Case{SDLK_UP, 38}, Case{SDLK_RIGHT, 39}, Case{SDLK_DOWN, 40},
                  Case{SDLK_SPACE, 32}, Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 13}, Case{SDLK_ESCAPE, 27},
                  Case{SDLK_F5, 0}})
-    EXPECT_EQ(classicKeyCode(c.key), c.code) << "SDL key " << c.key;
+    EXPECT_EQ(stageKeyCode(c.key), c.code) << "SDL key " << c.key;
 }
 
 }  // namespace

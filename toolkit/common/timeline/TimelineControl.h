@@ -45,7 +45,7 @@ class TimelineControl {
   }
 
   // Starts a run toward target at speed frames per step, replacing a run in progress; without
-  // a callback the one given to an earlier run is called on arrival. (The classic `goto`.)
+  // a callback the one given to an earlier run is called on arrival.
   void goTo(const FrameTarget& target, uint32_t speed = 1, ArrivalCallback callback = {})
     requires kReusable
   {
