@@ -161,6 +161,16 @@ int main(int argc, char** argv) {
   std::printf("resident memory %.1f MB at the start, %.1f MB at the end, %+.1f MB over the last third\n",
               memory.front(), memory.back(), growth);
   std::printf("frame cost %.2f ms over the first third, %.2f ms over the last\n", firstCost, lastCost);
+  // The first game hour fills the caches; the slope after it is what a day of play adds.
+  if (n > 62) {
+    double count = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (size_t m = 60; m < n; m++) {
+      const double x = double(m), y = memory[m];
+      count++, sumX += x, sumY += y, sumXX += x * x, sumXY += x * y;
+    }
+    const double perMinute = (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+    std::printf("resident memory after the first game hour: %+.3f MB per game day\n", perMinute * 24 * 60);
+  }
   std::printf("screens reached:");
   for (const std::string& name : screens) std::printf(" %s", name.c_str());
   std::printf("\n");
