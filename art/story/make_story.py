@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the story game's pictures (art/story/svg/) and its manifest (art/story/story.json), and
 the speech cloud's phrases (art/story/phrases.txt). Standard library only; run it from anywhere."""
-import json
 import math
 import os
 import sys
@@ -9,6 +8,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from svglib import *  # noqa: E402
+from artkit import manifest  # noqa: E402
 from people import *  # noqa: E402
 from scenery import *  # noqa: E402
 import props  # noqa: E402
@@ -46,17 +46,12 @@ def pic(name, w, h, draw, origin=(0, 0), shift=None):
     draw(d)
     d.close()
     d.save(os.path.join(HERE, 'svg', name + '.svg'))
-    SYMBOLS[name] = {"kind": "picture", "file": f"story/svg/{name}.svg", "registration": list(origin)}
+    SYMBOLS[name] = manifest.picture(f"story/svg/{name}.svg", list(origin))
     return name
 
 
 def clip(name, children, frames=1, labels=None, stops=None):
-    s = {"kind": "clip", "frames": frames, "children": children}
-    if labels:
-        s["labels"] = labels
-    if stops:
-        s["stops"] = stops
-    SYMBOLS[name] = s
+    SYMBOLS[name] = manifest.clip(children, frames, labels, stops)
     return name
 
 
@@ -231,9 +226,7 @@ if os.environ.get('STORY_PREVIEW'):
         s.pop("stops", None)
     exec(open(os.path.join(HERE, 'preview.py')).read())
 
-with open(os.path.join(HERE, 'story.json'), 'w') as f:
-    f.write("// The story game's art, written by make_story.py (change that, then run it);\n"
-            "// the symbols and their names are described in docs/story-layout.md.\n")
-    json.dump({"symbols": SYMBOLS}, f, indent=1)
-    f.write('\n')
+manifest.write(os.path.join(HERE, 'story.json'), SYMBOLS,
+               "The story game's art, written by make_story.py (change that, then run it);\n"
+               "the symbols and their names are described in docs/story-layout.md.")
 print(len(SYMBOLS), 'symbols')

@@ -1,7 +1,11 @@
 """Small SVG drawing helpers for the story's pictures: plum outlines, two-tone fills."""
 import os
+import sys
 
-PLUM = '#3B2A4A'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+from artkit import svg  # noqa: E402
+from artkit.colour import PLUM, mix, light, dark  # noqa: E402,F401
+
 SAND = '#E9C46A'
 TERRA = '#C8553D'
 LAPIS = '#26619C'
@@ -16,45 +20,20 @@ WHITE = '#FFFFFF'
 LEAF = '#5CB85C'
 
 
-def mix(a, b, t):
-    a = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return '#%02X%02X%02X' % tuple(round(x + (y - x) * t) for x, y in zip(a, b))
-
-
-def light(c, t=0.3):
-    return mix(c, '#FFFFFF', t)
-
-
-def dark(c, t=0.15):
-    return mix(c, PLUM, t)
-
-
 def stroke(w=3):
     return f'stroke="{PLUM}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
 
 
-class Doc:
+class Doc(svg.Doc):
     """One SVG picture: gradients collect in defs, shapes in the body."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs, self.body, self.grads = [], [], {}
 
     def fill(self, c, flat=False, radial=False):
         if flat or c == 'none':
             return c
-        key = (c, radial)
-        if key not in self.grads:
-            gid = f'g{len(self.grads)}'
-            self.grads[key] = gid
-            if radial:
-                self.defs.append(f'<radialGradient id="{gid}" cx="0.38" cy="0.32" r="0.75">'
-                                 f'<stop offset="0" stop-color="{light(c, 0.35)}"/><stop offset="1" stop-color="{dark(c, 0.1)}"/></radialGradient>')
-            else:
-                self.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-                                 f'<stop offset="0" stop-color="{light(c, 0.25)}"/><stop offset="1" stop-color="{dark(c, 0.12)}"/></linearGradient>')
-        return f'url(#{self.grads[key]})'
+        if radial:
+            return self.define((c, True), lambda gid: svg.radial_gradient(gid, light(c, 0.35), dark(c, 0.1),
+                                                                           0.38, 0.32, 0.75))
+        return self.define((c, False), lambda gid: svg.linear_gradient(gid, light(c, 0.25), dark(c, 0.12)))
 
     def _shape(self, tag, attrs, c, sw, flat, radial, extra):
         s = stroke(sw) if sw else 'stroke="none"'
@@ -90,10 +69,5 @@ class Doc:
 
     def text(self):
         return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{self.w}" height="{self.h}" '
-                f'viewBox="0 0 {self.w} {self.h}">\n<defs>{"".join(self.defs)}</defs>\n' + '\n'.join(self.body) + '\n</svg>\n')
-
-    def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w') as f:
-            f.write(self.text())
+                f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{self.width}" height="{self.height}" '
+                f'viewBox="0 0 {self.width} {self.height}">\n<defs>{"".join(self.defs)}</defs>\n' + '\n'.join(self.body) + '\n</svg>\n')

@@ -18,6 +18,7 @@ void Device::openURL(const std::string& url) {
 void Device::setUrlGate(UrlGate gate) { gate_ = std::move(gate); }
 
 void Device::openNow(const std::string& url) {
+  if (openedUrls_.size() == kKeptUrls) openedUrls_.erase(openedUrls_.begin());
   openedUrls_.push_back(url);
   if (!opener_) return;
   // Copy first: the opener may install another opener while it runs.

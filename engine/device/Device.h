@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ class Device : public EventDispatcher {
   // function that opens it, and calls that once, later or never. An empty gate lets all through.
   using UrlGate = std::function<void(const std::string& url, std::function<void()> open)>;
   void setUrlGate(UrlGate gate);
-  // Every address opened so far (let through the gate), in order.
+  // The addresses opened last (let through the gate), oldest first: at most kKeptUrls, so that
+  // an app left running for days of advertisements does not grow without end.
+  static constexpr size_t kKeptUrls = 64;
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   // Installs the function that really opens addresses (the window layer's SDL_OpenURL); an empty
   // function removes it, so addresses are only recorded.

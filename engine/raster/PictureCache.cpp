@@ -181,10 +181,16 @@ PictureCache::Document* PictureCache::document(const std::string& file) {
       std::string bytes = text.str();
       doc->hasFilters = bytes.find("<filter") != std::string::npos;
       GError* error = nullptr;
-      // Parsing from the file keeps its folder as the base for linked images.
-      doc->handle = rsvg_handle_new_from_file(full.c_str(), &error);
-      ++parseCount_;
-      if (!doc->handle) doc->loadError = "cannot parse SVG: " + takeError(error);
+      if (bytes.find("<!ENTITY") != std::string::npos) {
+        // librsvg 2.54 frees a declared entity without the raw text libxml2 hangs on it (100
+        // bytes an entity, every parse), and no art of ours needs one: refused unparsed.
+        doc->loadError = "cannot parse SVG: entity declarations are not supported";
+      } else {
+        // Parsing from the file keeps its folder as the base for linked images.
+        doc->handle = rsvg_handle_new_from_file(full.c_str(), &error);
+        ++parseCount_;
+        if (!doc->handle) doc->loadError = "cannot parse SVG: " + takeError(error);
+      }
     }
   }
   if (doc->handle) {

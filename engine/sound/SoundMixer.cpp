@@ -60,6 +60,7 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, std::sha
     if (auto c = weak.lock()) complete(c);
   });
   playing_.push_back(channel);
+  if (started_.size() == kKeptStartedNames) started_.erase(started_.begin());
   started_.push_back(name);
   return channel;
 }

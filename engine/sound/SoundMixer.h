@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -40,7 +41,9 @@ class SoundMixer {
 
   // Asset names of the channels playing now, in the order they started.
   std::vector<std::string> playingNames() const;
-  // Every sound started since the mixer was made, in order.
+  // The sounds started last, oldest first: at most kKeptStartedNames, so that a phone left
+  // playing for days does not grow a name for every click.
+  static constexpr size_t kKeptStartedNames = 1024;
   const std::vector<std::string>& startedNames() const { return started_; }
   // Number of channels playing now.
   size_t channelCount() const { return playing_.size(); }

@@ -46,6 +46,15 @@ TEST_F(DeviceTest, RecordsEveryAddressAndHandsItToTheOpener) {
   EXPECT_EQ(errors_[1], "error in opening https://c.example: no browser");
 }
 
+TEST_F(DeviceTest, KeepsOnlyTheAddressesOpenedLast) {
+  const size_t opens = 10 * Device::kKeptUrls + 3;
+  for (size_t i = 0; i < opens; i++) device_->openURL("https://ad.example/" + std::to_string(i));
+  const auto& kept = device_->openedUrls();
+  ASSERT_EQ(kept.size(), Device::kKeptUrls);
+  EXPECT_EQ(kept.front(), "https://ad.example/" + std::to_string(opens - Device::kKeptUrls));
+  EXPECT_EQ(kept.back(), "https://ad.example/" + std::to_string(opens - 1));
+}
+
 TEST_F(DeviceTest, ActivateAndDeactivateDispatchOnlyOnChange) {
   std::string heard;
   device_->addEventListener(Event::ACTIVATE, [&](Event&) { heard += device_->isActive() ? "A" : "?"; }).detach();

@@ -145,6 +145,15 @@ TEST(PictureCacheTest, RefusesRastersTooLargeToMakeEvenAtAbsurdSizes) {
   }
 }
 
+// Parsing a document that declares entities leaks in librsvg, so it is refused before parsing.
+TEST(PictureCacheTest, RefusesDocumentsDeclaringEntitiesUnparsed) {
+  PictureCache cache(kRoot);
+  EXPECT_FALSE(cache.info("entities.svg", ""));
+  EXPECT_NE(cache.lastError().find("entity declarations"), std::string::npos) << cache.lastError();
+  EXPECT_EQ(cache.raster("entities.svg", "box", 1), nullptr);
+  EXPECT_EQ(cache.parseCount(), 0u);
+}
+
 TEST(PictureCacheTest, RefusesPathsOutsideTheArtFolder) {
   PictureCache cache(std::string(kRoot) + "/nested");
   for (const char* path : {"../pictures.svg", "/etc/hostname", "x/../../pictures.svg", ""}) {

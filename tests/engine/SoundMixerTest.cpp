@@ -122,6 +122,18 @@ TEST_F(SoundMixerTest, NamesListPlayingChannelsAndEveryStartInOrder) {
   EXPECT_EQ(mixer.startedNames(), (std::vector<std::string>{"a", "b", "c", "a"}));
 }
 
+TEST_F(SoundMixerTest, KeepsOnlyTheNamesStartedLast) {
+  const size_t starts = 3 * SoundMixer::kKeptStartedNames + 5;
+  for (size_t i = 0; i < starts; ++i) {
+    sound("s" + std::to_string(i), 0)->play();  // zero length: each completes and frees its channel
+    advanceMs(1);
+  }
+  const auto& kept = mixer.startedNames();
+  ASSERT_EQ(kept.size(), SoundMixer::kKeptStartedNames);
+  EXPECT_EQ(kept.front(), "s" + std::to_string(starts - SoundMixer::kKeptStartedNames));
+  EXPECT_EQ(kept.back(), "s" + std::to_string(starts - 1));
+}
+
 TEST_F(SoundMixerTest, RefusesToPlayBeyondTheChannelLimitOrWithoutData) {
   auto s = sound("a");
   std::vector<std::shared_ptr<SoundChannel>> channels;
@@ -215,7 +227,9 @@ TEST_F(SoundMixerTest, VolumesAboveOneSaturateSmoothlyWithoutWrappingOrCorners) 
     const float left = out[2 * f], right = out[2 * f + 1];
     EXPECT_LE(left, 1.0f);
     EXPECT_FLOAT_EQ(right, -left);  // the same curve on both sides
-    if (asked <= 0.75f) EXPECT_FLOAT_EQ(left, asked);  // quiet samples pass untouched
+    if (asked <= 0.75f) {
+      EXPECT_FLOAT_EQ(left, asked);  // quiet samples pass untouched
+    }
     if (f > 0) {
       const float step = left - out[2 * (f - 1)];
       EXPECT_GE(step, 0.0f) << "the mix wraps or folds back at frame " << f;

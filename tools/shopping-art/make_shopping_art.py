@@ -5,7 +5,6 @@ art/shopping/shopping.json. Run it from anywhere; it writes into the checkout it
     python3 tools/shopping-art/make_shopping_art.py
 """
 
-import json
 import math
 import os
 import sys
@@ -17,6 +16,7 @@ import heroine as H  # noqa: E402
 import items  # noqa: E402
 import layout as L  # noqa: E402
 import screens  # noqa: E402
+from artkit import manifest  # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art"))
 OUT = os.path.join(ART, "shopping")
@@ -32,10 +32,7 @@ def copy_class(item):
 
 
 def picture(file, id_=None, registration="center"):
-    s = {"kind": "picture", "file": "shopping/" + file, "registration": registration}
-    if id_:
-        s["id"] = id_
-    return s
+    return manifest.picture("shopping/" + file, registration, id_)
 
 
 def button(symbols, name, art_file):
@@ -223,12 +220,9 @@ def main():
     reflection_symbol(symbols)
     screen_symbols(symbols)
     finale_symbols(symbols)
-    manifest = {"symbols": dict(sorted(symbols.items()))}
-    with open(os.path.join(OUT, "shopping.json"), "w") as f:
-        f.write("// The shopping game's art, written by tools/shopping-art/make_shopping_art.py: edit the script,\n"
-                "// not this file. The format is described in art/README.md; the names in docs/shopping-layout.md.\n")
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
+    manifest.write(os.path.join(OUT, "shopping.json"), dict(sorted(symbols.items())),
+                   "The shopping game's art, written by tools/shopping-art/make_shopping_art.py: edit the script,\n"
+                   "not this file. The format is described in art/README.md; the names in docs/shopping-layout.md.")
     print("%d symbols" % len(symbols))
 
 

@@ -1,10 +1,16 @@
-"""Small SVG writing helpers shared by the shopping art generator: the house outline, two-tone
+"""Small SVG writing helpers of the shopping art generator: the house outline, two-tone
 gradient fills, and a document that gathers its gradients into <defs>."""
 
 import math
+import os
 import re
+import sys
 
-PLUM = "#3B2A4A"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit import svg  # noqa: E402
+from artkit.colour import PLUM, mix, light, dark  # noqa: E402,F401
+from artkit.svg import num, write  # noqa: E402,F401
+
 ROSE, LILAC, PEARL, BERRY = "#FF8FAB", "#C3A6FF", "#FFFFFF", "#D81B60"
 SKY, MINT, LEMON = "#8FD3F4", "#9BE3C3", "#FFE066"
 TANGERINE, GRAPE, LEAF, CREAM, CHERRY = "#FF9F43", "#9B6BD3", "#5CB85C", "#FFF4E0", "#E84A5F"
@@ -12,62 +18,25 @@ GOLD = "#F4B400"
 SKIN, SKIN_DARK = "#F7CBA6", "#E9A886"
 
 
-def _rgb(c):
-    c = c.lstrip("#")
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(c, other, f):
-    """c moved a fraction f of the way toward other."""
-    a, b = _rgb(c), _rgb(other)
-    return "#%02X%02X%02X" % tuple(round(x + (y - x) * f) for x, y in zip(a, b))
-
-
-def light(c, f=0.45):
-    return mix(c, "#FFFFFF", f)
-
-
-def dark(c, f=0.22):
-    return mix(c, PLUM, f)
-
-
-def num(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
 def pts(points):
     return " ".join("%s,%s" % (num(x), num(y)) for x, y in points)
 
 
-class Doc:
+class Doc(svg.Doc):
     """One SVG file: a page size, gradient defs made on demand, and a body of elements."""
 
     def __init__(self, width, height, view=None):
-        self.width, self.height = width, height
+        super().__init__(width, height)
         self.view = view or (0, 0, width, height)
-        self.defs, self.body, self._grads = [], [], set()
 
     def grad(self, c, top=0.45):
         """A soft top-to-bottom fill: a lighter tone above, the colour itself below."""
         gid = "g%s_%d" % (c.lstrip("#"), round(top * 100))
-        if gid not in self._grads:
-            self._grads.add(gid)
-            self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
-                             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-                             '</linearGradient>' % (gid, light(c, top), c))
-        return "url(#%s)" % gid
+        return self.define(gid, lambda gid: svg.linear_gradient(gid, light(c, top), c), gid)
 
     def radial(self, c, rim):
         gid = "r%s_%s" % (c.lstrip("#"), rim.lstrip("#"))
-        if gid not in self._grads:
-            self._grads.add(gid)
-            self.defs.append('<radialGradient id="%s" cx="0.4" cy="0.35" r="0.7">'
-                             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-                             '</radialGradient>' % (gid, c, rim))
-        return "url(#%s)" % gid
-
-    def add(self, *elements):
-        self.body.extend(elements)
+        return self.define(gid, lambda gid: svg.radial_gradient(gid, c, rim, 0.4, 0.35, 0.7), gid)
 
     def text(self):
         vb = " ".join(num(v) for v in self.view)
@@ -146,7 +115,6 @@ def group(content, gid=None, transform=None, clip=None):
 
 
 def star_points(x, y, r, inner=0.45, n=5, turn=-90):
-    import math
     out = []
     for i in range(2 * n):
         rr = r if i % 2 == 0 else r * inner
@@ -160,10 +128,3 @@ def heart_path(x, y, s):
     return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
         x, y + s, x - 1.3 * s, y + 0.1 * s, x - 0.9 * s, y - 1.0 * s, x, y - 0.35 * s,
         x + 0.9 * s, y - 1.0 * s, x + 1.3 * s, y + 0.1 * s, x, y + s)))
-
-
-def write(path_, text):
-    import os
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, "w") as f:
-        f.write(text)

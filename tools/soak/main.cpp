@@ -30,13 +30,14 @@ struct Options {
   unsigned seed = 1;
   double allowedGrowthMb = 4;  // over the last third of the run
   bool judge = true;            // fail a run that has not levelled off
+  long drawEvery = 1;           // draw one frame in this many, the first among them
   std::string record;
 };
 
 int usage(const char* why) {
   std::cerr << "toyphone-soak: " << why << "\n"
             << "usage: toyphone-soak [--minutes N (180)] [--seed N (1)] [--allow-growth MB (4)] [--report-only]\n"
-               "                     [--record FILE]\n";
+               "                     [--draw-every N (1)] [--record FILE]\n";
   return 2;
 }
 
@@ -55,6 +56,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--minutes" && number && n > 0) o.minutes = n;
     else if (a == "--seed" && number) o.seed = unsigned(n);
     else if (a == "--allow-growth" && number) o.allowedGrowthMb = n;
+    else if (a == "--draw-every" && number && n >= 1 && n == double(long(n))) o.drawEvery = long(n);
     else if (a == "--record") o.record = v;
     else return false;
   }
@@ -93,14 +95,17 @@ int main(int argc, char** argv) {
   cairo_t* cr = cairo_create(surface);
   using Clock = std::chrono::steady_clock;
   double minuteCost = 0, minuteWorst = 0;
-  long minuteFrames = 0;
+  long minuteFrames = 0, undrawn = 0;
   auto runFrame = [&] {
     auto start = Clock::now();
     engine.runFrames(1);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    engine.renderer().render(engine.stage(), cr, engine::Matrix{});
-    cairo_surface_flush(surface);
+    if (undrawn == 0) {
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_paint(cr);
+      engine.renderer().render(engine.stage(), cr, engine::Matrix{});
+      cairo_surface_flush(surface);
+    }
+    undrawn = (undrawn + 1) % o.drawEvery;
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     minuteCost += ms, minuteWorst = std::max(minuteWorst, ms), minuteFrames++;
   };
@@ -158,6 +163,16 @@ int main(int argc, char** argv) {
   std::printf("resident memory %.1f MB at the start, %.1f MB at the end, %+.1f MB over the last third\n",
               memory.front(), memory.back(), growth);
   std::printf("frame cost %.2f ms over the first third, %.2f ms over the last\n", firstCost, lastCost);
+  // The first game hour fills the caches; the slope after it is what a day of play adds.
+  if (n > 62) {
+    double count = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (size_t m = 60; m < n; m++) {
+      const double x = double(m), y = memory[m];
+      count++, sumX += x, sumY += y, sumXX += x * x, sumXY += x * y;
+    }
+    const double perMinute = (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+    std::printf("resident memory after the first game hour: %+.3f MB per game day\n", perMinute * 24 * 60);
+  }
   std::printf("screens reached:");
   for (const std::string& name : screens) std::printf(" %s", name.c_str());
   std::printf("\n");

@@ -2,7 +2,6 @@
 """Writes the workout game's pictures (art/workout/**.svg) and its manifest (art/workout/workout.json).
 Run from anywhere: python3 tools/workout-art/build.py"""
 
-import json
 import os
 import sys
 
@@ -15,28 +14,24 @@ import screens
 import wardrobe
 from svg import Doc, PLUM, WHITE, CREAM, SUNSHINE, SPORT_BLUE, GRASS, CORAL, LEMON, GRAPE, capsule, rounded_rect
 from objects import sparkle
+from artkit import manifest
 
 ART = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "art"))
 SYMBOLS = {}
 
 
 def write(doc, rel):
-    doc.write(os.path.join(ART, "workout", rel))
+    doc.save(os.path.join(ART, "workout", rel))
     return "workout/" + rel
 
 
 def pic(name, doc, rel, reg=(0, 0)):
-    SYMBOLS[name] = {"kind": "picture", "file": write(doc, rel), "registration": list(reg) if reg != "center" else "center"}
+    SYMBOLS[name] = manifest.picture(write(doc, rel), list(reg) if reg != "center" else "center")
     return name
 
 
 def clip(name, children, frames=1, labels=None, stops=None):
-    s = {"kind": "clip", "frames": frames, "children": children}
-    if labels:
-        s["labels"] = labels
-    if stops:
-        s["stops"] = stops
-    SYMBOLS[name] = s
+    SYMBOLS[name] = manifest.clip(children, frames, labels, stops)
     return name
 
 
@@ -366,11 +361,8 @@ def main():
     build_locations()
     build_openings()
     build_wardrobe()
-    manifest = {"symbols": SYMBOLS}
-    with open(os.path.join(ART, "workout", "workout.json"), "w") as f:
-        f.write("// The workout game's art, written by tools/workout-art/build.py; the format is described in art/README.md.\n")
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
+    manifest.write(os.path.join(ART, "workout", "workout.json"), SYMBOLS,
+                   "The workout game's art, written by tools/workout-art/build.py; the format is described in art/README.md.")
 
 
 if __name__ == "__main__":

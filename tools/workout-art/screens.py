@@ -1,6 +1,6 @@
 """Backgrounds of the sunny gym and the game's buttons, hints and panels."""
 
-from svg import (PLUM, WHITE, CREAM, SUNSHINE, SPORT_BLUE, GRASS, CORAL, SKY, LEMON, TANGERINE, GRAPE,
+from svg import (PLUM, WHITE, BLACK, CREAM, SUNSHINE, SPORT_BLUE, GRASS, CORAL, SKY, LEMON, TANGERINE, GRAPE,
                  Doc, capsule, dark, light, rounded_rect, shine)
 from objects import sparkle
 
@@ -13,7 +13,7 @@ def room(d, key, floor_y=330):
     out = ['<rect x="-2" y="-2" width="644" height="%d" fill="%s" stroke="none"/>' % (floor_y + 2, d.grad(wall, 0.35, 0.05)),
            '<rect x="-2" y="%d" width="644" height="%d" fill="%s"/>' % (floor_y, H - floor_y + 4, d.grad("#E9B872", 0.2, 0.12))]
     for x in range(-40, 680, 90):
-        out.append('<path d="M%d,%d L%d,482" fill="none" stroke="%s" stroke-width="3"/>' % (x + 40, floor_y, x + 10 - (x - 320) * 0.3, dark("#E9B872", 0.2)))
+        out.append('<path d="M%d,%d L%d,482" fill="none" stroke="%s" stroke-width="3"/>' % (x + 40, floor_y, x + 10 - (x - 320) * 0.3, dark("#E9B872", 0.2, toward=BLACK)))
     out.append('<rect x="-2" y="%d" width="644" height="14" fill="%s"/>' % (floor_y - 10, d.grad(WHITE, 0, 0.1)))
     return out
 
@@ -54,7 +54,7 @@ def location_background(n):
     else:
         for i, c in enumerate([SPORT_BLUE, CORAL, GRASS, GRAPE, SPORT_BLUE]):
             out.append(rounded_rect(300 + i * 66, 70, 60, 256, 8, d.grad(c, 0.3, 0.15)))
-            out.append(rounded_rect(314 + i * 66, 96, 32, 8, 4, dark(c, 0.3)))
+            out.append(rounded_rect(314 + i * 66, 96, 32, 8, 4, dark(c, 0.3, toward=BLACK)))
             out.append('<circle cx="%d" cy="200" r="5" fill="%s"/>' % (346 + i * 66, LEMON))
         out += sun_window(d, 40, 70, 200, 140)
         out.append(rounded_rect(60, 360, 200, 26, 10, d.grad("#C98B4B")))

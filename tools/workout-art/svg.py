@@ -1,12 +1,15 @@
-"""Small SVG writing helpers shared by the workout art generators: the palette, two-tone
-gradients and a document that collects its own gradient definitions."""
+"""Small SVG writing helpers of the workout art generators: the palette, two-tone gradients and a
+document that collects its own gradient definitions."""
 
 import math
 import os
+import sys
 
-PLUM = "#3B2A4A"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit import svg  # noqa: E402
+from artkit.colour import PLUM, WHITE, BLACK, mix, light, dark  # noqa: E402,F401
+
 CREAM = "#FFF4E0"
-WHITE = "#FFFFFF"
 SUNSHINE = "#FFD166"
 SPORT_BLUE = "#118AB2"
 GRASS = "#06D6A0"
@@ -21,25 +24,6 @@ HAIR = "#7A4A2A"
 OUTLINE = 3
 
 
-def _rgb(hexcolor):
-    h = hexcolor.lstrip("#")
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    """The colour t of the way from a to b."""
-    ca, cb = _rgb(a), _rgb(b)
-    return "#%02X%02X%02X" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
-
-
-def light(c, t=0.35):
-    return mix(c, WHITE, t)
-
-
-def dark(c, t=0.2):
-    return mix(c, "#000000", t)
-
-
 def rot(x, y, deg):
     r = math.radians(deg)
     return x * math.cos(r) - y * math.sin(r), x * math.sin(r) + y * math.cos(r)
@@ -49,27 +33,17 @@ def pts(points):
     return " ".join("%.1f,%.1f" % p for p in points)
 
 
-class Doc:
+class Doc(svg.Doc):
     """One SVG picture: add elements, ask for gradients by colour, write it out."""
 
     def __init__(self, width, height, comment):
-        self.width, self.height, self.comment = width, height, comment
-        self.defs, self.body, self._grads = [], [], {}
+        super().__init__(width, height)
+        self.comment = comment
 
     def grad(self, color, top=0.35, bottom=0.18):
         """A fill that runs from a lighter tone at the top to a darker one at the bottom."""
-        key = (color, top, bottom)
-        if key not in self._grads:
-            gid = "g%d" % len(self._grads)
-            self._grads[key] = gid
-            self.defs.append(
-                '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
-                '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
-                % (gid, light(color, top), dark(color, bottom)))
-        return "url(#%s)" % self._grads[key]
-
-    def add(self, *elements):
-        self.body.extend(elements)
+        return self.define((color, top, bottom), lambda gid: svg.linear_gradient(
+            gid, light(color, top), dark(color, bottom, toward=BLACK)))
 
     def text(self):
         return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s -->\n'
@@ -77,11 +51,6 @@ class Doc:
                 '<defs>%s</defs>\n<g stroke="%s" stroke-width="%d" stroke-linejoin="round" stroke-linecap="round">\n%s\n</g>\n</svg>\n'
                 % (self.comment, self.width, self.height, self.width, self.height, "".join(self.defs), PLUM, OUTLINE,
                    "\n".join(self.body)))
-
-    def write(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(self.text())
 
 
 def capsule(points, width, color, outline=OUTLINE):
