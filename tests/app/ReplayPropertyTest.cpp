@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "tests/app/PngCompare.h"
+#include "tests/app/DummyWindowTest.h"
 
 namespace app {
 namespace {
@@ -27,30 +28,9 @@ using namespace std::chrono_literals;
 // every frame and the same picture at the end; a difference names the first frame where they
 // part. TOYPHONE_REPLAY_SESSIONS=N plays N sessions (3 unless set), TOYPHONE_REPLAY_SEED=S
 // starts their seeds at S (1 unless set).
-class ReplayPropertyTest : public ::testing::Test {
+class ReplayPropertyTest : public DummyWindowTest {
  protected:
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-replay-property-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "xdg");
-    for (const char* name : kVariables)
-      if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "xdg-config").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const char* name : kVariables) ::unsetenv(name);
-    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
-    // A failing session's files stay, to be replayed by hand.
-    if (!HasFailure()) fs::remove_all(dir_);
-  }
-
-  static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME",
-                                               "XDG_CONFIG_HOME", "TOYPHONE_DEBUG_DIGESTS"};
-  fs::path dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  ReplayPropertyTest() : DummyWindowTest("replay-property", {"TOYPHONE_DEBUG_DIGESTS"}) {}
 };
 
 int fromEnvironment(const char* name, int otherwise) {

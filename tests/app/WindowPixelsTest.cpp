@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "tests/app/PngCompare.h"
+#include "tests/app/DummyWindowTest.h"
 
 namespace app {
 namespace {
@@ -20,30 +21,9 @@ namespace fs = std::filesystem;
 // The window on SDL's dummy video driver, whose surface is the window's picture: after a run of
 // frames drawn only where something changed, what it shows must equal the same frame drawn
 // whole, with a border, turned for a game, and after the window was resized.
-class WindowPixelsTest : public ::testing::Test {
+class WindowPixelsTest : public DummyWindowTest {
  protected:
-  static constexpr const char* kVars[] = {"SDL_VIDEODRIVER",      "SDL_AUDIODRIVER",       "XDG_DATA_HOME",
-                                          "XDG_CONFIG_HOME",      "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS",
-                                          "TOYPHONE_DEBUG_CAPTURE_WHOLE", "TOYPHONE_DEBUG_TAPS", "TOYPHONE_DEBUG_WINDOW"};
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-window-pixels-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "xdg");
-    for (const char* name : kVars)
-      if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "xdg-config").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const char* name : kVars) ::unsetenv(name);
-    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
-    fs::remove_all(dir_);
-  }
-
-  fs::path dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  WindowPixelsTest() : DummyWindowTest("window-pixels", {"TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS", "TOYPHONE_DEBUG_CAPTURE_WHOLE", "TOYPHONE_DEBUG_TAPS", "TOYPHONE_DEBUG_WINDOW"}) {}
 };
 
 struct PixelsCase {

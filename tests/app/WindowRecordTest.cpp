@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "tests/app/PngCompare.h"
+#include "tests/app/DummyWindowTest.h"
 
 namespace app {
 namespace {
@@ -20,24 +21,9 @@ using namespace std::chrono_literals;
 
 // The window on SDL's dummy video driver, driven by SDL events pushed from a second thread as a
 // user's would arrive, at wall-clock moments; what it recorded is replayed headless.
-class WindowRecordTest : public ::testing::Test {
+class WindowRecordTest : public DummyWindowTest {
  protected:
-  void SetUp() override {
-    ::unsetenv("TOYPHONE_DATA");
-    dir_ = fs::temp_directory_path() / ("toyphone-window-record-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "xdg");
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-      if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "xdg-config").c_str(), 1);  // no household settings of the machine's
-  }
-  void TearDown() override {
-    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(name);
-    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
-    fs::remove_all(dir_);
-  }
+  WindowRecordTest() : DummyWindowTest("window-record") {}
   std::string read(const fs::path& f) {
     std::ifstream in(f);
     std::stringstream s;
@@ -53,9 +39,6 @@ class WindowRecordTest : public ::testing::Test {
     std::sort(found.begin(), found.end());
     return found;
   }
-
-  fs::path dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 // A tap of one finger at a stage point; the window shows the whole stage (3:5 like it), so
