@@ -57,8 +57,12 @@ std::vector<Setting> table() {
       Setting::text("social.page", "https://example.com/toyphone", "the address of the app's social media page"),
       Setting::boolean("links.enabled", true, "whether the app opens any address at all (banners, rate, social page)"),
       Setting::choice("links.gate", "", {"true", "false", ""},
-                      "ask a grown-up's sum before an address opens; empty: in the window yes, headless no"),
+                      "ask a grown-up's question before an address opens; empty: in the window yes, headless no"),
 
+      Setting::choice("play.limit", "off", {"off", "15", "30", "45", "60"},
+                      "how many minutes a day a child may play; at the end a calm goodnight screen"),
+      Setting::choice("parent.corner", "", {"true", "false", ""},
+                      "a grown-ups' button on the start and home screens; empty: in the window yes, headless no"),
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
       Setting::choice("progress.keep", "", {"true", "false", ""},
                       "keep the child's progress from one start to the next; empty: in the window yes, headless no"),
