@@ -20,6 +20,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
+#include "engine/display/MovieClip.h"
 #include "engine/driver/Probes.h"
 #include "parent/ParentCorner.h"
 #include "promo/LinkGuard.h"
@@ -158,8 +159,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::optional<parent::ParentCorner> corner;
   if (cmd.game.empty() && cmd.demo.empty()) {
     parent::ParentCorner::Options o;
+    o.window = window;
+    o.phone = std::dynamic_pointer_cast<engine::MovieClip>(root);
+    o.version = TOYPHONE_VERSION;
     auto household = householdConfigFiles();
-    if (window && household.size() > 1) o.settingsFile = household.back();
+    if (std::string file = engine->config().getString("parent.settings_file"); !file.empty())
+      o.settingsFile = file;
+    else if (window && household.size() > 1)
+      o.settingsFile = household.back();
     o.fixed = fixedSettings(cmd, window);
     engine::Engine* e = engine.get();
     if (window)

@@ -63,6 +63,9 @@ std::vector<Setting> table() {
                       "how many minutes a day a child may play; at the end a calm goodnight screen"),
       Setting::choice("parent.corner", "", {"true", "false", ""},
                       "a grown-ups' button on the start and home screens; empty: in the window yes, headless no"),
+      Setting::text("parent.settings_file", "",
+                    "the file the parent's screen saves changes in; empty: the user's toyphone.conf in the "
+                    "window, none headless"),
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
       Setting::choice("progress.keep", "", {"true", "false", ""},
                       "keep the child's progress from one start to the next; empty: in the window yes, headless no"),

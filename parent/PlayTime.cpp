@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
@@ -75,6 +76,7 @@ void PlayTime::tick() {
   clock_.setLimitMinutes(limitMinutes());
   switch (clock_.step(today_(), step, counting())) {
     case PlayClock::Moment::Goodbye:
+      if (!goodbye_) goodbye_ = ctx_.classes().create<Goodbye>("Goodbye");
       if (!goodbye_) goodbye_ = std::make_shared<Goodbye>(ctx_);
       goodbye_->show();
       break;

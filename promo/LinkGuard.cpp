@@ -32,6 +32,11 @@ bool gateWanted(const engine::Context& context, bool window) {
 
 std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window) {
   auto gate = std::make_shared<GrownUpGate>(context);
+  routeLinks(context, window, gate);
+  return gate;
+}
+
+void routeLinks(engine::Context& context, bool window, const std::shared_ptr<GrownUpGate>& gate) {
   auto& device = context.device();
   if (!context.settings().getBool("links.enabled"))
     device.setUrlGate([](const std::string&, std::function<void()>) {});
@@ -39,7 +44,6 @@ std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window) {
     device.setUrlGate({});
   else
     device.setUrlGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });
-  return gate;
 }
 
 void registerGateProbes(engine::Probes& probes, engine::Context& context) {

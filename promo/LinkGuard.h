@@ -16,6 +16,8 @@ namespace promo {
 // gate first (empty: in the window yes, headless no); otherwise they open at once. Returns the
 // run's gate, for whatever else must ask a grown-up (it works with links off too).
 std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context, bool window);
+// Routes the addresses again by the settings of now, through gate (after a parent changed them).
+void routeLinks(engine::Context& context, bool window, const std::shared_ptr<GrownUpGate>& gate);
 
 // Fills an empty links.gate with the run's default ("true" in a window, "false" headless), so a
 // recording made in the window replays headless with the gate it had.
