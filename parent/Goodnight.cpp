@@ -31,8 +31,28 @@ bool Goodnight::choosing() const {
   return choice && choice->visible();
 }
 
+void Goodnight::standUpright() {
+  const auto& stage = ctx_.stage();
+  bool turned = stage.viewTurn() == 270;
+  // The window shows the stage turned back by 90° on a game screen: lie turned the other way,
+  // scaled to the stage's width, the night's colour filling the stage around.
+  double scale = turned ? stage.stageWidth() / stage.stageHeight() : 1;
+  setRotation(turned ? 90 : 0);
+  setScaleX(scale);
+  setScaleY(scale);
+  setX(turned ? stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale : 0);
+  setY(turned ? stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale : 0);
+  auto& g = graphics();
+  g.clear();
+  if (!turned) return;
+  g.beginFill(0x241C44);
+  g.drawRect(-stage.stageHeight(), -stage.stageHeight(), 3 * stage.stageHeight(), 3 * stage.stageHeight());
+  g.endFill();
+}
+
 void Goodnight::show() {
   if (auto choice = getChildByName("choice")) choice->setVisible(false);
+  standUpright();
   auto& stage = ctx_.stage();
   if (!parent()) stage.addChild(shared<engine::DisplayObject>());
   stage.setModal(shared<engine::DisplayObject>());

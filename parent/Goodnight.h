@@ -12,7 +12,7 @@ class HoldButton;
 
 // The goodnight screen at the end of the day's play time: a night sky with a sleeping moon and
 // the friends asleep, laid over the whole stage (as the stage's child "goodnight") and taking
-// every press, so nothing a child does wakes the phone. The grown-ups' button in its corner,
+// every press, so nothing a child does wakes the phone; it stands upright in every view. The grown-ups' button in its corner,
 // held and then answered through the gate (ask), offers more time today or no limit.
 class Goodnight : public engine::MovieClip {
  public:
@@ -34,6 +34,8 @@ class Goodnight : public engine::MovieClip {
   HoldButton& button() { return *button_; }
 
  private:
+  // Lies on the stage so that it stands upright in the window's view of it.
+  void standUpright();
   void offerChoice();
   void pressChoice(engine::Event& e);
 

@@ -94,6 +94,8 @@ TEST_F(PlayTimeTest, GoodbyeThenGoodnightWhichTakesNoPressAndTheGrownUpsWayOut) 
   EXPECT_EQ(engine.stage().modal(), &time.goodnight());
   EXPECT_EQ(time.clock().minutesToday(), 15);
 
+  EXPECT_EQ(time.goodnight().rotation(), 0);
+
   // A child's presses, and a short press on the corner, go nowhere.
   engine.stage().pointerDown(240, 400);
   engine.stage().pointerUp(240, 400);
@@ -130,6 +132,22 @@ TEST_F(PlayTimeTest, GoodbyeThenGoodnightWhichTakesNoPressAndTheGrownUpsWayOut) 
 }
 
 // The virtual calendar's day starts at 08:00: local midnight is 16 hours in.
+// Over a game (the window's view turned back by 90°) the night stands upright and fills the view.
+TEST_F(PlayTimeTest, OverAGameTheGoodnightStandsUpright) {
+  engine.stage().setViewTurn(270);
+  start();
+  engine.advance(15 * kMinute + 1000);
+  ASSERT_TRUE(time.goodnightShown());
+  EXPECT_EQ(time.goodnight().rotation(), 90);
+  engine::Rectangle night = time.goodnight().getChildByName("night")->getBounds(&engine.stage());
+  EXPECT_NEAR(night.width, 480, 0.5);
+  engine::Rectangle all = time.goodnight().getBounds(&engine.stage());
+  EXPECT_LE(all.x, 0);
+  EXPECT_LE(all.y, 0);
+  EXPECT_GE(all.x + all.width, 480);
+  EXPECT_GE(all.y + all.height, 800);
+}
+
 TEST_F(PlayTimeTest, TheNextDayStartsAfreshAndTheDaysAreSaved) {
   EXPECT_EQ(PlayTime::virtualDate(0), "2027-01-01");
   EXPECT_EQ(PlayTime::virtualDate(16 * 60 * kMinute - 1), "2027-01-01");
