@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <optional>
@@ -19,6 +20,9 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/device/LocalStore.h"
+#include "engine/display/MovieClip.h"
+#include "engine/inspect/Probes.h"
+#include "parent/ParentCorner.h"
 #include "promo/LinkGuard.h"
 #include "shell/ShellClasses.h"
 #include "shell/ads/AdCounts.h"
@@ -28,6 +32,34 @@
 #endif
 
 namespace app {
+
+namespace {
+
+// Today's date on this computer's own calendar, for the day's play time.
+std::string localDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+// What a parent may not change from the parent's screen: what the system's file or the command
+// line set.
+std::set<std::string> fixedSettings(const CommandLine& cmd, bool window) {
+  std::vector<std::filesystem::path> files;
+  if (window) files.push_back(householdConfigFiles().front());
+  files.insert(files.end(), cmd.configFiles.begin(), cmd.configFiles.end());
+  std::set<std::string> fixed = parent::SettingsChanges::keysSetIn(files, cmd.overrides, settingsSchema());
+  if (cmd.mute) fixed.insert("sound.muted");
+  if (cmd.kiosk) fixed.insert("kiosk");
+  if (cmd.noquit) fixed.insert("noquit");
+  if (cmd.lockfile) fixed.insert("lockfile");
+  return fixed;
+}
+
+}  // namespace
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult parsed = parseCommandLine(args);
@@ -116,13 +148,42 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     root = demo::makeDemo(*engine, cmd.demo, err);
   }
 
+  // The parent's corner: settings changed from it go to the user's own file (the last of the
+  // household's), and the day's play time runs on the phone's clock: the computer's calendar in
+  // the window, a virtual one headless, so that scripts see the same days anywhere.
+  std::optional<parent::ParentCorner> corner;
+  if (cmd.game.empty() && cmd.demo.empty()) {
+    parent::ParentCorner::Options o;
+    o.window = window;
+    o.phone = std::dynamic_pointer_cast<engine::MovieClip>(root);
+    o.version = TOYPHONE_VERSION;
+    auto household = householdConfigFiles();
+    if (std::string file = engine->config().getString("parent.settings_file"); !file.empty())
+      o.settingsFile = file;
+    else if (window && household.size() > 1)
+      o.settingsFile = household.back();
+    o.fixed = fixedSettings(cmd, window);
+    engine::Engine* e = engine.get();
+    if (window)
+      o.today = localDate;
+    else
+      o.today = [e] { return parent::PlayTime::virtualDate(e->clock().nowMicros() / 1000); };
+    corner.emplace(engine->context(), engine->config(), gate, std::move(o));
+    corner->start();
+  }
+
   std::vector<std::string> header = recordingHeader(*engine, cmd);
   // A parent leaves a locked window by answering the same gate that guards the links out; a
   // replay of the window's session asks it at the same moment.
   ParentGate parentGate;
   if (gate && engine->config().getBool("links.gate"))
     parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
-  if (!window) return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller, parentGate);
+  if (!window) {
+    auto probes = [&corner](engine::Probes& p) {
+      if (corner) corner->registerProbes(p);
+    };
+    return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller, parentGate, probes);
+  }
   const engine::Config& settings = engine->config();
   WindowOptions options;
   options.kiosk = settings.getBool("kiosk");

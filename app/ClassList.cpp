@@ -1,5 +1,6 @@
 #include "app/ClassList.h"
 
+#include "parent/ParentClasses.h"
 #include "promo/PromoClasses.h"
 #include "shell/ShellClasses.h"
 #include "shopping/ShoppingClasses.h"
@@ -13,6 +14,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
   // each game adds its line below.
   promo::registerPromoClasses(registry);
   shell::registerShellClasses(registry);
+  parent::registerParentClasses(registry);
   story::registerStoryClasses(registry);
   shopping::registerShoppingClasses(registry);
   workout::registerWorkoutClasses(registry);

@@ -69,11 +69,12 @@ int runScript(engine::ScriptDriver& driver, const CommandLine& cmd, const std::s
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
                 std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller,
-                const ParentGate& parentGate) {
+                const ParentGate& parentGate, const std::function<void(engine::Probes&)>& moreProbes) {
   if (root && !root->parent()) engine.stage().addChild(root);
   engine::ScriptDriver driver(engine, controller ? controller : root);
   shell::registerAdProbes(driver.probes());
   promo::registerGateProbes(driver.probes(), engine.context());
+  if (moreProbes) moreProbes(driver.probes());
   if (!cmd.record.empty()) {
     std::string why;
     if (!driver.input().startRecording(recordingHeader, cmd.record, &why)) {

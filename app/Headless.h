@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 namespace engine {
 class Engine;
 class DisplayObject;
+class Probes;
 }  // namespace engine
 
 namespace app {
@@ -21,11 +23,12 @@ namespace app {
 // start-up directives), read again before the rest. Script paths start at controller when
 // given (a hosted game's root controller), else at root. With the setting kiosk or noquit,
 // Escape held for kiosk.exit_hold_seconds asks parentGate (when given) as the window does, so
-// that a window's recording replays; leaving ends nothing headless. Returns the process exit
-// status.
+// that a window's recording replays; leaving ends nothing headless. moreProbes registers the
+// probes of what the app added beside the phone. Returns the process exit status.
 int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
                 std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr,
-                const ParentGate& parentGate = {});
+                const ParentGate& parentGate = {},
+                const std::function<void(engine::Probes&)>& moreProbes = {});
 
 }  // namespace app

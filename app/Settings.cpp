@@ -63,6 +63,13 @@ std::vector<Setting> table() {
       Setting::boolean("links.gate", RunDefaults<bool>{.window = true, .headless = false},
                        "ask a grown-up's sum before an address opens"),
 
+      Setting::choice("play.limit", "off", {"off", "15", "30", "45", "60"},
+                      "how many minutes a day a child may play; at the end a calm goodnight screen"),
+      Setting::boolean("parent.corner", RunDefaults<bool>{.window = true, .headless = false},
+                       "a grown-ups' button on the start and home screens"),
+      Setting::text("parent.settings_file", "",
+                    "the file the parent's screen saves changes in; empty: the user's toyphone.conf in the "
+                    "window, none headless"),
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
       Setting::boolean("chat.pictures", true, "the chats' bubbles carry a picture of what they say"),
       Setting::boolean("progress.keep", RunDefaults<bool>{.window = true, .headless = false},

@@ -11,8 +11,9 @@ class Context;
 namespace promo {
 
 // Asks a grown-up before something a child must not do alone (opening an address; leaving a
-// locked-down app): one gate per run, shown again for each request, its question drawn from
-// the seeded random source and never the same twice running, so nothing is learnt by heart.
+// locked-down app; the parent's corner): one gate per run, shown again for each request, its
+// questions drawn from the seeded random source and never the same twice running, so nothing is
+// learnt by heart.
 class GrownUpGate {
  public:
   explicit GrownUpGate(engine::Context& context) : ctx_(context) {}
@@ -22,7 +23,8 @@ class GrownUpGate {
   void ask(std::function<void()> onRight);
   // Whether the gate is on the stage.
   bool shown() const;
-  // The next question: sums of 2..9 and 2..9, products of 2..5 and 2..9.
+  // The next question: a number from 21 to 99 to type, a sum of two numbers up to 99, or a
+  // product of 3..9 and 3..9.
   GateQuestion nextQuestion();
 
  private:

@@ -6,24 +6,22 @@
 #include "engine/display/TextField.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 
 namespace promo {
 
-std::string GateQuestion::text() const {
-  return std::to_string(a) + (product ? " \u00d7 " : " + ") + std::to_string(b);
-}
-
-LinkGate::LinkGate(engine::Context& context)
-    : engine::MovieClip(context, context.art().timeline("LinkGate")), ctx_(context) {
+LinkGate::LinkGate(engine::Context& context, std::function<GateQuestion()> next)
+    : engine::MovieClip(context, context.art().timeline("LinkGate")), ctx_(context), next_(std::move(next)) {
   setName("gate");
 }
 
-void LinkGate::ask(const GateQuestion& question, std::function<void()> open) {
-  question_ = question;
+int64_t LinkGate::nowMs() const { return ctx_.clock().nowMicros() / 1000; }
+
+bool LinkGate::resting() const { return tries_.locked(nowMs()); }
+
+void LinkGate::ask(std::function<void()> open) {
   open_ = std::move(open);
-  typed_.clear();
-  if (auto q = getChild<engine::TextField>("question")) q->setText(question_.text() + " = ?");
-  if (auto a = getChild<engine::TextField>("answer")) a->setText("");
   own_.clear();
   for (int digit = 0; digit <= 9; ++digit) {
     auto key = getChild<engine::Sprite>("n" + std::to_string(digit));
@@ -35,6 +33,10 @@ void LinkGate::ask(const GateQuestion& question, std::function<void()> open) {
     close->setButtonMode(true);
     own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &LinkGate::pressClose);
   }
+  if (resting())
+    rest();
+  else
+    showQuestion();
   standUpright();
   auto& stage = ctx_.stage();
   if (!parent()) stage.addChild(shared<engine::DisplayObject>());
@@ -43,6 +45,24 @@ void LinkGate::ask(const GateQuestion& question, std::function<void()> open) {
   if (stage.modal() != this) below_ = stage.modal() ? stage.modal()->self() : nullptr;
   stage.setModal(shared<engine::DisplayObject>());
   if (auto chime = ctx_.classes().create<engine::Sound>("Gate_snd")) chime->play(0, 0);
+}
+
+void LinkGate::setTexts(const std::string& question, const std::string& answer) {
+  if (auto q = getChild<engine::TextField>("question")) q->setText(question);
+  if (auto a = getChild<engine::TextField>("answer")) a->setText(answer);
+}
+
+void LinkGate::showQuestion() {
+  pending_ = {};
+  if (next_) question_ = next_();
+  typed_.clear();
+  setTexts(question_.lines(), "");
+}
+
+void LinkGate::rest() {
+  typed_.clear();
+  setTexts(kRestText, "");
+  pending_ = ctx_.scheduler().after((tries_.lockedUntilMs() - nowMs()) * 1000, [this] { showQuestion(); });
 }
 
 void LinkGate::standUpright() {
@@ -75,13 +95,24 @@ void LinkGate::standUpright() {
 }
 
 void LinkGate::pressKey(engine::Event& e) {
+  if (waiting()) return;
   auto* key = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
   if (!key || key->name().size() != 2) return;
   typed_ += key->name()[1];
   if (auto a = getChild<engine::TextField>("answer")) a->setText(typed_);
   std::string expected = std::to_string(question_.answer());
   // As many digits as the answer has decide it: no waiting for an enter key.
-  if (typed_.size() >= expected.size()) finish(typed_ == expected);
+  if (typed_.size() >= expected.size()) answered(typed_ == expected);
+}
+
+void LinkGate::answered(bool right) {
+  if (right) {
+    tries_.right();
+    return finish(true);
+  }
+  if (tries_.wrong(nowMs())) return rest();
+  // The typed digits stay a moment, then a new question comes: no sound, no colour.
+  pending_ = ctx_.scheduler().after(kPauseMs * 1000, [this] { showQuestion(); });
 }
 
 void LinkGate::pressClose(engine::Event&) { finish(false); }
@@ -90,6 +121,7 @@ void LinkGate::finish(bool right) {
   auto open = std::move(open_);
   open_ = nullptr;
   own_.clear();
+  pending_ = {};
   auto& stage = ctx_.stage();
   if (stage.modal() == this) {
     stage.clearModal();

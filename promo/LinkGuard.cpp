@@ -23,6 +23,11 @@ std::shared_ptr<LinkGate> shownGate(engine::Context& ctx) {
 
 std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context) {
   auto gate = std::make_shared<GrownUpGate>(context);
+  routeLinks(context, gate);
+  return gate;
+}
+
+void routeLinks(engine::Context& context, const std::shared_ptr<GrownUpGate>& gate) {
   auto& device = context.device();
   if (!context.settings().getBool("links.enabled"))
     device.setUrlGate([](const std::string&, std::function<void()>) {});
@@ -30,7 +35,6 @@ std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context) {
     device.setUrlGate({});
   else
     device.setUrlGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });
-  return gate;
 }
 
 void registerGateProbes(engine::Probes& probes, engine::Context& context) {

@@ -138,6 +138,25 @@ void SavedProgress::save(const ProgressSnapshot& snapshot) {
 
 void SavedProgress::clear() { store_.getLocal(kRecord).clear(); }
 
+std::map<std::string, int64_t> SavedProgress::playDays() {
+  std::map<std::string, int64_t> days;
+  const json& data = store_.getLocal(kPlayRecord).data();
+  for (const auto& [date, ms] : data.items()) {
+    bool dateOk = date.size() == 10 && date[4] == '-' && date[7] == '-';
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) dateOk = dateOk && date[i] >= '0' && date[i] <= '9';
+    if (!dateOk || !ms.is_number_integer()) continue;
+    int64_t v = ms.get<int64_t>();
+    if (v >= 0 && v <= 24LL * 3600 * 1000) days[date] = v;
+  }
+  return days;
+}
+
+void SavedProgress::savePlayDays(const std::map<std::string, int64_t>& days) {
+  auto& record = store_.getLocal(kPlayRecord);
+  record.data() = json(days);
+  record.flush();
+}
+
 void SavedProgress::setAside(const std::string& why) {
   std::string message = "the saved progress could not be used (" + why + ")";
   if (!store_.isMemoryOnly()) {

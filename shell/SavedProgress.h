@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +44,15 @@ class SavedProgress {
   // The saved snapshot, or nothing when there is none or it was set aside.
   std::optional<ProgressSnapshot> load();
   void save(const ProgressSnapshot& snapshot);
-  // Forgets the saved progress (the finale's restart).
+  // Forgets the saved progress (the finale's restart); the play time stays.
   void clear();
+
+  // The time played on each local day ("2027-01-03"), in milliseconds, kept in the store's
+  // record "playtime" apart from the progress, so that starting over does not reset it. Days
+  // that do not check out (a malformed date, a time below 0 or above a day) are left out.
+  std::map<std::string, int64_t> playDays();
+  void savePlayDays(const std::map<std::string, int64_t>& days);
+  static constexpr const char* kPlayRecord = "playtime";
 
  private:
   void setAside(const std::string& why);

@@ -67,15 +67,13 @@ TEST_F(AppTest, AScriptAnswersTheGate) {
 frames 2
 click feedback.feedbackButton
 click feedback.feedbackMenu.yes
-expect @gate.question == "7 + 9"
+expect @gate.question == "sixty-two plus thirty-six"
 click /gate.n1
 click /gate.n5
-expect @gate.shown == false
-expect @opened == ""
-click feedback.feedbackButton
-click feedback.feedbackMenu.yes
 expect @gate.shown == true
-expect @gate.question != "7 + 9"
+expect @opened == ""
+wait 1600
+expect @gate.question != "sixty-two plus thirty-six"
 print @gate.answer
 click /gate.close
 expect @opened == ""

@@ -170,7 +170,8 @@ TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPi
   };
   for (const Report& r : std::vector<Report>{
            {files[0], files[1], "expect @gate.shown == true\nexpect /:children == 3\nexpect @ads.fullscreen == 1\n"},
-           {files[2], files[3], "expect @gate.shown == false\nexpect /:children == 1\n"},
+           // The phone, and the grown-ups' button back in its corner of the start screen.
+           {files[2], files[3], "expect @gate.shown == false\nexpect /:children == 2\n"},
        }) {
     SCOPED_TRACE(r.script.filename().string());
     std::string text = read(r.script);

@@ -14,7 +14,8 @@
 #include "engine/device/Device.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
-#include "engine/inspect/Probes.h"
+#include "engine/display/TextField.h"
+#include "engine/driver/Probes.h"
 #include "engine/sound/SoundMixer.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
@@ -30,7 +31,6 @@ namespace {
 class GateTest : public PromoArtTest {
  protected:
   GateTest() { engine.config().resolveRunDefaults(true); }
-
   // A press, and the frame that answers it.
   void press(const engine::DisplayObject& obj) {
     PromoArtTest::press(obj);
@@ -94,17 +94,139 @@ TEST_F(GateTest, EveryWayOutAsksTheGateAndOnlyTheRightAnswerOpens) {
   }
 }
 
-TEST_F(GateTest, AWrongAnswerOrTheCloseButtonOpensNothing) {
+// Reads our English number words back ("fifty-six", "seventeen"), to check the questions
+// against an independent reading rather than the code that wrote them.
+int readNumber(const std::string& words) {
+  static const std::vector<std::string> small = {
+      "zero",   "one",    "two",     "three",    "four",     "five",    "six",       "seven",    "eight",    "nine",
+      "ten",    "eleven", "twelve",  "thirteen", "fourteen", "fifteen", "sixteen",   "seventeen", "eighteen", "nineteen"};
+  static const std::vector<std::string> tens = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+  for (size_t i = 0; i < small.size(); ++i)
+    if (words == small[i]) return static_cast<int>(i);
+  std::string head = words.substr(0, words.find('-'));
+  for (size_t i = 0; i < tens.size(); ++i) {
+    if (head != tens[i]) continue;
+    int n = static_cast<int>(i + 2) * 10;
+    if (head == words) return n;
+    int unit = readNumber(words.substr(head.size() + 1));
+    return unit >= 1 && unit <= 9 ? n + unit : -1;
+  }
+  return -1;
+}
+
+// What a grown-up works out from a question's words, or -1 when they make no sense.
+int readQuestion(const std::string& text) {
+  const std::string type = "Type the number ";
+  if (text.rfind(type, 0) == 0) return readNumber(text.substr(type.size()));
+  for (const std::string op : {" plus ", " times "}) {
+    size_t at = text.find(op);
+    if (at == std::string::npos) continue;
+    int a = readNumber(text.substr(0, at)), b = readNumber(text.substr(at + op.size()));
+    if (a < 0 || b < 0) return -1;
+    return op == " plus " ? a + b : a * b;
+  }
+  return -1;
+}
+
+// A wrong answer: one more than the right one (one less at the top), with as many digits.
+std::string wrongFor(int answer) { return std::to_string(answer == 99 || answer == 9 ? answer - 1 : answer + 1); }
+
+TEST(GateQuestionWords, ReadBackTheyGiveTheAnswer) {
+  using Kind = GateQuestion::Kind;
+  struct Case {
+    GateQuestion q;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{Kind::Number, 56, 0}, "Type the number fifty-six"}, {{Kind::Product, 7, 8}, "seven times eight"},
+      {{Kind::Sum, 40, 17}, "forty plus seventeen"},        {{Kind::Sum, 11, 9}, "eleven plus nine"},
+      {{Kind::Number, 90, 0}, "Type the number ninety"},    {{Kind::Product, 3, 3}, "three times three"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.q.text(), c.text);
+    EXPECT_EQ(readQuestion(c.q.text()), c.q.answer()) << c.text;
+  }
+}
+
+TEST_F(GateTest, GeneratedQuestionsAreWordsWithTheRightAnswerAndNeverRepeatAtOnce) {
+  GrownUpGate grownUp(engine.context());
+  std::set<GateQuestion::Kind> kinds;
+  std::string last;
+  for (int i = 0; i < 500; ++i) {
+    GateQuestion q = grownUp.nextQuestion();
+    std::string text = q.text();
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos);
+    EXPECT_EQ(readQuestion(text), q.answer());
+    EXPECT_NE(text, last);
+    std::string shown = q.lines();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, text) << "the gate shows other words than it asks";
+    EXPECT_LE(q.answer(), 99);
+    if (q.kind == GateQuestion::Kind::Product)
+      EXPECT_TRUE(q.a >= 3 && q.a <= 9 && q.b >= 3 && q.b <= 9);
+    else
+      EXPECT_GE(q.answer(), 10);
+    kinds.insert(q.kind);
+    last = text;
+  }
+  EXPECT_EQ(kinds.size(), 3u);
+}
+
+// A wrong answer keeps the gate up: the digits stay a moment, keys wait, then a new question.
+TEST_F(GateTest, AWrongAnswerPausesThenAsksAgainAndOpensNothing) {
+  guardLinks(engine.context());
+  press(*place("Symbol109_37"));
+  ASSERT_TRUE(gate());
+  std::string before = gate()->question().text();
+  std::string wrong = wrongFor(gate()->question().answer());
+  type(wrong);
+  ASSERT_TRUE(gate());
+  EXPECT_TRUE(gate()->waiting());
+  type("1");  // waits with the rest
+  EXPECT_EQ(gate()->typed(), wrong);
+  engine.advance(LinkGate::kPauseMs + 50);
+  EXPECT_FALSE(gate()->waiting());
+  EXPECT_NE(gate()->question().text(), before);
+  EXPECT_EQ(gate()->typed(), "");
+  EXPECT_TRUE(opened().empty());
+  type(std::to_string(gate()->question().answer()));
+  EXPECT_FALSE(gate());
+  EXPECT_EQ(opened().size(), 1u);
+}
+
+TEST_F(GateTest, ThreeWrongInARowRestTheGateForHalfAMinuteEvenIfClosed) {
   guardLinks(engine.context());
   auto button = place("Symbol109_37");
   press(*button);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_FALSE(gate()->resting()) << "rested after " << i;
+    type(wrongFor(gate()->question().answer()));
+    if (i < 2) engine.advance(LinkGate::kPauseMs + 50);
+  }
   ASSERT_TRUE(gate());
-  int answer = gate()->question().answer();
-  // A wrong answer with as many digits as the right one decides at once.
-  std::string wrong = std::to_string(answer == 10 ? 11 : answer > 10 ? answer - 1 : (answer + 1) % 10);
-  type(wrong);
+  EXPECT_TRUE(gate()->resting());
+  auto question = gate()->getChild<engine::TextField>("question");
+  EXPECT_EQ(question->text(), LinkGate::kRestText);
+  // Closing and asking again does not shorten the rest.
+  press(*gate()->getChildByName("close"));
+  engine.advance(10000);
+  press(*button);
+  ASSERT_TRUE(gate());
+  EXPECT_TRUE(gate()->resting());
+  type(std::to_string(gate()->question().answer()));
+  EXPECT_TRUE(gate()) << "a key opened the gate while it rested";
+  engine.advance(20000);
+  EXPECT_FALSE(gate()->resting());
+  EXPECT_NE(question->text(), LinkGate::kRestText);
+  type(std::to_string(gate()->question().answer()));
   EXPECT_FALSE(gate());
+  EXPECT_EQ(opened().size(), 1u);
+}
 
+TEST_F(GateTest, TheCloseButtonOpensNothing) {
+  guardLinks(engine.context());
+  auto button = place("Symbol109_37");
   press(*button);
   ASSERT_TRUE(gate());
   press(*gate()->getChildByName("close"));
@@ -115,26 +237,18 @@ TEST_F(GateTest, AWrongAnswerOrTheCloseButtonOpensNothing) {
   EXPECT_EQ(engine.stage().numChildren(), 1) << "the gate left something on the stage";
 }
 
-TEST_F(GateTest, TheQuestionChangesEachTimeAndStaysSmall) {
+// The longest questions and the rest's words stay inside the gate's question box.
+TEST_F(GateTest, EveryQuestionFitsItsBox) {
+  using Kind = GateQuestion::Kind;
   guardLinks(engine.context());
-  auto button = place("Symbol109_37");
-  std::set<std::string> seen;
-  std::string last;
-  for (int i = 0; i < 40; ++i) {
-    press(*button);
-    ASSERT_TRUE(gate());
-    const GateQuestion& q = gate()->question();
-    EXPECT_NE(q.text(), last);
-    EXPECT_GE(q.a, 2);
-    EXPECT_LE(q.a, 9);
-    EXPECT_GE(q.b, 2);
-    EXPECT_LE(q.b, 9);
-    EXPECT_LE(q.answer(), 45);
-    last = q.text();
-    seen.insert(last);
-    press(*gate()->getChildByName("close"));
+  press(*place("Symbol109_37"));
+  auto field = gate()->getChild<engine::TextField>("question");
+  for (const std::string& text : {GateQuestion{Kind::Number, 77, 0}.lines(), GateQuestion{Kind::Sum, 77, 22}.lines(),
+                                  GateQuestion{Kind::Product, 7, 7}.lines(), std::string(LinkGate::kRestText)}) {
+    field->setText(text);
+    EXPECT_LE(field->textHeight(), field->height()) << text;
+    EXPECT_LE(field->textWidth(), field->width()) << text;
   }
-  EXPECT_GT(seen.size(), 15u);
 }
 
 TEST_F(GateTest, TheSettingsChooseGateNoGateOrNoLinksAtAll) {
@@ -154,7 +268,9 @@ TEST_F(GateTest, TheSettingsChooseGateNoGateOrNoLinksAtAll) {
     engine.stage().removeChildren();
     engine.config().set("links.gate", c.gate);
     engine.config().set("links.enabled", c.enabled ? "true" : "false");
+    // As the app does: the run's default is written into the settings, for recordings.
     engine.config().resolveRunDefaults(c.window);
+    EXPECT_NE(engine.config().getString("links.gate"), "");
     guardLinks(engine.context());
     size_t before = opened().size();
     press(*place("Symbol109_37"));

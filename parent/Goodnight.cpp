@@ -1,0 +1,92 @@
+#include "parent/Goodnight.h"
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/sound/Sound.h"
+#include "parent/HoldButton.h"
+
+namespace parent {
+
+Goodnight::Goodnight(engine::Context& context, Ask ask, std::function<void(Choice)> chose)
+    : engine::MovieClip(context, context.art().timeline("Goodnight")),
+      ctx_(context),
+      ask_(std::move(ask)),
+      chose_(std::move(chose)) {
+  setName("goodnight");
+  button_ = std::make_shared<HoldButton>(context, [this] {
+    if (ask_) ask_([this] { offerChoice(); });
+  });
+  button_->setX(ctx_.stage().stageWidth() - 44);
+  button_->setY(44);
+  addChild(button_);
+}
+
+Goodnight::~Goodnight() = default;
+
+bool Goodnight::choosing() const {
+  auto choice = getChildByName("choice");
+  return choice && choice->visible();
+}
+
+void Goodnight::standUpright() {
+  const auto& stage = ctx_.stage();
+  bool turned = stage.viewTurn() == 270;
+  // The window shows the stage turned back by 90° on a game screen: lie turned the other way,
+  // scaled to the stage's width, the night's colour filling the stage around.
+  double scale = turned ? stage.stageWidth() / stage.stageHeight() : 1;
+  setRotation(turned ? 90 : 0);
+  setScaleX(scale);
+  setScaleY(scale);
+  setX(turned ? stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale : 0);
+  setY(turned ? stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale : 0);
+  auto& g = graphics();
+  g.clear();
+  if (!turned) return;
+  g.beginFill(0x241C44);
+  g.drawRect(-stage.stageHeight(), -stage.stageHeight(), 3 * stage.stageHeight(), 3 * stage.stageHeight());
+  g.endFill();
+}
+
+void Goodnight::show() {
+  if (auto choice = getChildByName("choice")) choice->setVisible(false);
+  standUpright();
+  auto& stage = ctx_.stage();
+  if (!parent()) stage.addChild(shared<engine::DisplayObject>());
+  stage.setModal(shared<engine::DisplayObject>());
+  if (auto lullaby = ctx_.classes().create<engine::Sound>("Goodnight_snd")) lullaby->play(0, 0);
+}
+
+void Goodnight::hide() {
+  own_.clear();
+  auto& stage = ctx_.stage();
+  if (stage.modal() == this) stage.clearModal();
+  if (auto* p = parent()) p->removeChild(this);
+}
+
+void Goodnight::offerChoice() {
+  auto choice = getChild<engine::DisplayObjectContainer>("choice");
+  if (!choice) return;
+  choice->setVisible(true);
+  own_.clear();
+  for (const char* name : {"more", "off"}) {
+    auto key = choice->getChild<engine::Sprite>(name);
+    if (!key) continue;
+    key->setButtonMode(true);
+    own_ += key->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Goodnight::pressChoice);
+  }
+}
+
+void Goodnight::pressChoice(engine::Event& e) {
+  auto* key = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+  if (!key) return;
+  Choice c = key->name() == "more" ? Choice::MoreTime : Choice::NoLimit;
+  // The choice may end this screen: nothing of it is touched after.
+  auto keep = shared<engine::DisplayObject>();
+  hide();
+  if (chose_) chose_(c);
+}
+
+}  // namespace parent

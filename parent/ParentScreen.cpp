@@ -1,0 +1,289 @@
+#include "parent/ParentScreen.h"
+
+#include <algorithm>
+
+#include "engine/device/ClassRegistry.h"
+#include "engine/device/Config.h"
+#include "engine/display/Stage.h"
+#include "engine/events/MouseEvent.h"
+#include "parent/SettingsChanges.h"
+
+namespace parent {
+
+namespace {
+
+constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kLemon = 0xFFE066, kGrape = 0x9B6BD3, kCherry = 0xE84A5F;
+constexpr double kRowTop = 84, kRowHeight = 50, kSwitchX = 292, kSwitchWidth = 168;
+const char* const kStartOver = "startover";
+
+std::shared_ptr<engine::TextField> text(const std::string& words, double x, double y, double w, double h, double size,
+                                        engine::TextStyle::Align align = engine::TextStyle::Left) {
+  auto t = std::make_shared<engine::TextField>();
+  engine::TextStyle style;
+  style.size = size;
+  style.align = align;
+  t->setDefaultTextFormat(style);
+  t->setBoxSize(w, h);
+  t->setWordWrap(true);
+  t->setSelectable(false);
+  t->setMouseEnabled(false);
+  t->setX(x);
+  t->setY(y);
+  t->setText(words);
+  return t;
+}
+
+}  // namespace
+
+ParentScreen::ParentScreen(engine::Context& context, SettingsChanges& changes, Hooks hooks)
+    : ctx_(context), changes_(changes), hooks_(std::move(hooks)) {
+  adoptContext(&context);
+  setName("parentScreen");
+  const std::pair<std::string, std::string> on{"true", "On"}, off{"false", "Off"};
+  rows_ = {
+      {"sound_muted", "Start muted", "sound.muted", {off, on}},
+      {"dial_hint", "Number card on the dial", "dial.hint", {on, off}},
+      {"ads_enabled", "Adverts", "ads.enabled", {on, off}},
+      {"links", "Links out", "links", {{"allowed", "Allowed"}, {"gated", "Ask me first"}, {"off", "Off"}}},
+      {"kiosk", "Locked at the next start", "kiosk", {off, on}},
+      {"play_limit", "Play time a day", "play.limit",
+       {{"off", "No limit"}, {"15", "15 minutes"}, {"30", "30 minutes"}, {"45", "45 minutes"}, {"60", "60 minutes"}}},
+      {kStartOver, "Forget what the child did", "", {}},
+  };
+  build();
+}
+
+void ParentScreen::build() {
+  auto& g = graphics();
+  g.beginFill(kPlum, 0.6);
+  g.drawRect(0, 0, 480, 800);
+  g.endFill();
+  g.lineStyle(3, kPlum);
+  g.beginFill(kCream);
+  g.drawRoundRect(8, 8, 464, 784, 56, 56);
+  g.endFill();
+  addChild(text("For grown-ups", 28, 22, 360, 44, 30));
+
+  auto close = std::make_shared<engine::Sprite>();
+  close->setName("close");
+  auto& c = close->graphics();
+  c.lineStyle(3, kPlum);
+  c.beginFill(kCherry);
+  c.drawCircle(0, 0, 26);
+  c.endFill();
+  c.lineStyle(7, kCream);
+  c.moveTo(-10, -10);
+  c.lineTo(10, 10);
+  c.moveTo(10, -10);
+  c.lineTo(-10, 10);
+  close->setX(434);
+  close->setY(44);
+  addChild(close);
+
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    double y = kRowTop + i * kRowHeight;
+    addChild(text(rows_[i].label, 28, y + 10, kSwitchX - 36, 32, 21));
+    auto sw = std::make_shared<engine::Sprite>();
+    sw->setName(rows_[i].name);
+    sw->setX(kSwitchX);
+    sw->setY(y + 2);
+    auto face = text("", 0, 9, kSwitchWidth, 30, 19, engine::TextStyle::Center);
+    face->setName("value");
+    sw->addChild(face);
+    addChild(sw);
+  }
+
+  double top = kRowTop + rows_.size() * kRowHeight + 6;
+  addChild(text("What the child did", 28, top, 420, 34, 24));
+  const char* faces[] = {"FaceBunny", "FaceBear", "FaceCat"};
+  for (int i = 0; i < 3; ++i) {
+    auto face = ctx_.classes().create<engine::DisplayObject>(faces[i]);
+    if (!face) continue;
+    face->setName(std::string("friend") + std::to_string(i + 1));
+    face->setScaleX(0.5);
+    face->setScaleY(0.5);
+    face->setX(28 + i * 66);
+    face->setY(top + 40);
+    face->setMouseEnabled(false);
+    addChild(face);
+  }
+  did_ = text("", 230, top + 36, 236, 80, 16);
+  addChild(did_);
+  addChild(text("Minutes played, the last seven days", 28, top + 112, 420, 26, 17));
+  chart_ = std::make_shared<engine::Sprite>();
+  chart_->setName("chart");
+  chart_->setY(top + 140);
+  chart_->setMouseChildren(false);
+  addChild(chart_);
+  std::string files = "toyphone " + hooks_.version + ". Settings: " +
+                      (hooks_.settingsFile.empty() ? "not saved in this run" : hooks_.settingsFile) + ". Progress: " +
+                      (hooks_.progressFolder.empty() ? "kept in memory" : hooks_.progressFolder) + ".";
+  auto footer = text(files, 28, 730, 424, 56, 13);
+  footer->setName("files");
+  addChild(footer);
+}
+
+void ParentScreen::drawChart(const ChildReport& report) {
+  chart_->removeChildren();
+  auto& g = chart_->graphics();
+  g.clear();
+  const double left = 40, bottom = 120, tallest = 90, slot = 58, bar = 36;
+  int most = 30;
+  for (const auto& [date, minutes] : report.week) most = std::max(most, minutes);
+  g.lineStyle(2, kPlum);
+  g.moveTo(left - 10, bottom);
+  g.lineTo(left + slot * 7, bottom);
+  for (size_t i = 0; i < report.week.size(); ++i) {
+    const auto& [date, minutes] = report.week[i];
+    double x = left + i * slot, h = minutes > 0 ? std::max(3.0, tallest * minutes / most) : 0;
+    if (h > 0) {
+      g.lineStyle(2, kPlum);
+      g.beginFill(i + 1 == report.week.size() ? kGrape : 0xC3A6FF);
+      g.drawRoundRect(x, bottom - h, bar, h, 10, 10);
+      g.endFill();
+    }
+    chart_->addChild(text(std::to_string(minutes), x - 10, bottom - h - 22, bar + 20, 20, 15, engine::TextStyle::Center));
+    chart_->addChild(text(date.size() == 10 ? date.substr(8) : date, x - 10, bottom + 4, bar + 20, 20, 15,
+                          engine::TextStyle::Center));
+  }
+}
+
+std::string ParentScreen::linksValue() const {
+  const auto& s = changes_.settings();
+  if (!s.getBool("links.enabled")) return "off";
+  return s.getString("links.gate") == "false" ? "allowed" : "gated";
+}
+
+std::string ParentScreen::current(const Row& row) const {
+  const auto& s = changes_.settings();
+  if (row.key == "links") return linksValue();
+  if (row.key == "play.limit") return s.getString("play.limit");
+  return s.getBool(row.key) ? "true" : "false";
+}
+
+std::string ParentScreen::shownValue(const std::string& rowName) const {
+  auto sw = getChild<engine::DisplayObjectContainer>(rowName);
+  auto t = sw ? sw->getChild<engine::TextField>("value") : nullptr;
+  return t ? t->text() : "";
+}
+
+void ParentScreen::refresh() {
+  for (const Row& row : rows_) {
+    auto sw = getChild<engine::Sprite>(row.name);
+    if (!sw) continue;
+    std::string words;
+    bool fixed = false;
+    if (row.key.empty()) {
+      words = forgotten_ ? "Forgotten" : askedToStartOver_ ? "Press again" : "Start over";
+    } else {
+      std::string value = current(row);
+      for (const auto& [v, w] : row.values)
+        if (v == value) words = w;
+      fixed = row.key == "links" ? changes_.fixed("links.enabled") || changes_.fixed("links.gate") : changes_.fixed(row.key);
+      if (fixed) words = "Fixed: " + words;
+    }
+    auto& g = sw->graphics();
+    g.clear();
+    g.lineStyle(3, kPlum);
+    g.beginFill(fixed ? 0xE8E0D0 : row.key.empty() && askedToStartOver_ ? 0xFF9F43 : kLemon);
+    g.drawRoundRect(0, 0, kSwitchWidth, 44, 24, 24);
+    g.endFill();
+    sw->setButtonMode(!fixed);
+    if (auto t = sw->getChild<engine::TextField>("value")) t->setText(words);
+  }
+  if (!hooks_.report) return;
+  ChildReport r = hooks_.report();
+  for (int i = 0; i < 3; ++i)
+    if (auto face = getChildByName("friend" + std::to_string(i + 1))) face->setAlpha(r.unlocked[i] ? 1 : 0.3);
+  auto list = [](const std::array<bool, 3>& which) {
+    const char* names[] = {"story", "shops", "gym"};
+    std::string out;
+    for (int i = 0; i < 3; ++i)
+      if (which[i]) out += std::string(out.empty() ? "" : ", ") + names[i];
+    return out.empty() ? std::string("none yet") : out;
+  };
+  int chats = static_cast<int>(std::count(r.chatFinished.begin(), r.chatFinished.end(), true));
+  int friends = static_cast<int>(std::count(r.unlocked.begin(), r.unlocked.end(), true));
+  did_->setText("Friends called: " + std::to_string(friends) + " of 3\nChats finished: " + std::to_string(chats) +
+                " of 3\nGames entered: " + list(r.gameEntered) + "\nPlayed to the end: " + list(r.gamePlayedOut));
+  drawChart(r);
+}
+
+void ParentScreen::step(const std::string& rowName) {
+  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.name == rowName; });
+  if (row == rows_.end()) return;
+  if (row->key.empty()) {
+    // Forgetting is for good: it asks twice.
+    if (!askedToStartOver_) {
+      askedToStartOver_ = true;
+    } else {
+      askedToStartOver_ = false;
+      forgotten_ = true;
+      if (hooks_.startOver) hooks_.startOver();
+    }
+    return refresh();
+  }
+  std::string value = current(*row);
+  auto at = std::find_if(row->values.begin(), row->values.end(), [&](const auto& v) { return v.first == value; });
+  size_t next = at == row->values.end() ? 0 : (at - row->values.begin() + 1) % row->values.size();
+  const std::string& to = row->values[next].first;
+  if (row->key == "links") {
+    if (changes_.fixed("links.enabled") || changes_.fixed("links.gate")) return;
+    changes_.change("links.enabled", to == "off" ? "false" : "true");
+    if (to != "off") changes_.change("links.gate", to == "gated" ? "true" : "false");
+  } else if (!changes_.change(row->key, to)) {
+    return refresh();
+  }
+  askedToStartOver_ = false;
+  if (hooks_.changed) hooks_.changed(row->key);
+  refresh();
+}
+
+void ParentScreen::press(engine::Event& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+  if (!target) return;
+  if (target->name() == "close") return hide();
+  step(target->name());
+}
+
+void ParentScreen::standUpright() {
+  const auto& stage = ctx_.stage();
+  if (stage.viewTurn() == 270) {
+    // The window shows the stage turned back by 90°: lie turned the other way, scaled to fit.
+    double scale = stage.stageWidth() / stage.stageHeight();
+    setRotation(90);
+    setScaleX(scale);
+    setScaleY(scale);
+    setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
+    setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
+    return;
+  }
+  setRotation(0);
+  setScaleX(1);
+  setScaleY(1);
+  setX(0);
+  setY(0);
+}
+
+void ParentScreen::show() {
+  askedToStartOver_ = forgotten_ = false;
+  refresh();
+  standUpright();
+  own_.clear();
+  if (auto close = getChildByName("close")) own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
+  for (const Row& row : rows_)
+    if (auto sw = getChildByName(row.name))
+      own_ += sw->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
+  auto& stage = ctx_.stage();
+  if (!parent()) stage.addChild(shared<engine::DisplayObject>());
+  stage.setModal(shared<engine::DisplayObject>());
+}
+
+void ParentScreen::hide() {
+  own_.clear();
+  auto& stage = ctx_.stage();
+  if (stage.modal() == this) stage.clearModal();
+  if (auto* p = parent()) p->removeChild(this);
+}
+
+}  // namespace parent
