@@ -15,7 +15,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/driver/Probes.h"
+#include "engine/inspect/Probes.h"
 #include "engine/sound/SoundMixer.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
