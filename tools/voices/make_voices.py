@@ -34,7 +34,7 @@ def main():
         v = voices[speaker]
         path = os.path.join(args.out, lines.file_name(line_id))
         try:
-            s = synth.speak(config["engine"], text, path, v["pitch"], v["tempo"], config["rms_db"])
+            s = synth.speak(config["engine"], text, path, v, config["rms_db"])
         except Exception as e:  # noqa: BLE001 - any failure names the line
             return line, None, str(e)
         if not s["seconds"] > 0.2 or s["rms_db"] < -60:

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Compares speech engines on every line the phone says and prints a Markdown table: word error
 rate as pocketsphinx hears each line, clipping, loudness and length; then the same per speaker
-for the engine the build uses, after its pitch and tempo. Not part of the build:
+for the engine the build uses, in the speaker's voice beside the same lines unshifted. Not part
+of the build:
 
-    apt-get install pocketsphinx pocketsphinx-en-us flite espeak-ng festival festvox-us-slt-hts sox
+    apt-get install pocketsphinx pocketsphinx-en-us flite espeak-ng festival festvox-us-slt-hts sox \
+        rubberband-cli
     /usr/bin/python3 tools/voices/measure.py [--jobs N] > report.md
 
 Exits 1 when the recogniser hears nothing at all of some line (named on standard error).
@@ -15,12 +17,13 @@ import re
 import subprocess
 import sys
 import tempfile
-from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lines  # noqa: E402
 import synth  # noqa: E402
+
+PLAIN = {}  # the engine's own voice
 
 
 def words(text):
@@ -44,49 +47,63 @@ def hear(path, tmp):
     return " ".join(r.stdout.split())
 
 
+def score(engine, voice, todo, rms_db, pool):
+    """Speaks each (id, speaker, text) of todo in voice and hears it back: {"err", "words",
+    "lines", "clipped", "peaks" and "rms": [dBFS], "seconds", "deaf": [ids heard as nothing], "by_speaker":
+    {speaker: (err, words)}}."""
+    def one(line):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "line.wav")
+            s = synth.speak(engine, line[2], path, voice, rms_db)
+            heard = hear(path, tmp)
+        ref = words(line[2])
+        return line, heard, edit_distance(ref, words(heard)), len(ref), s
+
+    t = {"err": 0, "words": 0, "lines": 0, "clipped": 0, "peaks": [], "rms": [], "seconds": 0.0, "deaf": [], "by_speaker": {}}
+    for (line_id, speaker, text), heard, err, n, s in pool.map(one, todo):
+        t["err"] += err
+        t["words"] += n
+        t["lines"] += 1
+        t["clipped"] += s["peak_db"] > -0.5
+        t["peaks"].append(s["peak_db"])
+        t["rms"].append(s["rms_db"])
+        t["seconds"] += s["seconds"]
+        e, w = t["by_speaker"].get(speaker, (0, 0))
+        t["by_speaker"][speaker] = (e + err, w + n)
+        if not heard:
+            t["deaf"].append(f"{line_id} \"{text}\"")
+    return t
+
+
+def wer(err, n):
+    return 100 * err / n if n else 0.0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--jobs", type=int, default=min(5, os.cpu_count() or 1))
     args = parser.parse_args()
     config = lines.speakers()
     todo = lines.all_lines()
-    runs = [(engine, None) for engine in synth.ENGINES] + [(config["engine"], s) for s in config["speakers"]]
-
-    def one(job):
-        (engine, speaker), (line_id, who, text) = job
-        if speaker is not None and who != speaker:
-            return None
-        v = config["speakers"][speaker] if speaker else {"pitch": 0, "tempo": 1.0}
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "line.wav")
-            s = synth.speak(engine, text, path, v["pitch"], v["tempo"], config["rms_db"])
-            heard = hear(path, tmp)
-        ref = words(text)
-        return (engine, speaker), line_id, text, heard, edit_distance(ref, words(heard)), len(ref), s
-
-    jobs = [(run, line) for run in runs for line in todo]
-    with ThreadPoolExecutor(args.jobs) as pool:
-        results = [r for r in pool.map(one, jobs) if r]
-    table = defaultdict(lambda: {"err": 0, "words": 0, "lines": 0, "clipped": 0, "rms": [], "seconds": 0.0})
     deaf = []
-    for run, line_id, text, heard, err, n, s in results:
-        t = table[run]
-        t["err"] += err
-        t["words"] += n
-        t["lines"] += 1
-        t["clipped"] += s["peak_db"] > -0.5
-        t["rms"].append(s["rms_db"])
-        t["seconds"] += s["seconds"]
-        if not heard:
-            deaf.append(f"{run[0]} {run[1] or ''} {line_id} \"{text}\": heard nothing")
-    print("| engine | voice | lines | WER | clipped | RMS dBFS (min..max) | total length s |")
-    print("|---|---|---|---|---|---|---|")
-    for run in runs:
-        t = table[run]
-        if not t["lines"]:
-            continue
-        print(f"| {run[0]} | {run[1] or 'plain'} | {t['lines']} | {100 * t['err'] / t['words']:.1f} % | "
+    print("| engine | voice | lines | WER | unshifted WER | clipped | RMS dBFS (min..max) | total length s |")
+    print("|---|---|---|---|---|---|---|---|")
+
+    def row(engine, name, t, unshifted):
+        print(f"| {engine} | {name} | {t['lines']} | {wer(t['err'], t['words']):.1f} % | {unshifted} | "
               f"{t['clipped']} | {min(t['rms']):.1f}..{max(t['rms']):.1f} | {t['seconds']:.0f} |")
+        deaf.extend(f"{engine} {name} {d}: heard nothing" for d in t["deaf"])
+
+    with ThreadPoolExecutor(args.jobs) as pool:
+        plain = {}
+        for engine in synth.ENGINES:
+            plain[engine] = score(engine, PLAIN, todo, config["rms_db"], pool)
+            row(engine, "plain", plain[engine], "")
+        for speaker, voice in config["speakers"].items():
+            said = [line for line in todo if line[1] == speaker]
+            if said:
+                t = score(config["engine"], voice, said, config["rms_db"], pool)
+                row(config["engine"], speaker, t, f"{wer(*plain[config['engine']]['by_speaker'][speaker]):.1f} %")
     for d in deaf:
         print("measure:", d, file=sys.stderr)
     sys.exit(1 if deaf else 0)

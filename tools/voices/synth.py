@@ -1,5 +1,6 @@
-"""Speaking one line to a sound file: a speech engine, then sox for the speaker's pitch, tempo and
-loudness. Shared by make_voices.py (the build) and measure.py (the comparison of engines)."""
+"""Speaking one line to a sound file: a speech engine at the speaker's tempo, then the speaker's
+pitch and formants, then loudness. Shared by make_voices.py (the build), measure.py (the
+comparison of engines) and sweep.py (the search for a speaker's settings)."""
 
 import os
 import re
@@ -9,20 +10,26 @@ import tempfile
 RATE = 44100  # the mixer's rate: a voice at it streams from its file as it plays
 
 
-def _festival(text, out):
-    subprocess.run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", out], input=text.encode(),
+# Each engine speaks at the tempo asked of it with its own duration model: stretching the
+# finished sound instead smears its consonants, and the recogniser hears fewer words.
+def _festival(text, out, tempo):
+    speed = f"(set! hts_engine_params (append hts_engine_params '((\"-r\" {tempo}))))"
+    subprocess.run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", speed, "-o", out],
+                   input=text.encode(), check=True, capture_output=True)
+
+
+def _flite(text, out, tempo):
+    subprocess.run(["flite", "-voice", "slt", "--setf", f"duration_stretch={1 / tempo}", "-t", text, "-o", out],
                    check=True, capture_output=True)
 
 
-def _flite(text, out):
-    subprocess.run(["flite", "-voice", "slt", "-t", text, "-o", out], check=True, capture_output=True)
-
-
-def _espeak(text, out):
-    subprocess.run(["espeak-ng", "-v", "en-us", "-w", out, text], check=True, capture_output=True)
+def _espeak(text, out, tempo):
+    subprocess.run(["espeak-ng", "-v", "en-us", "-s", str(round(175 * tempo)), "-w", out, text], check=True,
+                   capture_output=True)
 
 
 ENGINES = {"festival-hts-slt": _festival, "flite-slt": _flite, "espeak-ng-en-us": _espeak}
+VOICE_KEYS = {"pitch", "formant", "tempo"}
 
 
 def stats(path):
@@ -41,24 +48,41 @@ def stats(path):
     return {"peak_db": number("Pk lev dB"), "rms_db": number("RMS lev dB"), "seconds": number("Length s")}
 
 
-def speak(engine, text, out, pitch=0, tempo=1.0, rms_db=None):
-    """Writes text spoken by engine to out (its extension picks the format), mono at RATE, with
-    the speaker's pitch (cents) and tempo, and at rms_db when given. Returns the file's stats."""
+def speak(engine, text, out, voice, rms_db=None):
+    """Writes text spoken by engine to out (its extension picks the format), mono at RATE, in the
+    speaker's voice ({"pitch": cents, "formant": cents, "tempo": factor}, each optional), and
+    at rms_db when given. Returns the file's stats.
+
+    pitch moves the voice's pitch alone; formant moves its formants (the size of the speaker's
+    throat) and the pitch with them, so a voice with formant F and pitch P has its formants F
+    and its pitch P cents from the engine's."""
+    # A misspelt setting would otherwise leave the speaker in the engine's own voice unnoticed.
+    unknown = set(voice) - VOICE_KEYS
+    if unknown:
+        raise ValueError(f"unknown voice settings {sorted(unknown)}, expected some of {sorted(VOICE_KEYS)}")
+    pitch, formant, tempo = voice.get("pitch", 0), voice.get("formant", 0), voice.get("tempo", 1.0)
+    if not tempo > 0:
+        raise ValueError(f"tempo {tempo} is not a positive factor")
     with tempfile.TemporaryDirectory() as tmp:
-        raw, shaped = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "shaped.wav")
-        ENGINES[engine](text, raw)
+        raw, shaped, tuned = (os.path.join(tmp, n) for n in ("raw.wav", "shaped.wav", "tuned.wav"))
+        ENGINES[engine](text, raw, tempo)
         # Trim the engine's leading and trailing silence; keep a short breath at each end.
         effects = ["silence", "1", "0.02", "-50d", "reverse", "silence", "1", "0.02", "-50d", "reverse"]
-        if pitch:
-            effects += ["pitch", str(pitch)]
-        if tempo != 1.0:
-            effects += ["tempo", "-s", str(tempo)]
-        effects += ["pad", "0.05", "0.1", "rate", str(RATE)]
+        if formant:
+            effects += ["pitch", str(formant)]  # sox's pitch moves the whole spectrum
         subprocess.run(["sox", raw, "-b", "16", "-c", "1", shaped] + effects, check=True, capture_output=True)
+        if pitch != formant:
+            # The finer engine keeps the formants where they are; the faster one garbles them.
+            subprocess.run(["rubberband", "--fine", "--formant", "--pitch", str((pitch - formant) / 100), shaped,
+                            tuned], check=True, capture_output=True)
+            shaped = tuned
+        padded = os.path.join(tmp, "padded.wav")
+        subprocess.run(["sox", shaped, "-b", "16", padded, "pad", "0.05", "0.1", "rate", str(RATE)], check=True,
+                       capture_output=True)
         gain = []
         if rms_db is not None:
-            s = stats(shaped)
+            s = stats(padded)
             # Never past -1 dBFS: a line too peaky for the band is left a little quieter.
             gain = ["gain", f"{min(rms_db - s['rms_db'], -1 - s['peak_db']):.2f}"]
-        subprocess.run(["sox", shaped, out] + gain, check=True, capture_output=True)
+        subprocess.run(["sox", padded, out] + gain, check=True, capture_output=True)
     return stats(out)
