@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev librsvg2-dev
   libpango1.0-dev libsndfile1-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-dejavu-core python3-gi gir1.2-pango-1.0 festival festvox-us-slt-hts sox "$@")
+  fonts-comic-neue fonts-dejavu-core python3-gi gir1.2-pango-1.0 festival festvox-us-slt-hts sox rubberband-cli "$@")
 
 # Only a package dpkg reports as installed counts: a removed one can leave its record behind.
 missing=()
