@@ -17,6 +17,7 @@
 
 #include "app/BugReport.h"
 #include "app/FrameLog.h"
+#include "app/HoldRing.h"
 #include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
@@ -118,6 +119,10 @@ class Window {
   void handle(const SDL_Event& e);
   void handleKey(const SDL_KeyboardEvent& key, bool down);
   void toggleFullscreen();
+  // A kiosk that got the focus back fills the screen again and keeps the keyboard.
+  void holdKiosk();
+  // Draws the parent's hold ring over what draw() drew.
+  void drawHoldRing(double share);
   // Closing, Alt+F4 and the window's shortcuts are ignored: a kiosk or --noquit.
   bool ignoresQuits() const { return options_.kiosk || options_.noquit; }
   void bringToFront();
@@ -189,6 +194,7 @@ class Window {
   int cursorShown_ = -1, cursorHand_ = -1;
   // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
   std::optional<ParentExit> parentExit_;
+  bool ringShown_ = false;  // the hold ring stood over the last picture drawn
   bool sideways_ = false;             // the view lay turned for a game at the last look
   WindowSize portrait_;               // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
@@ -318,6 +324,7 @@ void Window::run() {
     }
     while (SDL_PollEvent(&e)) handle(e);
     if (options_.frontRequested && options_.frontRequested()) bringToFront();
+    if (options_.leaveRequested && !ignoresQuits() && options_.leaveRequested()) running_ = false;
     if (!running_) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
@@ -342,7 +349,13 @@ void Window::run() {
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
     redrawn_ = 0;
+    // The parent's hold ring stands over the stage's picture: while it shows, and once more as
+    // it goes, the stage is drawn whole beneath it.
+    const double ring = parentExit_ ? parentExit_->heldShare() : 0;
+    if (ring > 0 || ringShown_) view_.forget(), dirty_ = true;
     bool drew = dirty_ && surface_ && draw();
+    if (ring > 0 && drew) drawHoldRing(ring);
+    ringShown_ = ring > 0;
     const double drawMs = watch.lapMs();
     // Shown again whole when the window was uncovered or made anew, changed or not.
     bool whole = exposed_ && surface_;
@@ -375,12 +388,18 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE:
           if (!ignoresQuits()) running_ = false;
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_LOST: queue({Pending::Kind::Deactivate}); break;
         case SDL_WINDOWEVENT_MINIMIZED:
           queue({Pending::Kind::Deactivate});
+          // A window manager that iconifies the kiosk anyway (openbox's Alt+Tab does) gets it
+          // back at once: the phone stays on the screen it locks.
+          if (options_.kiosk) SDL_RestoreWindow(window_);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
+        case SDL_WINDOWEVENT_RESTORED:
+          holdKiosk();
+          queue({Pending::Kind::Activate});
+          break;
         case SDL_WINDOWEVENT_EXPOSED: dirty_ = exposed_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = exposed_ = surfaceStale_ = true; break;
         default: break;
@@ -453,6 +472,25 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
   Pending p{down ? Pending::Kind::KeyDown : Pending::Kind::KeyUp};
   p.code = code;
   queue(p);
+}
+
+void Window::holdKiosk() {
+  if (!options_.kiosk || !window_) return;
+  // The window manager took the focus (and perhaps the full screen) anyway: the phone has
+  // paused meanwhile, and comes back filling the screen with the keyboard kept.
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+  dirty_ = exposed_ = true;
+}
+
+void Window::drawHoldRing(double share) {
+  cairo_t* cr = cairo_create(surface_);
+  HoldRing(pixelW_, pixelH_).draw(cr, share);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  changedAll_ = true;
 }
 
 void Window::toggleFullscreen() {
