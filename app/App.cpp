@@ -94,6 +94,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   std::shared_ptr<engine::DisplayObject> root, controller;
+  std::shared_ptr<GameHost> hosted;
   if (!cmd.game.empty()) {
     auto host = GameHost::create(engine->context(), cmd.game);
     if (!host) {
@@ -102,6 +103,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     root = host;
     controller = host->scriptRoot();
+    hosted = host;
   } else if (cmd.demo.empty()) {
     // Without its art the phone would be a blank white stage: say what is missing instead.
     if (!engine->art().hasSymbol("PhoneShell")) {
@@ -136,6 +138,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.recordingHeader = header;
   options.frameLog = cmd.frameLog;
   options.controller = controller;
+  if (hosted) options.leaveRequested = [hosted] { return hosted->leaveRequested(); };
   return runWindow(*engine, root, options, err);
 }
 

@@ -93,7 +93,7 @@ class DesktopLockTest : public ::testing::Test {
 
   static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME",
                                                "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS",
-                                               "XDG_CONFIG_HOME"};
+                                               "XDG_CONFIG_HOME", "TOYPHONE_DEBUG_TAPS"};
   fs::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
   std::atomic<bool> done_ = false;
@@ -195,6 +195,34 @@ TEST_F(DesktopLockTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_NE(secondOut.str().find("running already"), std::string::npos) << secondOut.str();
   EXPECT_FALSE(firstEndedToo);
   EXPECT_TRUE(fs::exists(dir_ / "xdg" / "toyphone" / "toyphone.lock"));
+}
+
+// A game alone: a tap on the back button in the band below the game (or Escape) ends the
+// run, except in a window that ignores quits.
+TEST_F(DesktopLockTest, AGameAlonesBackButtonEndsTheRunUnlessQuitsAreIgnored) {
+  ::setenv("TOYPHONE_DEBUG_TAPS", "240,720", 1);
+  for (bool noquit : {false, true}) {
+    SCOPED_TRACE(noquit ? "--noquit" : "a plain window");
+    done_ = false;
+    bool ended = false;
+    std::vector<std::string> args{"--game", "workout", "--set", "ads.enabled=false", "--nolockfile"};
+    if (noquit) args.push_back("--noquit");
+    std::ostringstream out, err;
+    int status = -1;
+    whileOpen([&] { status = runApp(args, out, err); }, [&] { ended = endsWithin(2500ms); });
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(ended, !noquit);
+  }
+  ::unsetenv("TOYPHONE_DEBUG_TAPS");
+  done_ = false;
+  bool ended = false;
+  std::ostringstream out, err;
+  whileOpen([&] { runApp({"--game", "story", "--set", "ads.enabled=false", "--nolockfile"}, out, err); },
+            [&] {
+              press(SDLK_ESCAPE);
+              ended = endsWithin(1500ms);
+            });
+  EXPECT_TRUE(ended) << err.str();
 }
 
 // An engine of our own with the window shown through runWindow, so that the test owns the stage.
