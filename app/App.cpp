@@ -10,6 +10,7 @@
 #include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
+#include "app/ParentMessages.h"
 #include "app/ScriptStartup.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
@@ -28,6 +29,11 @@
 #endif
 
 namespace app {
+
+namespace {
+// Everything after the command line: the configuration, the engine, the phone and the run.
+int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages);
+}  // namespace
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ParseResult parsed = parseCommandLine(args);
@@ -50,7 +56,20 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << why << "\n";
     return 2;
   }
+  if (start.options.headless) return runConfigured(start, out, err, nullptr);
+  // In the window a grown-up may see no terminal: what the run says goes to a log as well, to a
+  // notice on screen, and, when the phone does not start, to a message box.
+  ParentMessages messages(err, messageLogFile());
+  int status = runConfigured(start, out, messages.stream(), &messages);
+  if (status != 0 && !messages.said().empty()) showMessageBox(messages.said());
+  return status;
+}
+
+namespace {
+
+int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages) {
   const CommandLine& cmd = start.options;
+  std::string why;
 
   // A household's own files set up the phone in the window; headless runs keep to the defaults
   // so that scripts replay exactly on any machine.
@@ -138,8 +157,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.recordingHeader = header;
   options.frameLog = cmd.frameLog;
   options.controller = controller;
+  if (messages) options.takeMessages = [messages] { return messages->takeNew(); };
   if (hosted) options.leaveRequested = [hosted] { return hosted->leaveRequested(); };
   return runWindow(*engine, root, options, err);
 }
+
+}  // namespace
 
 }  // namespace app

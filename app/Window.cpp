@@ -18,6 +18,7 @@
 #include "app/BugReport.h"
 #include "app/FrameLog.h"
 #include "app/HoldRing.h"
+#include "app/ParentNotice.h"
 #include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
@@ -121,8 +122,8 @@ class Window {
   void toggleFullscreen();
   // A kiosk that got the focus back fills the screen again and keeps the keyboard.
   void holdKiosk();
-  // Draws the parent's hold ring over what draw() drew.
-  void drawHoldRing(double share);
+  // Draws the parent's hold ring (when ring > 0) and the notice over what draw() drew.
+  void drawOverlays(double ring);
   // Closing, Alt+F4 and the window's shortcuts are ignored: a kiosk or --noquit.
   bool ignoresQuits() const { return options_.kiosk || options_.noquit; }
   void bringToFront();
@@ -194,7 +195,8 @@ class Window {
   int cursorShown_ = -1, cursorHand_ = -1;
   // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
   std::optional<ParentExit> parentExit_;
-  bool ringShown_ = false;  // the hold ring stood over the last picture drawn
+  ParentNotice notice_;
+  std::string overlaid_ = "0";  // what the ring and the notice showed over the last picture
   bool sideways_ = false;             // the view lay turned for a game at the last look
   WindowSize portrait_;               // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
@@ -349,13 +351,17 @@ void Window::run() {
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
     redrawn_ = 0;
-    // The parent's hold ring stands over the stage's picture: while it shows, and once more as
-    // it goes, the stage is drawn whole beneath it.
+    // The parent's hold ring and the grown-ups' notice stand over the stage's picture: when
+    // either changes the stage is drawn whole beneath them, and they over whatever was drawn.
     const double ring = parentExit_ ? parentExit_->heldShare() : 0;
-    if (ring > 0 || ringShown_) view_.forget(), dirty_ = true;
+    const int64_t nowMicros = engine_.clock().nowMicros();
+    if (options_.takeMessages) notice_.add(options_.takeMessages(), nowMicros);
+    const bool noticeUp = notice_.showing(nowMicros);
+    std::string overlay = std::to_string(static_cast<int>(ring * 200));
+    for (const std::string& line : notice_.lines()) overlay += "\n" + line;
+    if (overlay != overlaid_) view_.forget(), dirty_ = true, overlaid_ = overlay;
     bool drew = dirty_ && surface_ && draw();
-    if (ring > 0 && drew) drawHoldRing(ring);
-    ringShown_ = ring > 0;
+    if (drew && (ring > 0 || noticeUp)) drawOverlays(ring);
     const double drawMs = watch.lapMs();
     // Shown again whole when the window was uncovered or made anew, changed or not.
     bool whole = exposed_ && surface_;
@@ -485,9 +491,10 @@ void Window::holdKiosk() {
   dirty_ = exposed_ = true;
 }
 
-void Window::drawHoldRing(double share) {
+void Window::drawOverlays(double ring) {
   cairo_t* cr = cairo_create(surface_);
-  HoldRing(pixelW_, pixelH_).draw(cr, share);
+  if (ring > 0) HoldRing(pixelW_, pixelH_).draw(cr, ring);
+  notice_.draw(cr, pixelW_, pixelH_);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   changedAll_ = true;
