@@ -17,8 +17,8 @@ std::shared_ptr<engine::TextField> digitsField(const PhoneShell& shell) {
   return shell.getChild<engine::TextField>("_txt");
 }
 
-// Lemon and bright: a hole that has been heard and waits its turn.
-const engine::GlowFilter kWaiting{0xFFE066, 1, 14, 14, 4, 2};
+// Leaf green and strong, apart from the hint's soft tangerine: a hole heard, waiting its turn.
+const engine::GlowFilter kWaiting{0x5CB85C, 1, 18, 18, 6, 2};
 }  // namespace
 
 void PhoneShell::enterDialer() {
