@@ -11,6 +11,7 @@
 #include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
+#include "app/ParentMessages.h"
 #include "app/ScriptStartup.h"
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
@@ -59,6 +60,8 @@ std::set<std::string> fixedSettings(const CommandLine& cmd, bool window) {
   return fixed;
 }
 
+// Everything after the command line: the configuration, the engine, the phone and the run.
+int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages);
 }  // namespace
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -82,7 +85,20 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << why << "\n";
     return 2;
   }
+  if (start.options.headless) return runConfigured(start, out, err, nullptr);
+  // In the window a grown-up may see no terminal: what the run says goes to a log as well, to a
+  // notice on screen, and, when the phone does not start, to a message box.
+  ParentMessages messages(err, messageLogFile());
+  int status = runConfigured(start, out, messages.stream(), &messages);
+  if (status != 0 && !messages.said().empty()) showMessageBox(messages.said());
+  return status;
+}
+
+namespace {
+
+int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages) {
   const CommandLine& cmd = start.options;
+  std::string why;
 
   // A household's own files set up the phone in the window; headless runs keep to the defaults
   // so that scripts replay exactly on any machine.
@@ -126,6 +142,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 1;
   }
   std::shared_ptr<engine::DisplayObject> root, controller;
+  std::shared_ptr<GameHost> hosted;
   if (!cmd.game.empty()) {
     auto host = GameHost::create(engine->context(), cmd.game);
     if (!host) {
@@ -134,6 +151,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     root = host;
     controller = host->scriptRoot();
+    hosted = host;
   } else if (cmd.demo.empty()) {
     // Without its art the phone would be a blank white stage: say what is missing instead.
     if (!engine->art().hasSymbol("PhoneShell")) {
@@ -197,7 +215,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   options.recordingHeader = header;
   options.frameLog = cmd.frameLog;
   options.controller = controller;
+  if (messages) options.takeMessages = [messages] { return messages->takeNew(); };
+  if (hosted) options.leaveRequested = [hosted] { return hosted->leaveRequested(); };
   return runWindow(*engine, root, options, err);
 }
+
+}  // namespace
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/inspect/Inspectable.h"
 #include "engine/events/Event.h"
+#include "engine/events/MouseEvent.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace app {
@@ -18,6 +19,40 @@ struct HostedGame {
   const char* className;  // what the phone creates into the game's container
 };
 const HostedGame kGames[] = {{"story", "Preloader1"}, {"shopping", "Application1"}, {"workout", "Application3"}};
+
+// The phone's colours: the dark plum of its frame, the cherry of its buttons, cream, the
+// plum outline.
+constexpr unsigned kFrame = 0x2B2035, kCherry = 0xE84A5F, kCream = 0xFFF4E0, kOutline = 0x3B2A4A;
+constexpr unsigned kEscape = 27;
+// The game's 640 × 480 canvas turned fills this much of the stage's height; the band below it
+// holds the back button.
+constexpr double kGameHeight = 640;
+constexpr double kBackRadius = 40;  // 80 px across: a child's fingertip and more
+
+// A round cherry button with a cream arrow pointing back, drawn about its centre.
+std::shared_ptr<engine::Sprite> backButton() {
+  auto b = std::make_shared<engine::Sprite>();
+  b->setName("back_btn");
+  auto& g = b->graphics();
+  g.lineStyle(3, kOutline);
+  g.beginFill(kCherry);
+  g.drawCircle(0, 0, kBackRadius);
+  g.endFill();
+  g.lineStyle();
+  g.beginFill(kCream);
+  g.moveTo(-20, 0);
+  g.lineTo(2, -18);
+  g.lineTo(2, -8);
+  g.lineTo(20, -8);
+  g.lineTo(20, 8);
+  g.lineTo(2, 8);
+  g.lineTo(2, 18);
+  g.lineTo(-20, 0);
+  g.endFill();
+  b->setButtonMode(true);
+  b->setMouseChildren(false);
+  return b;
+}
 }  // namespace
 
 const std::vector<std::string>& GameHost::gameNames() {
@@ -38,6 +73,7 @@ std::shared_ptr<GameHost> GameHost::create(engine::Context& context, const std::
   host->adoptContext(&context);
   host->setName("host");
   host->className_ = row->className;
+  host->buildFrame(context);
   host->container_ = std::make_shared<engine::Sprite>();
   host->container_->setName("container");
   // Where the phone's game containers stand: the top right corner, turned clockwise.
@@ -48,6 +84,23 @@ std::shared_ptr<GameHost> GameHost::create(engine::Context& context, const std::
   host->own_ += host->container_->addEventListener(engine::Event::REMOVED, host.get(), &GameHost::gameLeftFunc);
   if (context.settings().getBool("view.turn_games")) context.stage().setViewTurn(270);
   return host;
+}
+
+void GameHost::buildFrame(engine::Context& context) {
+  const engine::Stage& stage = context.stage();
+  graphics().beginFill(kFrame);
+  graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
+  graphics().endFill();
+  auto back = backButton();
+  back->setX(stage.stageWidth() / 2);
+  back->setY(kGameHeight + (stage.stageHeight() - kGameHeight) / 2);
+  // Turned with the game, so that the arrow points back in the window's turned view.
+  if (context.settings().getBool("view.turn_games")) back->setRotation(90);
+  addChild(back);
+  own_ += back->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { leave_ = true; });
+  own_ += context.stage().addEventListener(engine::KeyboardEvent::KEY_UP, [this](engine::Event& e) {
+    if (auto* key = dynamic_cast<engine::KeyboardEvent*>(&e); key && key->keyCode() == kEscape) leave_ = true;
+  });
 }
 
 bool GameHost::makeGame() {

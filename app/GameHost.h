@@ -23,6 +23,11 @@ namespace app {
 // A game that ends by taking itself out of its container (the shopping game's play again) is
 // followed by a new one, as the phone's timeline makes a new game when told to play on: every
 // sound stops and a fresh game of the same class starts in the same container.
+//
+// Around the game the stage is the phone's dark plum frame, so that in any window the game
+// reads as letterboxed in the phone rather than beside a blank strip; a round back button
+// (`back_btn`) in the band below the game, standing upright in the turned view, and the Escape
+// key ask to leave (the window ends the run, unless it ignores quits).
 class GameHost : public engine::Sprite, public engine::Inspectable {
  public:
   // The games that run alone, by the name --game takes.
@@ -40,6 +45,9 @@ class GameHost : public engine::Sprite, public engine::Inspectable {
   // that a script goes on reading the new game after a play again.
   std::shared_ptr<engine::DisplayObject> scriptRoot() { return self(); }
 
+  // Whether the back button or Escape has asked to leave the game.
+  bool leaveRequested() const { return leave_; }
+
   std::optional<engine::Value> stateField(const std::string& name) const override;
   std::vector<std::string> stateFieldNames() const override;
 
@@ -47,12 +55,14 @@ class GameHost : public engine::Sprite, public engine::Inspectable {
   bool makeGame();
   void gameLeftFunc(engine::Event& e);
   void restartFunc();
+  void buildFrame(engine::Context& context);
 
   std::string className_;
   std::shared_ptr<engine::Sprite> container_;
   std::shared_ptr<engine::DisplayObject> game_, controller_;
   engine::ConnectionSet own_;
   engine::Connection restart_;
+  bool leave_ = false;
 };
 
 }  // namespace app

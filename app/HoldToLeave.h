@@ -16,6 +16,8 @@ class HoldToLeave {
   void release() { since_.reset(); }
   // Whether the key is held now.
   bool held() const { return since_.has_value(); }
+  // How much of the hold has passed at nowMs, 0 (not held) to 1 (the whole time).
+  double share(int64_t nowMs) const;
   // Whether the key has been held for the whole time: true once per hold.
   bool due(int64_t nowMs);
 

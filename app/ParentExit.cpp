@@ -21,6 +21,8 @@ ParentExit::~ParentExit() {
   if (due_) engine_.scheduler().cancel(due_);
 }
 
+double ParentExit::heldShare() const { return hold_.share(engine_.clock().nowMicros() / 1000); }
+
 void ParentExit::key(unsigned code, bool down) {
   if (code != kEscape) return;
   if (!down) return release();

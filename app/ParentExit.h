@@ -28,6 +28,10 @@ class ParentExit {
   ParentExit(engine::Engine& engine, engine::InputRecorder& input, int holdMs, ParentGate gate,
              std::function<void()> leave);
   ~ParentExit();
+  // How far the parent's hold has come now, 0 (no hold) to 1 (the gate is due): what the ring
+  // that fills while Escape is held shows.
+  double heldShare() const;
+
   ParentExit(const ParentExit&) = delete;
   ParentExit& operator=(const ParentExit&) = delete;
 

@@ -71,6 +71,8 @@ std::vector<Setting> table() {
                     "the file the parent's screen saves changes in; empty: the user's toyphone.conf in the "
                     "window, none headless"),
       Setting::boolean("dial.hint", true, "the dialler shows the friend's number and lights the next digit to dial"),
+      Setting::boolean("dial.queue", RunDefaults<bool>{.window = true, .headless = false},
+                       "a hole tapped while the dial turns back is kept and dialled when it is back"),
       Setting::boolean("chat.pictures", true, "the chats' bubbles carry a picture of what they say"),
       Setting::boolean("progress.keep", RunDefaults<bool>{.window = true, .headless = false},
                        "keep the child's progress from one start to the next"),

@@ -17,6 +17,8 @@
 
 #include "app/BugReport.h"
 #include "app/FrameLog.h"
+#include "app/HoldRing.h"
+#include "app/ParentNotice.h"
 #include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
@@ -118,6 +120,10 @@ class Window {
   void handle(const SDL_Event& e);
   void handleKey(const SDL_KeyboardEvent& key, bool down);
   void toggleFullscreen();
+  // A kiosk that got the focus back fills the screen again and keeps the keyboard.
+  void holdKiosk();
+  // Draws the parent's hold ring (when ring > 0) and the notice over what draw() drew.
+  void drawOverlays(double ring);
   // Closing, Alt+F4 and the window's shortcuts are ignored: a kiosk or --noquit.
   bool ignoresQuits() const { return options_.kiosk || options_.noquit; }
   void bringToFront();
@@ -189,6 +195,8 @@ class Window {
   int cursorShown_ = -1, cursorHand_ = -1;
   // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
   std::optional<ParentExit> parentExit_;
+  ParentNotice notice_;
+  std::string overlaid_ = "0";  // what the ring and the notice showed over the last picture
   bool sideways_ = false;             // the view lay turned for a game at the last look
   WindowSize portrait_;               // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
@@ -318,6 +326,7 @@ void Window::run() {
     }
     while (SDL_PollEvent(&e)) handle(e);
     if (options_.frontRequested && options_.frontRequested()) bringToFront();
+    if (options_.leaveRequested && !ignoresQuits() && options_.leaveRequested()) running_ = false;
     if (!running_) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
@@ -342,7 +351,17 @@ void Window::run() {
     if (updateOutputSize()) dirty_ = true;
     updateCursor();
     redrawn_ = 0;
+    // The parent's hold ring and the grown-ups' notice stand over the stage's picture: when
+    // either changes the stage is drawn whole beneath them, and they over whatever was drawn.
+    const double ring = parentExit_ ? parentExit_->heldShare() : 0;
+    const int64_t nowMicros = engine_.clock().nowMicros();
+    if (options_.takeMessages) notice_.add(options_.takeMessages(), nowMicros);
+    const bool noticeUp = notice_.showing(nowMicros);
+    std::string overlay = std::to_string(static_cast<int>(ring * 200));
+    for (const std::string& line : notice_.lines()) overlay += "\n" + line;
+    if (overlay != overlaid_) view_.forget(), dirty_ = true, overlaid_ = overlay;
     bool drew = dirty_ && surface_ && draw();
+    if (drew && (ring > 0 || noticeUp)) drawOverlays(ring);
     const double drawMs = watch.lapMs();
     // Shown again whole when the window was uncovered or made anew, changed or not.
     bool whole = exposed_ && surface_;
@@ -375,12 +394,18 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE:
           if (!ignoresQuits()) running_ = false;
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_LOST: queue({Pending::Kind::Deactivate}); break;
         case SDL_WINDOWEVENT_MINIMIZED:
           queue({Pending::Kind::Deactivate});
+          // A window manager that iconifies the kiosk anyway (openbox's Alt+Tab does) gets it
+          // back at once: the phone stays on the screen it locks.
+          if (options_.kiosk) SDL_RestoreWindow(window_);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: queue({Pending::Kind::Activate}); break;
+        case SDL_WINDOWEVENT_RESTORED:
+          holdKiosk();
+          queue({Pending::Kind::Activate});
+          break;
         case SDL_WINDOWEVENT_EXPOSED: dirty_ = exposed_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = exposed_ = surfaceStale_ = true; break;
         default: break;
@@ -453,6 +478,26 @@ void Window::handleKey(const SDL_KeyboardEvent& key, bool down) {
   Pending p{down ? Pending::Kind::KeyDown : Pending::Kind::KeyUp};
   p.code = code;
   queue(p);
+}
+
+void Window::holdKiosk() {
+  if (!options_.kiosk || !window_) return;
+  // The window manager took the focus (and perhaps the full screen) anyway: the phone has
+  // paused meanwhile, and comes back filling the screen with the keyboard kept.
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+  dirty_ = exposed_ = true;
+}
+
+void Window::drawOverlays(double ring) {
+  cairo_t* cr = cairo_create(surface_);
+  if (ring > 0) HoldRing(pixelW_, pixelH_).draw(cr, ring);
+  notice_.draw(cr, pixelW_, pixelH_);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  changedAll_ = true;
 }
 
 void Window::toggleFullscreen() {

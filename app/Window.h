@@ -27,6 +27,12 @@ struct WindowOptions {
   bool turnWindow = true;                    // a portrait window turns landscape while a game runs
   // Polled every loop: true when another start of the app asks this window to the front.
   std::function<bool()> frontRequested;
+  // Polled every loop: true when the app asks to end the run (a game alone's back button). A
+  // window that ignores quits ignores it too.
+  std::function<bool()> leaveRequested;
+  // Polled every loop: the lines the app has said since, shown a few seconds each in a small
+  // notice for a grown-up (a damaged save set aside, where the bug report went).
+  std::function<std::vector<std::string>()> takeMessages;
   std::string recordFile;                    // --record: the session also goes to this file
   std::vector<std::string> recordingHeader;  // the lines a recording starts with (seed, settings)
   std::string frameLog;                      // --frame-log: each drawn frame's times go to this file

@@ -67,6 +67,8 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   int k = 0;                                     // the hole being dialled
   std::vector<int> Arr;                          // [i] the digit hole i dials
   int dialHint = 0;                              // the number card's digit that glows (1 to 5; 0 none)
+  // A hole tapped while the dial was away (dial.queue), dialled once it is back; -1 none.
+  int dialQueued = -1;
 
   // --- sound ---
   std::shared_ptr<engine::Sound> bgSndObj;
@@ -138,6 +140,9 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void onMM1(engine::Event& e);
   void onMM123(engine::Event& e);
   void nvbonMM1234(engine::Event& e);
+  // A tap on the overlay while the dial is away: the hole under it waits, lit (dial.queue).
+  void keepDialTap(engine::Event& e);
+  void lightQueuedHole(bool on);
   // The friend's number on the picture and the glow on the next digit (PhoneShellDialHint.cpp).
   void showDialHint();
   void lightDialHint();

@@ -2,7 +2,11 @@
 // (a pixel-exact test), adds its digit, pauses and turns back to the start.
 #include <string>
 
+#include "engine/device/Config.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/raster/Filters.h"
 #include "shell/HitTest.h"
 #include "shell/PhoneShell.h"
 
@@ -12,6 +16,9 @@ namespace {
 std::shared_ptr<engine::TextField> digitsField(const PhoneShell& shell) {
   return shell.getChild<engine::TextField>("_txt");
 }
+
+// Leaf green and strong, apart from the hint's soft tangerine: a hole heard, waiting its turn.
+const engine::GlowFilter kWaiting{0x5CB85C, 1, 18, 18, 6, 2};
 }  // namespace
 
 void PhoneShell::enterDialer() {
@@ -27,7 +34,10 @@ void PhoneShell::enterDialer() {
   wirePress(childIn(keypad, "b14"), &PhoneShell::onMM123);
   m = 0;
   k = 0;
+  dialQueued = -1;
   Arr.clear();
+  // The overlay that shields the dial while it is away hears the taps that would be lost.
+  if (auto shield = getChildByName("base")) listen(*shield, engine::MouseEvent::MOUSE_DOWN, &PhoneShell::keepDialTap);
   gm14();
   showDialHint();
 }
@@ -79,7 +89,35 @@ void PhoneShell::on12(engine::Event&) {
   if (m <= 0) {
     showChild("base", false);
     stopEveryFrame(&PhoneShell::on12);
+    if (dialQueued >= 0 && label() == "s6") {
+      lightQueuedHole(false);
+      k = dialQueued;
+      dialQueued = -1;
+      showChild("base", true);
+      everyFrame(&PhoneShell::on1);
+    }
   }
+}
+
+void PhoneShell::keepDialTap(engine::Event& e) {
+  auto* press = dynamic_cast<engine::MouseEvent*>(&e);
+  auto dial = childIn(getChildByName("phone"), "base");
+  if (!press || !dial || label() != "s6" || !ctx_.settings().getBool("dial.queue")) return;
+  for (int i = 0; i <= 9; ++i) {
+    auto hole = childIn(dial, "p" + std::to_string(i));
+    if (!hole || !hole->hitTestPoint(press->stageX(), press->stageY(), true)) continue;
+    // One tap waits, the latest: a child who taps again has changed their mind.
+    lightQueuedHole(false);
+    dialQueued = i;
+    lightQueuedHole(true);
+    return;
+  }
+}
+
+void PhoneShell::lightQueuedHole(bool on) {
+  if (dialQueued < 0) return;
+  auto hole = childIn(childIn(getChildByName("phone"), "base"), "p" + std::to_string(dialQueued));
+  if (hole) hole->setFilters(on ? std::vector<engine::Filter>{kWaiting} : std::vector<engine::Filter>{});
 }
 
 void PhoneShell::onMM1(engine::Event&) {

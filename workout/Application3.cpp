@@ -311,6 +311,8 @@ void Application3::_cursorUpdate(const std::string& name) {
   }
   pointer_.clear();
   pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::MOUSE_MOVE, this, &Application3::_conteinerMoveFunc);
+  // A touch lands with no move before it: the pointer stands where the finger pressed.
+  pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Application3::_conteinerMoveFunc, true);
   pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::ROLL_OUT, this, &Application3::_conteinerLeaveFunc);
   ctx_.stage().hidePointer();
   _cursor->setVisible(true);

@@ -66,6 +66,7 @@ void AdPanel::build(engine::Context& e, const std::string& symbol, int frame) {
     content_->addChild(closeBtn);
   }
   closeBtn->setButtonMode(true);
+  closeScaleX_ = closeBtn->scaleX(), closeScaleY_ = closeBtn->scaleY();
   std::weak_ptr<AdPanel> weak = shared<AdPanel>();
   closeListener_ = closeBtn->addEventListener(engine::MouseEvent::MOUSE_DOWN, [weak](engine::Event&) {
     if (auto p = weak.lock()) p->close();
@@ -79,6 +80,7 @@ void AdPanel::show() {
   // Whatever the app adds to the stage later, the advert stays on top of it and takes the
   // input, except below another modal object (the grown-ups' gate), which must stay reachable;
   // it takes the input back once that has gone.
+  standUpright();
   engine::DisplayObject* other = stage.modal();
   if (other && other->parent() == &stage)
     stage.addChildAt(shared<AdPanel>(), stage.getChildIndex(other));
@@ -87,11 +89,38 @@ void AdPanel::show() {
   topListener_ = addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) {
     engine::Stage* s = this->stage();
     if (!s) return;
+    standUpright();
     if (engine::DisplayObject* m = s->modal(); m && m != this) return;
     if (s->getChildIndex(this) != s->numChildren() - 1) s->setChildIndex(this, s->numChildren() - 1);
     if (!s->modal()) s->setModal(self());
   });
   if (!other) stage.setModal(self());
+}
+
+void AdPanel::standUpright() {
+  engine::Context* e = context();
+  if (!e || !content_ || e->stage().viewTurn() == turnedFor_) return;
+  const engine::Stage& stage = e->stage();
+  turnedFor_ = stage.viewTurn();
+  auto closeBtn = content_->getChildByName("close_btn");
+  if (turnedFor_ == 270) {
+    // The window shows the stage turned back by 90° (a game screen): the art lies turned the
+    // other way, scaled to fit the stage's width, its close button kept at its upright size.
+    const double scale = stage.stageWidth() / stage.stageHeight();
+    content_->setRotation(90);
+    content_->setScaleX(scale);
+    content_->setScaleY(scale);
+    content_->setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
+    content_->setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
+    if (closeBtn) closeBtn->setScaleX(closeScaleX_ / scale), closeBtn->setScaleY(closeScaleY_ / scale);
+    return;
+  }
+  content_->setRotation(0);
+  content_->setScaleX(1);
+  content_->setScaleY(1);
+  content_->setX(0);
+  content_->setY(0);
+  if (closeBtn) closeBtn->setScaleX(closeScaleX_), closeBtn->setScaleY(closeScaleY_);
 }
 
 void AdPanel::release() {

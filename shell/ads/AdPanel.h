@@ -13,7 +13,8 @@ namespace shell {
 // An advertisement over the whole stage. It stays the topmost child of the stage and alone
 // takes presses while it is up (through the stage's input filter), and its `close_btn` closes
 // it from the moment it shows; a modal object of someone else's (the grown-ups' gate) stands
-// above it while it lasts. Only one panel is up at a time.
+// above it while it lasts. Only one panel is up at a time. In a view turned for a game it lies
+// turned the other way, so that a grown-up reads it upright and a finger finds its close button.
 class AdPanel : public engine::Sprite {
  public:
   // The art symbol of the full-screen advert (one frame per promoted game, labels below).
@@ -42,10 +43,15 @@ class AdPanel : public engine::Sprite {
   void build(engine::Context& context, const std::string& symbol, int frame);
   void show();
   void release();
+  // Lies on the stage so that it stands upright in the window's view of it, the close button
+  // as large to the finger as it is upright.
+  void standUpright();
 
   engine::MovieClipPtr content_;
   std::function<void()> onClose_;
   bool open_ = false;
+  int turnedFor_ = -1;  // the view turn the panel last stood upright for
+  double closeScaleX_ = 1, closeScaleY_ = 1;  // the close button's own scale, upright
   engine::Connection topListener_;
   engine::Connection closeListener_;
 };

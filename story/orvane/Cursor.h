@@ -6,6 +6,8 @@ namespace story::orvane {
 
 // The game's own pointer: a gold arrow that follows the pointer 3 px down and right and
 // clicks on every press in the game. The system pointer hides while it stands on the stage.
+// It stands where the pointer is each frame and again on each press, move and release, before
+// the game hears them, so what it touches is always where the finger is.
 class Cursor : public engine::MovieClip {
  public:
   explicit Cursor(engine::Context& ctx);

@@ -41,6 +41,26 @@ TEST_F(AppTest, ScreenshotWritesTheStage) {
   EXPECT_EQ(run({"--screenshot", (dir_ / "no" / "such" / "dir.png").string()}), 1);
 }
 
+// A game alone stands in the phone's plum frame: the band below the turned game is the
+// frame's colour, not a blank stage, with the back button in it.
+TEST_F(AppTest, AGameAloneStandsInThePhonesFrameWithItsBackButton) {
+  for (const char* game : {"story", "shopping", "workout"}) {
+    SCOPED_TRACE(game);
+    fs::path png = dir_ / "game.png";
+    ASSERT_EQ(run({"--game", game, "--screenshot", png.string()}), 0) << err_.str();
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    auto pixel = [&](int x, int y) {
+      cairo_surface_flush(s);
+      const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+      return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    };
+    for (auto [x, y] : {std::pair{10, 650}, {470, 790}, {100, 720}}) EXPECT_EQ(pixel(x, y), 0x2B2035u) << x << "," << y;
+    EXPECT_EQ(pixel(240, 690), 0xE84A5Fu) << "the back button";
+    cairo_surface_destroy(s);
+  }
+}
+
 TEST_F(AppTest, ScriptStatusIsTheExitStatus) {
   EXPECT_EQ(run({"--demo", "engine", "--script", script("frames 2\n"
                                     "click button\n"

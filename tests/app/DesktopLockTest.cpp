@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -14,7 +16,9 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "app/HoldRing.h"
 #include "app/Window.h"
+#include "engine/device/Device.h"
 #include "engine/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -89,7 +93,7 @@ class DesktopLockTest : public ::testing::Test {
 
   static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME",
                                                "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS",
-                                               "XDG_CONFIG_HOME"};
+                                               "XDG_CONFIG_HOME", "TOYPHONE_DEBUG_TAPS"};
   fs::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
   std::atomic<bool> done_ = false;
@@ -193,6 +197,34 @@ TEST_F(DesktopLockTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   EXPECT_TRUE(fs::exists(dir_ / "xdg" / "toyphone" / "toyphone.lock"));
 }
 
+// A game alone: a tap on the back button in the band below the game (or Escape) ends the
+// run, except in a window that ignores quits.
+TEST_F(DesktopLockTest, AGameAlonesBackButtonEndsTheRunUnlessQuitsAreIgnored) {
+  ::setenv("TOYPHONE_DEBUG_TAPS", "240,720", 1);
+  for (bool noquit : {false, true}) {
+    SCOPED_TRACE(noquit ? "--noquit" : "a plain window");
+    done_ = false;
+    bool ended = false;
+    std::vector<std::string> args{"--game", "workout", "--set", "ads.enabled=false", "--nolockfile"};
+    if (noquit) args.push_back("--noquit");
+    std::ostringstream out, err;
+    int status = -1;
+    whileOpen([&] { status = runApp(args, out, err); }, [&] { ended = endsWithin(2500ms); });
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(ended, !noquit);
+  }
+  ::unsetenv("TOYPHONE_DEBUG_TAPS");
+  done_ = false;
+  bool ended = false;
+  std::ostringstream out, err;
+  whileOpen([&] { runApp({"--game", "story", "--set", "ads.enabled=false", "--nolockfile"}, out, err); },
+            [&] {
+              press(SDLK_ESCAPE);
+              ended = endsWithin(1500ms);
+            });
+  EXPECT_TRUE(ended) << err.str();
+}
+
 // An engine of our own with the window shown through runWindow, so that the test owns the stage.
 class WindowOfOurOwn : public DesktopLockTest {
  protected:
@@ -263,6 +295,87 @@ TEST_F(WindowOfOurOwn, APortraitWindowTurnsLandscapeOfTheSameAreaWhileAGameRunsA
   EXPECT_NEAR(static_cast<double>(lw) * lh, static_cast<double>(pw) * ph, 0.01 * pw * ph);
   EXPECT_GE(std::min(lw / 800.0, lh / 480.0) * 64, 48) << "the back button stays a fingertip";
   EXPECT_EQ(sizes[2], sizes[0]) << "back as it was";
+}
+
+// The window manager takes the focus (Alt+Tab under openbox) and the kiosk out of full screen
+// (W here does that): the phone pauses as in the background, and with the focus back it fills
+// the screen again. P notes whether the window is full screen.
+TEST_F(WindowOfOurOwn, AKioskThatLosesTheFocusPausesAndComesBackFullScreen) {
+  std::vector<std::string> heard;
+  std::vector<bool> full;
+  engine::Stage& stage = engine_->stage();
+  auto listening = stage.addEventListener(engine::KeyboardEvent::KEY_DOWN, [&](engine::Event& e) {
+    unsigned code = static_cast<engine::KeyboardEvent&>(e).keyCode();
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    if (code == 'W') SDL_SetWindowFullscreen(w, 0);
+    if (code == 'P') full.push_back(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  });
+  auto paused = engine_->device().addEventListener(engine::Event::DEACTIVATE, [&](engine::Event&) { heard.push_back("off"); });
+  auto back = engine_->device().addEventListener(engine::Event::ACTIVATE, [&](engine::Event&) { heard.push_back("on"); });
+  WindowOptions options;
+  options.kiosk = true;
+  std::ostringstream err;
+  whileOpen([&] { runWindow(*engine_, root_, options, err); },
+            [&] {
+              press(SDLK_w);
+              std::this_thread::sleep_for(200ms);
+              push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+              std::this_thread::sleep_for(200ms);
+              press(SDLK_p);
+              std::this_thread::sleep_for(200ms);
+              push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+              std::this_thread::sleep_for(200ms);
+              press(SDLK_p);
+              std::this_thread::sleep_for(200ms);
+            });
+  EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"})) << err.str();
+  EXPECT_EQ(full, (std::vector<bool>{false, true}));
+}
+
+// The window's pixels of the hold ring's place that are the ring's cherry.
+int cherryPixels(const fs::path& shot) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(shot.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return -1;
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  engine::Rectangle r = HoldRing(w, h).bounds();
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int count = 0;
+  for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+      if (p == 0xE84A5F) ++count;
+    }
+  cairo_surface_destroy(s);
+  return count;
+}
+
+// While a parent holds Escape in a locked window a ring fills over everything: there halfway
+// through the hold, and not there without one.
+TEST_F(WindowOfOurOwn, HoldingEscapeShowsARingOverTheStage) {
+  root_->graphics().beginFill(0x8FD3F4);
+  root_->graphics().drawRect(0, 0, 480, 800);
+  root_->graphics().endFill();
+  fs::path shot = dir_ / "ring.png";
+  ::setenv("TOYPHONE_DEBUG_CAPTURE", shot.c_str(), 1);
+  ::setenv("TOYPHONE_DEBUG_CAPTURE_MS", "1200", 1);
+  for (bool hold : {true, false}) {
+    SCOPED_TRACE(hold ? "held" : "not held");
+    done_ = false;
+    fs::remove(shot);
+    WindowOptions options;
+    options.noquit = true;
+    options.exitHoldMs = 60'000;
+    std::ostringstream err;
+    whileOpen([&] { runWindow(*engine_, root_, options, err); },
+              [&] {
+                if (hold) key(SDLK_ESCAPE, true);
+                endsWithin(3000ms);
+              });
+    if (hold)
+      EXPECT_GT(cherryPixels(shot), 10) << err.str();
+    else
+      EXPECT_EQ(cherryPixels(shot), 0) << err.str();
+  }
 }
 
 }  // namespace

@@ -65,6 +65,66 @@ void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
   SDL_PushEvent(&e);
 }
 
+void finger(Uint32 type, SDL_FingerID id, double x, double y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = static_cast<float>(x / 480);
+  e.tfinger.y = static_cast<float>(y / 800);
+  SDL_PushEvent(&e);
+}
+
+// Real touches: the first finger alone presses and drags, a second finger meanwhile and a
+// palm (three fingers at once) press once at most, and the mouse copies SDL makes of touches
+// press nothing.
+TEST_F(WindowRecordTest, OnlyTheFirstFingerPressesAndDragsTheSecondAndAPalmChangeNothing) {
+  std::thread user([] {
+    for (int i = 0; i < 500 && !(SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetWindowFromID(1)); i++)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
+    finger(SDL_FINGERDOWN, 1, 100, 100);
+    std::this_thread::sleep_for(50ms);
+    finger(SDL_FINGERDOWN, 2, 300, 500);  // a second finger while the first drags
+    finger(SDL_FINGERMOTION, 2, 320, 520);
+    std::this_thread::sleep_for(50ms);
+    finger(SDL_FINGERMOTION, 1, 150, 120);
+    finger(SDL_FINGERUP, 2, 320, 520);
+    std::this_thread::sleep_for(50ms);
+    finger(SDL_FINGERMOTION, 1, 200, 140);
+    std::this_thread::sleep_for(50ms);
+    finger(SDL_FINGERUP, 1, 200, 140);
+    SDL_Event copy{};  // SDL's mouse copy of a touch
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    copy.button.x = 50, copy.button.y = 50;
+    SDL_PushEvent(&copy);
+    std::this_thread::sleep_for(100ms);
+    for (SDL_FingerID id : {3, 4, 5}) finger(SDL_FINGERDOWN, id, 60 + 40.0 * id, 400);  // a palm
+    for (SDL_FingerID id : {4, 3, 5}) finger(SDL_FINGERMOTION, id, 70 + 40.0 * id, 420);
+    std::this_thread::sleep_for(50ms);
+    for (SDL_FingerID id : {4, 3, 5}) finger(SDL_FINGERUP, id, 70 + 40.0 * id, 420);
+    std::this_thread::sleep_for(200ms);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  std::ostringstream out, err;
+  fs::path record = dir_ / "touches.script";
+  int status = runApp({"--record", record.string(), "--set", "ads.enabled=false"}, out, err);
+  user.join();
+  ASSERT_EQ(status, 0) << err.str();
+  std::vector<std::string> pointer;
+  std::istringstream lines(read(record));
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("down ", 0) == 0 || line.rfind("up ", 0) == 0) pointer.push_back(line);
+  // The first finger's drag ends where it let go; the palm's first finger alone presses.
+  const std::vector<std::string> expected = {"down 100 100", "up 200 140", "down 180 400", "up 190 420"};
+  EXPECT_EQ(pointer, expected) << read(record);
+  std::ostringstream rout, rerr;
+  EXPECT_EQ(runApp({"--script", record.string()}, rout, rerr), 0) << rerr.str();
+}
+
 TEST_F(WindowRecordTest, ASessionInTheWindowReplaysHeadlessToTheBugReportsScreenshot) {
   std::thread user([this] {
     for (int i = 0; i < 500 && !SDL_WasInit(SDL_INIT_VIDEO); i++) std::this_thread::sleep_for(10ms);

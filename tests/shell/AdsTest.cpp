@@ -238,6 +238,41 @@ TEST_F(AdOverlayTest, AFullscreenAdIsMarkedTakesEveryPressAndItsCloseButtonClose
   EXPECT_EQ(appPresses, 1);
 }
 
+// A game turns the window's view back by 90°: the advert lies turned the other way, so it
+// reads upright there, within the stage, and its close button stays as big and still closes
+// it. Back on a phone screen it stands as drawn again.
+TEST_F(AdOverlayTest, InAViewTurnedForAGameTheAdvertStandsUprightAndItsCloseButtonWorks) {
+  engine.stage().setViewTurn(270);
+  auto client = FullscreenAdClient::create(engine.context(), AdSettings::fromConfig(engine.config()).fullscreenAppId);
+  client->addEventListener(FullscreenAdClient::READY, [&](engine::Event&) { client->show(); }).detach();
+  engine.advance(kFullscreenConnectMs + 10);
+  auto panel = AdPanel::current();
+  ASSERT_TRUE(panel);
+  const auto& art = panel->content();
+  EXPECT_EQ(art->rotation(), 90);
+  engine::Rectangle drawn = art->getBounds(&engine.stage());
+  EXPECT_GE(drawn.x, -0.5);
+  EXPECT_LE(drawn.x + drawn.width, 480.5);
+  EXPECT_GE(drawn.y, -0.5);
+  EXPECT_LE(drawn.y + drawn.height, 800.5);
+  auto close = art->getChildByName("close_btn");
+  ASSERT_TRUE(close);
+  engine::Rectangle button = close->getBounds(&engine.stage());
+  EXPECT_GE(std::min(button.width, button.height), 64) << "a fingertip's size in the turned view too";
+  EXPECT_GE(button.x, 0);
+  EXPECT_LE(button.x + button.width, 480);
+
+  engine.stage().setViewTurn(0);
+  engine.runFrames(1);
+  EXPECT_EQ(art->rotation(), 0);
+  EXPECT_EQ(art->scaleX(), 1);
+  EXPECT_NEAR(close->getBounds(&engine.stage()).width, button.height, 0.01) << "the close button as drawn";
+  engine.stage().setViewTurn(270);
+  engine.runFrames(1);
+  press(*close);
+  EXPECT_FALSE(AdPanel::current());
+}
+
 TEST_F(AdOverlayTest, AVideoCountsDownAndClosingItEarlyReportsThatItDidNotFinish) {
   AdSettings settings = AdSettings::fromConfig(engine.config());
   auto video = std::make_shared<VideoAdClient>(engine.context(), settings);

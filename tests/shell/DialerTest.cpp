@@ -159,3 +159,22 @@ TEST_F(HitTestTest, DrawMatrixPutsTheObjectsOriginAtItsStagePlaceLessTheRectangl
   EXPECT_DOUBLE_EQ(m.tx, (70 - 60) * 2);
   EXPECT_DOUBLE_EQ(m.ty, (20 - 10) * 2);
 }
+
+// dial.queue: a tap on a hole while the dial is away lands on the shield; the latest such hole
+// waits, lit, and is dialled once the dial is back. Without the setting such taps go.
+TEST_F(DialerTest, ATapWhileTheDialIsAwayWaitsLitAndIsDialledWhenItIsBack) {
+  for (bool queue : {true, false}) {
+    SCOPED_TRACE(queue ? "dial.queue on" : "dial.queue off");
+    engine.config().set("dial.queue", queue ? "true" : "false");
+    choose(1);
+    auto hole = [&](int i) { return PhoneShell::childIn(dialClip(), "p" + std::to_string(i)); };
+    ASSERT_EQ(run("click phone.base.p1\nframes 3\nclick phone.base.p5\nframes 3\nclick phone.base.p7\nframes 1"), 0)
+        << err.str();
+    EXPECT_EQ(phone->getChild<engine::TextField>("_txt")->text(), "");
+    EXPECT_TRUE(hole(5)->filters().empty()) << "only the latest tap waits";
+    EXPECT_EQ(hole(7)->filters().size(), queue ? 1u : 0u);
+    EXPECT_EQ(run("wait 7000\nexpect base:visible == false\nexpect phone.base:rotation == 0"), 0) << err.str();
+    EXPECT_EQ(phone->getChild<engine::TextField>("_txt")->text(), queue ? "17" : "1");
+    EXPECT_TRUE(hole(7)->filters().empty());
+  }
+}

@@ -148,6 +148,21 @@ TEST_F(DragTest, AMissedDropFliesHome20PxAFrameAndSnapsWithin25) {
   EXPECT_EQ(puts, 1);
 }
 
+// A finger lands and lifts with no frame between its moves: the pick-up and the drop are
+// tested where it is then, not where the cursor stood at the last frame.
+TEST_F(DragTest, ATouchPicksUpAndPutsWhereTheFingerIsWithNoFrameBetween) {
+  Drag drag(ctx(), state(), tool, target);
+  cursorTo(500, 300);  // the cursor stands far from the tool at the last frame
+  auto on = stagePoint(117, 117);
+  engine.stage().pointerDown(on.x, on.y);
+  auto over = stagePoint(327, 127);
+  engine.stage().pointerMove(over.x, over.y);
+  engine.runFrames(1);
+  EXPECT_EQ(tool->x(), 310) << "picked up on the first press, carried to the finger";
+  engine.stage().pointerUp(over.x, over.y);
+  EXPECT_EQ(puts, 1);
+}
+
 TEST_F(DragTest, TenPixelsOffHomeSnapsOnTheFirstFrame) {
   Drag drag(ctx(), state(), tool, target);
   carryTo(100, 110);

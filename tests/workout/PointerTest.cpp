@@ -20,6 +20,9 @@ TEST_F(WorkoutTest, ANamedPointerShapeFollowsMovesInsideTheCanvasOnly) {
   EXPECT_EQ(cursor->y(), 200);
   engine.stage().pointerMove(100, 700);  // below the canvas: nothing changes
   EXPECT_EQ(cursor->y(), 200);
+  engine.stage().pointerDown(100.4, 50.9);  // a touch lands with no move before it
+  EXPECT_EQ(cursor->y(), 50);
+  engine.stage().pointerUp(100.4, 50.9);
 
   game->_cursorUpdate("default");
   EXPECT_TRUE(engine.stage().isPointerVisible());
