@@ -100,11 +100,12 @@ obj('Cup_obj', 104, 84, props.cup, (2, 2))
 obj('Gift_obj', 76, 76, props.gift, (2, 2))
 obj('Hand_obj', 126, 136, lambda d: (d.open('scale(1.3)'), props.hand(d), d.close()), (63, 66), (4, 8))
 obj('Steam_obj', W, H, props.steam)
-clip('Torch_obj', [ch(pic('StTorch1', 48, 124, props.torch, (2, 2)), frames=(1, 1)),
+clip('Torch_obj', [finger_pad(8, 36, 28, 82),
+                   ch(pic('StTorch1', 48, 124, props.torch, (2, 2)), frames=(1, 1)),
                    ch(pic('StTorch2', 48, 124, lambda d: props.torch(d, True), (2, 2)), frames=(2, 2))], 2, stops="all")
 
 flames = [pic(f'StCandle{k}', 44, 94, lambda d, k=k: props.candle(d, k), (2, 2)) for k in range(3)]
-clip('Candle_obj', [ch(flames[(k // 4) % 3 if (k // 4) % 4 != 3 else 1], frames=(k + 1, k + 4)) for k in range(0, 24, 4)], 24)
+clip('Candle_obj', [finger_pad(1, 2, 38, 87)] + [ch(flames[(k // 4) % 3 if (k // 4) % 4 != 3 else 1], frames=(k + 1, k + 4)) for k in range(0, 24, 4)], 24)
 
 fires = [pic(f'StFlame{k}', 74, 64, lambda d, k=k: props.flame(d, k), (2, 2)) for k in range(3)]
 clip('StFire', [ch(pic('StBrazier', 74, 114, props.brazier, (2, 2)))] +
@@ -292,12 +293,12 @@ def find_children(items, tray_at, tray_w, icon_y, icon_x0, icon_step, icon_box, 
     kids = [ch(icon_tray(0, 0, tray_w, icon_box + 12, f'StTray{len(items)}'), x=tray_at[0], y=tray_at[1], frames=frames)]
     for name, draw, w, h, at in items:
         base = name.split('_')[0]
-        sym = obj(f'StFind_{base}_{len(items)}', w + 4, h + 4, draw, (2, 2))
+        sym = padded_obj(f'StFind_{base}_{len(items)}', w + 4, h + 4, draw, (2, 2))
         kids.append(ch(sym, name, x=at[0], y=at[1], frames=frames))
     for i, (name, draw, w, h, at) in enumerate(items):
         base = name.split('_')[0]
         s = min(1.0, icon_box / max(w, h))
-        kids.append(ch(f'StFind_{base}_{len(items)}', base + '_icon', frames=frames,
+        kids.append(ch(f'StFind_{base}_{len(items)}_pic', base + '_icon', frames=frames,
                        x=icon_x0 + i * icon_step + (icon_box - w * s) / 2, y=icon_y + (icon_box - h * s) / 2,
                        scaleX=round(s, 3), scaleY=round(s, 3), color=ICON_TINT))
     return kids
@@ -519,7 +520,8 @@ clip('StQueenBirth', [
     ch(heart_small, x=20, y=80, frames=(40, 60), alpha=1, tween=True, keys=[{"frame": 60, "x": 0, "y": 0, "alpha": 0}]),
 ], 60, labels=[["baby", 31]], stops=[1, 30, 60])
 
-clip('StKnife', [ch(pic('StKnife1', 74, 44, props.knife, (2, 2)), frames=(1, 1)),
+clip('StKnife', [dict(finger_pad(2, 10, 66, 28), frames=[1, 1]),
+                 ch(pic('StKnife1', 74, 44, props.knife, (2, 2)), frames=(1, 1)),
                  ch(pic('StKnife2', 90, 90, lambda d: props.knife(d, True), (2, 2)), frames=(2, 2))], 2, stops="all")
 push_hint = text('StPushHintText', 'Stroke the arrow down!', 230, 40, 22)
 clip('StPushHint', [ch(pic('StPushHintBack', 250, 50, lambda d: d.rect(0, 0, 246, 46, 23, CREAM), (2, 2))),
@@ -588,14 +590,15 @@ clip('Tummy_scr', [ch('StTummyBack', 'back_obj')])
 
 def menu_back(d):
     sky(d)
-    sun(d, 560, 70)
+    sun(d, 578, 66)
     pyramid(d, 280, 300, 300, 170)
     ground(d, 300)
     palm(d, 230, 320, 1.0)
     palm(d, 620, 330, 0.9)
-    d.rect(150, 22, 340, 76, 38, CREAM)
-    lotus(d, 190, 76, 0.8)
-    lotus(d, 450, 76, 0.8, GOLD)
+    # The lotuses stand at the plaque's ends, clear of the title's letters.
+    d.rect(124, 22, 392, 76, 38, CREAM)
+    lotus(d, 164, 74, 0.8)
+    lotus(d, 476, 74, 0.8, GOLD)
     d.open('translate(24,110) scale(0.95)')
     queen_standing(d, 0, 'down')
     d.close()

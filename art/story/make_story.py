@@ -72,6 +72,30 @@ def obj(name, w, h, draw, origin=(0, 0), shift=None):
     return clip(name, [ch(pic(name + '_pic', w, h, draw, origin, shift))])
 
 
+# A small finger needs about 56 game pixels each way (48 window pixels at the default window).
+FINGER = 56
+
+
+def finger_pad(x, y, w, h, side=FINGER):
+    """An invisible filled square round the drawn box (x, y, w, h), so that a thin or small thing
+    is as easy to press as a finger is wide; None when the drawing is big enough already. Presses
+    and the box-touch test both see it; nothing is drawn."""
+    if w >= side and h >= side:
+        return None
+    pw, ph = max(w, side), max(h, side)
+    if 'StFingerPad' not in SYMBOLS:
+        pic('StFingerPad', 100, 100, lambda d: d.raw('<rect x="0" y="0" width="100" height="100" fill="#FFFFFF"/>'))
+    return ch('StFingerPad', x=round(x + (w - pw) / 2, 1), y=round(y + (h - ph) / 2, 1),
+              scaleX=pw / 100, scaleY=ph / 100, alpha=0)
+
+
+def padded_obj(name, w, h, draw, origin=(0, 0)):
+    """obj, with a finger pad round its drawing (w x h at the origin) when that is small."""
+    art = pic(name + '_pic', w, h, draw, origin)
+    pad = finger_pad(-origin[0] + 2, -origin[1] + 2, w - 4, h - 4)
+    return clip(name, ([pad] if pad else []) + [ch(art)])
+
+
 def text(name, s, w, h, size=24, align='center', color=PLUM):
     SYMBOLS[name] = {"kind": "text", "text": s, "width": w, "height": h, "size": size, "align": align,
                      "color": color, "wordWrap": True, "multiline": True, "selectable": False, "mouseEnabled": False}

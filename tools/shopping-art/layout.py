@@ -25,6 +25,12 @@ PHOTO_HERO_AT, PHOTO_HERO_SCALE = (215, 378), 0.78
 PHOTO_REFLECTION_AT = (85, 370)
 AGAIN_AT, AGAIN_SIZE = (500, 300), 132
 
+# The sound control's skin: a page of SOUND_SKIN, its disc SOUND_DISC across, centred 4 px above
+# the middle of the manager's 46 x 46 button square (so the page's point SOUND_SKIN_AT stands at the
+# square's top left)
+SOUND_SKIN, SOUND_DISC = 60, 54
+SOUND_SKIN_AT = (SOUND_SKIN / 2 - 23, SOUND_SKIN / 2 - 19)
+
 SHOP_COLOURS = {1: "#FF8FAB", 2: "#C3A6FF", 3: "#FFE066", 4: "#9BE3C3"}
 
 

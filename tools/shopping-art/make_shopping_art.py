@@ -156,8 +156,8 @@ def screen_symbols(symbols):
 
     symbols["SoundBtn"] = {"kind": "clip", "frames": 2, "stops": "all", "children": [
         {"symbol": "ShopSoundOn", "frames": [1, 1]}, {"symbol": "ShopSoundOff", "frames": [2, 2]}]}
-    symbols["ShopSoundOn"] = picture("screens/sound_on.svg", registration=[0, 0])
-    symbols["ShopSoundOff"] = picture("screens/sound_off.svg", registration=[0, 0])
+    symbols["ShopSoundOn"] = picture("screens/sound_on.svg", registration=list(L.SOUND_SKIN_AT))
+    symbols["ShopSoundOff"] = picture("screens/sound_off.svg", registration=list(L.SOUND_SKIN_AT))
     symbols["PreloaderScreen"] = {"kind": "clip"}
 
 

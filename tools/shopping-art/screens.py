@@ -12,12 +12,26 @@ import layout as L
 FONT = 'font-family="Comic Neue" font-weight="bold"'
 
 
-def icon(doc, n, x, y, size):
-    """The shop's sign: what it sells, drawn from the heroine's own items."""
+SIGN_SHOES = ((ROSE, PEARL), (LILAC, LEMON), (MINT, BERRY), (LEMON, GRAPE), (SKY, ROSE))
+
+
+def shoe_side(doc, color, accent):
+    """A sneaker seen from the side, toe to the right: the heroine's shoes face the front, which
+    reads as a box once small; from the side a shoe is a shoe at any size."""
+    return group([
+        path("M-22,-4 C-22,-4 -22,-22 -22,-22 Q-22,-28 -15,-28 L-7,-28 Q-2,-16 9,-14 "
+             "L18,-12 Q25,-10 25,-4 Z", doc.grad(color, 0.5)),
+        path("M-24,-5 C-24,-5 27,-5 27,-5 Q28,2 22,2 L-20,2 Q-25,2 -24,-5 Z", PEARL, 2.5),
+        path("M-9,-23 C-9,-23 -3,-24 -3,-24 M-6,-18 L1,-19 M-2,-13 L5,-14", "none", 3, stroke=accent),
+        circle(-17, -20, 2.5, accent, 1.5)])
+
+
+def icon(doc, n, x, y, size, k=0):
+    """The shop's sign: what it sells, drawn from the heroine's own items (the shoes from the side)."""
     if n == 1:
         art, box = H.dress(doc, "icon%d_%d" % (n, len(doc.defs)), H.DRESSES[2]), (-76, -278, 76, -100)
     elif n == 2:
-        art, box = group(H.shoe(doc, H.SHOES[11], 1), transform="scale(1.3)"), (-25, -30, 25, 2)
+        art, box = shoe_side(doc, *SIGN_SHOES[k % len(SIGN_SHOES)]), (-27, -30, 29, 4)
     elif n == 3:
         art, box = H.hat(doc, H.HATS[2]), (-90, -450, 90, -366)
     else:
@@ -183,7 +197,7 @@ def location_bg(n):
     if n != 3:
         doc.add(rect(236, 8, 330, 46, 18, doc.grad(PEARL, 0), 3))
         for i in range(5):
-            doc.add(icon(doc, n, 270 + 66 * i, 31, 34))
+            doc.add(icon(doc, n, 270 + 66 * i, 31, 50 if n == 2 else 34, i))
     return doc.text()
 
 
@@ -226,20 +240,23 @@ def write_buttons(art_dir):
         path("M-26,10 A28,28 0 1 1 10,26", "none", 16), path("M-26,10 A28,28 0 1 1 10,26", "none", 9, stroke=PEARL),
         poly([(0, 14), (24, 28), (2, 44)], PEARL, 3)])))
 
-    # the sound button skin: 46 x 46 from its top left; frame 1 on, frame 2 off
+    # the sound button skin: the manager's button square is 46 x 46 from its top left, the skin's
+    # disc 54 across, 4 px above its centre, so that a small finger finds it and the
+    # square's own dark disc never peeks out; frame 1 on, frame 2 off
+    k = L.SOUND_DISC / 46
     for state in ("on", "off"):
-        doc = Doc(46, 46)
-        out = [circle(23, 23, 21.5, doc.grad(BERRY, 0.45), 3),
+        doc = Doc(L.SOUND_SKIN, L.SOUND_SKIN)
+        out = [circle(23, 23, 21.7, doc.grad(BERRY, 0.45), 3 / k),
                path("M11,19 L17,19 L25,12 L25,34 L17,27 L11,27 Z", PEARL, 2)]
         if state == "on":
             out.append(path("M29,17 Q33,23 29,29", "none", 3, stroke=PEARL))
             out.append(path("M32,13 Q39,23 32,33", "none", 3, stroke=PEARL))
         else:
-            out.append(line(29, 17, 38, 29, PLUM, 6))
-            out.append(line(38, 17, 29, 29, PLUM, 6))
-            out.append(line(29, 17, 38, 29, PEARL, 3))
-            out.append(line(38, 17, 29, 29, PEARL, 3))
-        doc.add(*out)
+            # stroked with round caps: the disc's box is what is measured, whatever the cross's
+            out.append(path("M29,17 L38,29 M38,17 L29,29", "none", 7, stroke=PLUM))
+            out.append(path("M29,17 L38,29 M38,17 L29,29", "none", 3.5, stroke=PEARL))
+        doc.add(group(out, transform="translate(%s,%s) scale(%s) translate(-23,-23)" % (
+            num(L.SOUND_SKIN / 2), num(L.SOUND_SKIN / 2), num(k))))
         write("%s/screens/sound_%s.svg" % (art_dir, state), doc.text())
 
     # controls the game keeps hidden (they would lead outside it)

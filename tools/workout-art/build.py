@@ -160,8 +160,13 @@ def build_hero():
 # ---- objects, keys, buttons ---------------------------------------------------------------
 
 def build_objects():
+    # An invisible filled square under each object, its whole box: a rope, a rack or a medal
+    # on its ribbon is pressed between its strokes too, as a finger means it.
+    d = Doc(100, 100, "The objects' press area, shown nowhere.")
+    d.add('<rect x="0" y="0" width="100" height="100" fill="#FFFFFF" stroke="none"/>')
+    pic("Object3PressArea", d, "objects/press-area.svg")
     for name, (fn, w, h) in objects.OBJECTS.items():
-        kids = []
+        kids = [child("Object3PressArea", scaleX=w / 100, scaleY=h / 100, alpha=0)]
         for state in (1, 2):
             d = Doc(w, h, "%s, %s." % (name, "waiting" if state == 1 else "clicked"))
             d.add(*fn(d, state == 2))
@@ -194,8 +199,9 @@ def build_controls():
     clip("Cursor3", [child("Cursor3Hand", frames=(2, 2)), child("Cursor3Arrow", frames=(3, 3))], frames=3,
          labels=[["default", 1], ["hand", 2], ["arrow", 3]], stops="all")
     for state, on in ((1, True), (2, False)):
-        d = Doc(46, 46, "Sound button skin, %s." % ("on" if on else "off"))
-        pic("SoundBtn3_%d" % state, screens.sound_skin(d, on), "ui/sound-%s.svg" % ("on" if on else "off"))
+        d = Doc(screens.SKIN_SIDE, screens.SKIN_SIDE, "Sound button skin, %s." % ("on" if on else "off"))
+        pic("SoundBtn3_%d" % state, screens.sound_skin(d, on), "ui/sound-%s.svg" % ("on" if on else "off"),
+            screens.SKIN_AT)
     clip("SoundBtn3", [child("SoundBtn3_1", frames=(1, 1)), child("SoundBtn3_2", frames=(2, 2))], frames=2, stops="all")
     d = Doc(308, 42, "The progress bar's frame.")
     d.add(rounded_rect(2, 2, 304, 38, 19, d.grad(CREAM, 0.2, 0.1)))
@@ -221,7 +227,7 @@ LOCATIONS = {  # action frame: (object, top left), subjects, exercises
     2: {"objects": {1: ("Fan", (30, 150)), 2: ("JumpRope", (372, 200)), 4: ("Apple", (40, 320)), 5: ("Dumbbells", (240, 30)), 7: ("Medal", (372, 200))},
         "subjects": {4: "Apple", 7: "Medal"}, "cycles": {3: ("JumpRope", KEYS_UPDOWN), 6: ("Curls", KEYS_LEFTRIGHT)},
         "decor": {1: (2, 8), 5: (6, 8)}},
-    3: {"objects": {1: ("DiscoBall", (250, 4)), 2: ("Boombox", (30, 120)), 4: ("Juice", (50, 310)), 5: ("Stopwatch", (390, 120)), 7: ("Trophy", (40, 300))},
+    3: {"objects": {1: ("DiscoBall", (250, screens.DISCO_BALL_Y)), 2: ("Boombox", (30, 120)), 4: ("Juice", (50, 310)), 5: ("Stopwatch", (390, 120)), 7: ("Trophy", (40, 300))},
         "subjects": {4: "Juice", 7: "Trophy"}, "cycles": {3: ("Dance", KEYS_LEFTRIGHT), 6: ("HighKnees", KEYS_LEFTRIGHT)},
         "decor": {1: (2, 8), 2: (3, 8), 5: (6, 8)}},
 }

@@ -5,6 +5,7 @@ from svg import (PLUM, WHITE, BLACK, CREAM, SUNSHINE, SPORT_BLUE, GRASS, CORAL, 
 from objects import sparkle
 
 W, H = 640, 480
+DISCO_BALL_Y = 58  # the top of the disco ball's own string in location 3
 WALLS = {1: SUNSHINE, 2: "#9FE0F5", 3: "#B7F0D8", 4: "#FFE3B3", "welcome": SKY, "dressup": "#FFE3EC", "result": "#FFF0B3"}
 
 
@@ -42,15 +43,20 @@ def location_background(n):
         # the window lies exactly under the blinds (object_1), so they open onto it
         out += wall_bars(d, 500, 80) + sun_window(d, 250, 40, 160, 140)
     elif n == 2:
-        out += sun_window(d, 40, 70, 180, 130) + sun_window(d, 420, 70, 180, 130)
-        out.append(rounded_rect(250, 40, 140, 26, 12, d.grad(SPORT_BLUE)))
+        # low wide windows: the fan (object_1) stands below the left one, never in front of it
+        out += sun_window(d, 40, 62, 170, 86) + sun_window(d, 430, 62, 170, 86)
+        # the rack's wall sign, wholly behind the progress bar while the key actions show it
+        out.append(rounded_rect(250, 16, 140, 26, 12, d.grad(SPORT_BLUE)))
         out.append('<circle cx="320" cy="260" r="40" fill="%s"/>' % d.grad(GRASS))
     elif n == 3:
         out.append(rounded_rect(40, 70, 560, 200, 10, d.grad("#DDF3FF", 0.3, 0.05)))
         out += ['<path d="M%d,84 L%d,256" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-opacity="0.7"/>' % (x, x - 40) for x in (140, 170, 420)]
         out.append(capsule([(40, 230), (600, 230)], 8, "#C98B4B"))
-        for i, c in enumerate([CORAL, SUNSHINE, GRASS, SPORT_BLUE, GRAPE]):
-            out.append('<path d="M%d,30 L%d,56" fill="none" stroke-width="3"/><circle cx="%d" cy="60" r="10" fill="%s"/>' % (100 + i * 110, 100 + i * 110, 100 + i * 110, c))
+        # the lights and the disco ball (object_1) hang from the ceiling on long strings, below the
+        # progress bar that the key actions show at the top
+        out.append('<path d="M320,-2 L320,%d" fill="none" stroke-width="4"/>' % (DISCO_BALL_Y + 2))
+        for x, c in zip((100, 210, 430, 540), [CORAL, SUNSHINE, SPORT_BLUE, GRAPE]):
+            out.append('<path d="M%d,-2 L%d,62" fill="none" stroke-width="3"/><circle cx="%d" cy="72" r="10" fill="%s"/>' % (x, x, x, c))
     else:
         for i, c in enumerate([SPORT_BLUE, CORAL, GRASS, GRAPE, SPORT_BLUE]):
             out.append(rounded_rect(300 + i * 66, 70, 60, 256, 8, d.grad(c, 0.3, 0.15)))
@@ -119,13 +125,23 @@ def cursor(d, kind):
     return d
 
 
+# The sound manager's button square is 46 x 46; the skin's disc is wider, 54 across, so that a small
+# finger finds it, and covers the square's own dark disc whole. Its centre stands 4 px above the
+# square's, keeping its foot off whatever lies below the button.
+SKIN_SIDE, SKIN_SQUARE = 60, 46
+SKIN_AT = (SKIN_SIDE / 2 - SKIN_SQUARE / 2, SKIN_SIDE / 2 - SKIN_SQUARE / 2 + 4)  # registration
+
+
 def sound_skin(d, on):
-    d.add('<circle cx="23" cy="23" r="21" fill="%s" stroke-width="2.5"/>' % d.grad("#990033", 0.3, 0.05),
+    k = 54 / 46
+    d.add('<g transform="translate(%g,%g) scale(%.4f) translate(-23,-23)">' % (SKIN_SIDE / 2, SKIN_SIDE / 2, k),
+          '<circle cx="23" cy="23" r="21.7" fill="%s" stroke-width="%.2f"/>' % (d.grad("#990033", 0.3, 0.05), 3 / k),
           '<path d="M10,18 L16,18 L24,11 L24,35 L16,28 L10,28 Z" fill="#FFFFFF" stroke="none"/>')
     if on:
         d.add('<path d="M28,17 Q33,23 28,29 M31,13 Q39,23 31,33" fill="none" stroke="#FFFFFF" stroke-width="3"/>')
     else:
         d.add('<path d="M30,15 L38,31 M38,15 L30,31" fill="none" stroke="#FF5A6E" stroke-width="4"/>')
+    d.add('</g>')
     return d
 
 
