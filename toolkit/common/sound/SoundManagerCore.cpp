@@ -64,6 +64,9 @@ void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin) {
   _volumeControl = std::make_shared<SliderCore>(options_.slider, [this](double v) { _changeVolume(v); },
                                                 _SCALE_VOLUME_CONTROL * _btnSize, _btnSize, _dark, _light);
   _volumeControl->setX(-len);
+  // Pulled in, the slider is hidden too: its edge meets the mask's, and at a window's scale
+  // that is not whole a column of its pixels would show beside the button.
+  _volumeControl->setVisible(false);
   _volumeControl->setShare(_volume);
   _volumeControlCont->addChild(_volumeControl);
 
@@ -110,6 +113,7 @@ void SoundManagerCore::setOrientationSlider(const std::string& value) {
 
 void SoundManagerCore::onPointerEnters() {
   _volumeControlContBg->setVisible(true);
+  _volumeControl->setVisible(true);
   if (options_.slideInSeconds > 0) {
     ctx_.tweens().to(_volumeControl, options_.slideInSeconds, {{engine::TweenProperty::X, 0}},
                      eased(engine::ease::quadIn));
@@ -123,7 +127,10 @@ void SoundManagerCore::onPointerEnters() {
 void SoundManagerCore::onPointerLeaves() {
   _volumeControlContBg->setVisible(false);
   const double hidden = -static_cast<double>(_SCALE_VOLUME_CONTROL * _btnSize);
-  ctx_.tweens().to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, eased(engine::ease::quadOut));
+  engine::TweenOptions out = eased(engine::ease::quadOut);
+  // The slider is our child for good, so the callback may use `this`.
+  out.onComplete = [this] { _volumeControl->setVisible(false); };
+  ctx_.tweens().to(_volumeControl, 0.4, {{engine::TweenProperty::X, hidden}}, out);
 }
 
 void SoundManagerCore::updateButton() {
