@@ -1,6 +1,7 @@
 #include "engine/Context.h"
 
 #include "engine/core/Random.h"
+#include "engine/device/ClassRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -23,5 +24,7 @@ Connection Context::after(double delayMs, std::function<void()> fn) const {
 TimerPtr Context::timer(double delayMs, int repeatCount) const {
   return Timer::create(*s_.scheduler, delayMs, repeatCount);
 }
+
+std::shared_ptr<EventDispatcher> Context::create(const std::string& name) const { return classes().create(name); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/events/Connection.h"
 #include "engine/time/Timer.h"
@@ -14,6 +15,7 @@ class ClassRegistry;
 class Clock;
 class Config;
 class Device;
+class EventDispatcher;
 class LocalStore;
 class PictureCache;
 class Random;
@@ -59,6 +61,9 @@ class Context {
   TweenManager& tweens() const { return *s_.tweens; }
   Random& randomSource() const { return *s_.random; }
   ClassRegistry& classes() const { return *s_.classes; }
+  // A new instance of the class registered under name (see ClassRegistry::create), for the rooms
+  // of the engine that stand below class lookup.
+  std::shared_ptr<EventDispatcher> create(const std::string& name) const;
   const Config& settings() const { return *s_.settings; }
   Device& device() const { return *s_.device; }
   LocalStore& store() const { return *s_.store; }

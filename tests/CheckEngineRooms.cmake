@@ -10,12 +10,8 @@
 # script, and the digest of a frame that a replay is held to; the script driver above them all.
 # A file includes its own room and the rooms before it. engine/Context.h may be included from
 # every room: it is the handle through which objects reach the engine's services, and only names
-# them. The reaches listed in KNOWN below are the ones still standing, each to be taken away; a new
-# one fails this test.
+# them. Every reach up the order fails this test.
 set(ROOMS core inspect raster text events display time device sound render art . recording driver)
-set(KNOWN
-  "engine/events/MouseEvent.cpp -> engine/display/DisplayObject.h"
-  "engine/display/MovieClip.cpp -> engine/device/ClassRegistry.h")
 
 set(FOUND "")
 file(GLOB_RECURSE files ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp)
@@ -42,11 +38,7 @@ foreach(f ${files})
     endif()
     list(FIND ROOMS ${targetRoom} targetRank)
     if(targetRank GREATER rank)
-      set(edge "engine/${rel} -> engine/${target}")
-      list(FIND KNOWN "${edge}" known)
-      if(known EQUAL -1)
-        list(APPEND FOUND "${edge}")
-      endif()
+      list(APPEND FOUND "engine/${rel} -> engine/${target}")
     endif()
   endforeach()
 endforeach()

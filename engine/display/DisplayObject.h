@@ -126,6 +126,7 @@ class DisplayObject : public EventDispatcher {
 
   EventDispatcher* dispatchParent() const override;
   std::string describe() const override { return EventDispatcher::describe() + " \"" + name_ + "\""; }
+  Point stageToLocal(Point stagePoint) const override { return globalToLocal(stagePoint); }
 
   // The engine this object belongs to: given when it was made by class lookup, else taken from
   // the first container it was added to; null while it belongs to none (or its engine is gone).

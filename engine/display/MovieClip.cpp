@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/Context.h"
-#include "engine/device/ClassRegistry.h"
 #include "engine/events/ErrorReporter.h"
 
 namespace engine {
@@ -133,7 +132,7 @@ void MovieClip::place(size_t index) {
   const Placement& p = timeline_->placements[index];
   Context* ctx = context();
   std::shared_ptr<DisplayObject> made;
-  guarded([&] { made = std::dynamic_pointer_cast<DisplayObject>(ctx->classes().create(p.symbol)); });
+  guarded([&] { made = std::dynamic_pointer_cast<DisplayObject>(ctx->create(p.symbol)); });
   if (!made) {
     reportError("timeline of \"" + name() + "\" places unknown symbol \"" + p.symbol + "\"");
     return;

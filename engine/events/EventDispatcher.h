@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/events/Connection.h"
 #include "engine/events/Event.h"
 
@@ -91,6 +92,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   virtual EventDispatcher* dispatchParent() const { return nullptr; }
   // Who this is, for messages about it: its class, and what else tells it apart.
   virtual std::string describe() const;
+  // A stage point in this target's own coordinates; a target that stands nowhere on the stage
+  // takes the stage's.
+  virtual Point stageToLocal(Point stagePoint) const { return stagePoint; }
 
   template <class T = EventDispatcher>
   std::shared_ptr<T> shared() {

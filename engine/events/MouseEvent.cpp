@@ -1,13 +1,13 @@
 #include "engine/events/MouseEvent.h"
 
-#include "engine/display/DisplayObject.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 
 namespace {
 Point localPoint(const MouseEvent& e) {
-  auto* obj = dynamic_cast<const DisplayObject*>(e.currentTarget() ? e.currentTarget() : e.target());
-  return obj ? obj->globalToLocal({e.stageX(), e.stageY()}) : Point{e.stageX(), e.stageY()};
+  const EventDispatcher* at = e.currentTarget() ? e.currentTarget() : e.target();
+  return at ? at->stageToLocal({e.stageX(), e.stageY()}) : Point{e.stageX(), e.stageY()};
 }
 }  // namespace
 
