@@ -215,7 +215,9 @@ TEST_F(SoundMixerTest, VolumesAboveOneSaturateSmoothlyWithoutWrappingOrCorners) 
     const float left = out[2 * f], right = out[2 * f + 1];
     EXPECT_LE(left, 1.0f);
     EXPECT_FLOAT_EQ(right, -left);  // the same curve on both sides
-    if (asked <= 0.75f) EXPECT_FLOAT_EQ(left, asked);  // quiet samples pass untouched
+    if (asked <= 0.75f) {
+      EXPECT_FLOAT_EQ(left, asked);  // quiet samples pass untouched
+    }
     if (f > 0) {
       const float step = left - out[2 * (f - 1)];
       EXPECT_GE(step, 0.0f) << "the mix wraps or folds back at frame " << f;
