@@ -25,7 +25,7 @@ std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context) {
   auto gate = std::make_shared<GrownUpGate>(context);
   auto& device = context.device();
   if (!context.settings().getBool("links.enabled"))
-    device.setUrlGate([](const std::string&, std::function<void()>) {});
+    device.setUrlGate([](const std::string&, const std::function<void()>&) {});
   else if (!context.settings().getBool("links.gate"))
     device.setUrlGate({});
   else

@@ -80,8 +80,8 @@ TweenPtr TweenManager::to(const std::shared_ptr<DisplayObject>& target, double s
   return fromTo(target, seconds, {}, std::move(to), std::move(options));
 }
 
-TweenPtr TweenManager::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues from,
-                              TweenValues to, TweenOptions options) {
+TweenPtr TweenManager::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& from,
+                              const TweenValues& to, TweenOptions options) {
   auto t = std::shared_ptr<Tween>(new Tween());
   t->manager_ = std::shared_ptr<TweenManager>(life_, this);
   t->target_ = target;
