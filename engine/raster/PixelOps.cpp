@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -86,7 +87,7 @@ SurfacePtr halveSurface(cairo_surface_t* source) {
     uint32_t* row = dst.row(y);
     for (int x = 0; x < w; ++x) {
       const bool right = 2 * x + 1 < src.width;
-      const ptrdiff_t left = 2 * ptrdiff_t(x);
+      const std::ptrdiff_t left = 2 * std::ptrdiff_t(x);
       const uint32_t quad[4] = {top[left], right ? top[left + 1] : 0, bottom ? bottom[left] : 0,
                                 bottom && right ? bottom[left + 1] : 0};
       uint32_t pixel = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/events/ErrorReporter.h"
 
@@ -173,7 +174,7 @@ void SoundMixer::endLive() {
 void SoundMixer::renderLive(float* out, int frames) {
   std::lock_guard lock(mutex_);
   if (!live_) {
-    std::fill(out, out + 2 * static_cast<ptrdiff_t>(frames), 0.0f);
+    std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
     return;
   }
   mixLocked(out, frames, liveCursor_, true);
@@ -181,7 +182,7 @@ void SoundMixer::renderLive(float* out, int frames) {
 }
 
 void SoundMixer::mixLocked(float* out, int frames, int64_t first, bool live) {
-  std::fill(out, out + 2 * static_cast<ptrdiff_t>(frames), 0.0f);
+  std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
   const int64_t last = first + frames;
   for (Voice& v : voices_) {
     if (live && v.liveStart < 0) {
