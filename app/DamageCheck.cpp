@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <sstream>
 
@@ -58,8 +59,8 @@ void DamageCheck::compare() {
   int left = w, top = h, right = -1, bottom = -1, most = 0;
   int64_t count = 0;
   for (int y = 0; y < h; ++y) {
-    const auto* ra = reinterpret_cast<const uint32_t*>(a + y * stride);
-    const auto* rb = reinterpret_cast<const uint32_t*>(b + y * stride);
+    const auto* ra = reinterpret_cast<const uint32_t*>(a + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* rb = reinterpret_cast<const uint32_t*>(b + static_cast<std::ptrdiff_t>(y) * stride);
     if (std::memcmp(ra, rb, static_cast<size_t>(w) * 4) == 0) continue;
     for (int x = 0; x < w; ++x) {
       if (ra[x] == rb[x]) continue;

@@ -66,9 +66,9 @@ int runScript(engine::ScriptDriver& driver, const CommandLine& cmd, const std::s
 
 }  // namespace
 
-int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
+int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller,
+                std::ostream& out, std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller,
                 const ParentGate& parentGate, const std::function<void(engine::Probes&)>& moreProbes) {
   if (root && !root->parent()) engine.stage().addChild(root);
   engine::ScriptDriver driver(engine, controller ? controller : root);

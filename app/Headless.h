@@ -25,10 +25,9 @@ namespace app {
 // Escape held for kiosk.exit_hold_seconds asks parentGate (when given) as the window does, so
 // that a window's recording replays; leaving ends nothing headless. moreProbes registers the
 // probes of what the app added beside the phone. Returns the process exit status.
-int runHeadless(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const CommandLine& cmd,
+int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const CommandLine& cmd,
                 const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, std::shared_ptr<engine::DisplayObject> controller = nullptr,
-                const ParentGate& parentGate = {},
-                const std::function<void(engine::Probes&)>& moreProbes = {});
+                std::ostream& out, std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller = nullptr,
+                const ParentGate& parentGate = {}, const std::function<void(engine::Probes&)>& moreProbes = {});
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <cmath>
@@ -785,7 +786,7 @@ bool Window::capture(const std::string& file) {
                               cairo_image_surface_get_stride(shot)) == 0;
   auto* data = cairo_image_surface_get_data(shot);
   for (int y = 0; ok && y < pixelH_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(shot));
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(shot));
     for (int x = 0; x < pixelW_; ++x) row[x] |= 0xFF000000u;
   }
   cairo_surface_mark_dirty(shot);
@@ -818,7 +819,7 @@ bool Window::writeWhole(const std::string& file) {
 
 }  // namespace
 
-int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
+int runWindow(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const WindowOptions& options,
               std::ostream& err) {
   if (root && !root->parent()) engine.stage().addChild(root);
   Window window(engine, options, err);

@@ -51,7 +51,7 @@ struct WindowOptions {
 // for a game, a portrait window turns landscape of the same area, and back when the game ends;
 // the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status: 0, 1 when
 // the window cannot open, 2 when the recording file or the frame log cannot be written.
-int runWindow(engine::Engine& engine, std::shared_ptr<engine::DisplayObject> root, const WindowOptions& options,
+int runWindow(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const WindowOptions& options,
               std::ostream& err);
 
 }  // namespace app

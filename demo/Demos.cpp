@@ -26,7 +26,7 @@ using engine::TweenProperty;
 namespace {
 
 // The palette of the art direction.
-constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kCherry = 0xE84A5F, kSky = 0x8FD3F4, kMint = 0x9BE3C3,
+constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kSky = 0x8FD3F4, kMint = 0x9BE3C3,
                    kLemon = 0xFFE066, kTangerine = 0xFF9F43, kGrape = 0x9B6BD3, kLeaf = 0x5CB85C;
 
 constexpr double kHalfPi = std::numbers::pi / 2;

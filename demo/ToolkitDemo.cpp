@@ -108,7 +108,6 @@ class ToolkitDemo : public engine::Sprite {
 
     button_ = roundButton(240, 380, 48);
     addChild(button_);
-    ru::tolvanek::BlinkEffect{button_};
     own_ += button_->addEventListener(engine::MouseEvent::CLICK, [this](engine::Event&) { onButton(); });
 
     star_ = star(240, 530, 70, kGrape);
@@ -137,7 +136,7 @@ class ToolkitDemo : public engine::Sprite {
   }
 
  private:
-  void addManager(std::shared_ptr<toolkit::SoundManagerCore> m, const std::string& side, double x, double y, double lx,
+  void addManager(const std::shared_ptr<toolkit::SoundManagerCore>& m, const std::string& side, double x, double y, double lx,
                   double ly) {
     m->setX(x);
     m->setY(y);
@@ -150,6 +149,8 @@ class ToolkitDemo : public engine::Sprite {
   void onStage() {
     burst();
     if (timer_) return;
+    // The blink needs the engine's clock, which the button has once the demo is on the stage.
+    blink();
     timer_ = ctx_.timer(kBurstMs);
     own_ += timer_->addEventListener(engine::TimerEvent::TIMER, [this](engine::Event&) { burst(); });
     timer_->start();
@@ -166,11 +167,11 @@ class ToolkitDemo : public engine::Sprite {
       // A build without its sounds: the demo stays silent.
     }
     // The press ended the blink; it comes back after a while to be tried again.
-    std::weak_ptr<engine::DisplayObject> weak = button_;
-    own_ += ctx_.after(2000, [weak] {
-      if (auto b = weak.lock()) ru::tolvanek::BlinkEffect{b};
-    });
+    own_ += ctx_.after(2000, [this] { blink(); });
   }
+
+  // A blink lives on in its own listeners until it ends, so the effect object is not kept.
+  void blink() { const ru::tolvanek::BlinkEffect effect{button_}; }
 
   void showShare(double s) {
     char text[32];

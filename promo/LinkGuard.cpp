@@ -30,7 +30,7 @@ std::shared_ptr<GrownUpGate> guardLinks(engine::Context& context) {
 void routeLinks(engine::Context& context, const std::shared_ptr<GrownUpGate>& gate) {
   auto& device = context.device();
   if (!context.settings().getBool("links.enabled"))
-    device.setUrlGate([](const std::string&, std::function<void()>) {});
+    device.setUrlGate([](const std::string&, const std::function<void()>&) {});
   else if (!context.settings().getBool("links.gate"))
     device.setUrlGate({});
   else

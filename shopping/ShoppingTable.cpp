@@ -6,7 +6,7 @@ namespace shopping {
 
 namespace {
 
-CategoryPtr makeCategory(const std::string& key, std::vector<unsigned> frames, bool visible) {
+CategoryPtr makeCategory(const std::string& key, const std::vector<unsigned>& frames, bool visible) {
   auto c = std::make_shared<CategoryRecord>();
   c->visibility = visible;
   for (unsigned k : frames) c->objects.push_back(key + "_" + std::to_string(k));

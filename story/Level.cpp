@@ -108,7 +108,7 @@ void Level::listenNext(std::function<void()> before) {
   if (!next) return;
   nextBtn = next;
   next->setVisible(true);
-  next_ += next->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, before](engine::Event& e) {
+  next_ += next->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this, before = std::move(before)](engine::Event& e) {
     e.stopPropagation();
     next_.clear();
     if (before) before();
@@ -171,7 +171,7 @@ void Level::find(engine::Event&) {
 }
 
 engine::Connection Level::everyFrame(std::function<void()> fn) {
-  return addEventListener(engine::Event::ENTER_FRAME, [fn](engine::Event&) { fn(); });
+  return addEventListener(engine::Event::ENTER_FRAME, [fn = std::move(fn)](engine::Event&) { fn(); });
 }
 
 }  // namespace story

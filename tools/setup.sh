@@ -41,7 +41,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Configure once (again only if an earlier configure did not finish), then build.
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+# TOYPHONE_CMAKE_ARGS adds cache settings (.ci/run: -DTOYPHONE_WERROR=ON); given, they are applied
+# to an existing build/ as well.
+# shellcheck disable=SC2086
+if [ ! -f build/build.ninja ] || [ -n "${TOYPHONE_CMAKE_ARGS:-}" ]; then
+  cmake -S . -B build -G Ninja ${TOYPHONE_CMAKE_ARGS:-}
+fi
 if [ ${#targets[@]} -gt 0 ]; then
   cmake --build build --target "${targets[@]}"
 else

@@ -33,7 +33,7 @@ std::string systemError(int error) {
 namespace {
 
 std::string tooLarge(std::size_t maxBytes) {
-  constexpr std::size_t kMB = 1024 * 1024;
+  constexpr std::size_t kMB = std::size_t{1024} * 1024;
   if (maxBytes % kMB == 0) return "it is larger than " + std::to_string(maxBytes / kMB) + " MB";
   return "it is larger than " + std::to_string(maxBytes) + " bytes";
 }

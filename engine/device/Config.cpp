@@ -113,7 +113,7 @@ bool Config::loadText(const std::string& text, const std::string& origin, std::s
     if (t.empty() || t[0] == '#') continue;
     std::string key, value, why;
     if (!parsePair(t, *schema_, key, value, why)) {
-      if (error) *error = origin + ":" + std::to_string(number) + ": " + why;
+      if (error) error->assign(origin).append(":").append(std::to_string(number)).append(": ").append(why);
       return false;
     }
     parsed.emplace_back(std::move(key), std::move(value));

@@ -87,7 +87,7 @@ class LocalStore {
   // How deep arrays and objects may nest in a record's file; a save holds a few levels.
   static constexpr int kMaxDepth = 64;
   // How long a record's file may be; a save is a few kilobytes.
-  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
   LocalStore(const LocalStore&) = delete;
   LocalStore& operator=(const LocalStore&) = delete;
   ~LocalStore();

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+
 #include "engine/display/DrawInto.h"
 
 namespace engine {
@@ -26,7 +28,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < height_; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       for (int x = 0; x < width_; ++x) row[x] |= 0xFF000000u;
     }
     cairo_surface_mark_dirty(s);

@@ -139,54 +139,73 @@ const char* compareOpText(CompareOp op) {
 
 const char* compareOpList() { return "==, !=, <, <=, >, >=, contains, !contains"; }
 
-std::optional<bool> compareValues(const Value& actual, CompareOp op, const Value& expected, std::string* problem) {
+namespace {
+
+std::optional<bool> failWith(std::string* problem, std::string why) {
+  if (problem) *problem = std::move(why);
+  return std::nullopt;
+}
+
+// -1, 0, 1: actual before, equal to, after expected; nothing when the two cannot be ordered.
+std::optional<int> orderOf(const Value& actual, const Value& expected) {
   using K = Value::Kind;
-  auto fail = [&](std::string why) -> std::optional<bool> {
-    if (problem) *problem = std::move(why);
-    return std::nullopt;
-  };
+  if (actual.kind() == K::Number && expected.kind() == K::Number) {
+    double a = actual.asNumber(), b = expected.asNumber();
+    return numbersEqual(a, b) ? 0 : (a < b ? -1 : 1);
+  }
+  if (actual.kind() == K::Text && expected.kind() == K::Text) {
+    int c = actual.asText().compare(expected.asText());
+    return c == 0 ? 0 : (c < 0 ? -1 : 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> compareOrder(const Value& actual, CompareOp op, const Value& expected, std::string* problem) {
+  const std::optional<int> order = orderOf(actual, expected);
+  if (!order)
+    return failWith(problem, std::string("cannot order ") + Value::kindName(actual.kind()) + " against " +
+                                 Value::kindName(expected.kind()) + "; ordering needs two numbers or two texts");
+  if (op == CompareOp::Less) return *order < 0;
+  if (op == CompareOp::LessEqual) return *order <= 0;
+  if (op == CompareOp::Greater) return *order > 0;
+  return *order >= 0;
+}
+
+std::optional<bool> contains(const Value& actual, const Value& expected, std::string* problem) {
+  using K = Value::Kind;
+  if (actual.kind() == K::Text) {
+    if (expected.kind() != K::Text)
+      return failWith(problem,
+                      std::string("a text contains texts, not ") + Value::kindName(expected.kind()) + "; quote the value");
+    return actual.asText().find(expected.asText()) != std::string::npos;
+  }
+  if (actual.kind() == K::List) {
+    bool found = false;
+    for (const auto& e : actual.asList())
+      if (valuesEqual(e, expected)) found = true;
+    return found;
+  }
+  return failWith(problem, std::string("contains needs a text or a list, the value is ") + Value::kindName(actual.kind()));
+}
+
+}  // namespace
+
+std::optional<bool> compareValues(const Value& actual, CompareOp op, const Value& expected, std::string* problem) {
   switch (op) {
     case CompareOp::Equal: return valuesEqual(actual, expected);
     case CompareOp::NotEqual: return !valuesEqual(actual, expected);
     case CompareOp::Less:
     case CompareOp::LessEqual:
     case CompareOp::Greater:
-    case CompareOp::GreaterEqual: {
-      int order;  // -1, 0, 1: actual before, equal to, after expected
-      if (actual.kind() == K::Number && expected.kind() == K::Number) {
-        double a = actual.asNumber(), b = expected.asNumber();
-        order = numbersEqual(a, b) ? 0 : (a < b ? -1 : 1);
-      } else if (actual.kind() == K::Text && expected.kind() == K::Text) {
-        int c = actual.asText().compare(expected.asText());
-        order = c == 0 ? 0 : (c < 0 ? -1 : 1);
-      } else {
-        return fail(std::string("cannot order ") + Value::kindName(actual.kind()) + " against " +
-                    Value::kindName(expected.kind()) + "; ordering needs two numbers or two texts");
-      }
-      if (op == CompareOp::Less) return order < 0;
-      if (op == CompareOp::LessEqual) return order <= 0;
-      if (op == CompareOp::Greater) return order > 0;
-      return order >= 0;
-    }
+    case CompareOp::GreaterEqual: return compareOrder(actual, op, expected, problem);
     case CompareOp::Contains:
     case CompareOp::NotContains: {
-      bool found;
-      if (actual.kind() == K::Text) {
-        if (expected.kind() != K::Text)
-          return fail(std::string("a text contains texts, not ") + Value::kindName(expected.kind()) +
-                      "; quote the value");
-        found = actual.asText().find(expected.asText()) != std::string::npos;
-      } else if (actual.kind() == K::List) {
-        found = false;
-        for (const auto& e : actual.asList())
-          if (valuesEqual(e, expected)) found = true;
-      } else {
-        return fail(std::string("contains needs a text or a list, the value is ") + Value::kindName(actual.kind()));
-      }
-      return op == CompareOp::Contains ? found : !found;
+      const std::optional<bool> found = contains(actual, expected, problem);
+      if (!found) return std::nullopt;
+      return op == CompareOp::Contains ? *found : !*found;
     }
   }
-  return fail("unknown comparison");
+  return failWith(problem, "unknown comparison");
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ cairo_operator_t toCairoOperator(BlendMode mode) {
     case BlendMode::Add: return CAIRO_OPERATOR_ADD;
     // cairo has no subtract: difference is |below - object|, which equals below - object
     // wherever the object is the darker one, the common case (darkening with a dim colour).
-    case BlendMode::Subtract: return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Subtract: return CAIRO_OPERATOR_DIFFERENCE;  // NOLINT(bugprone-branch-clone): own reason
     // cairo has no invert either: difference gives 1 - below exactly where the object is
     // opaque white; for an exact invert draw an opaque white mask of the object's alpha.
     case BlendMode::Invert: return CAIRO_OPERATOR_DIFFERENCE;

@@ -1,6 +1,7 @@
 #include "engine/raster/BoxBlur.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -23,7 +24,8 @@ void horizontalPass(const float* src, float* dst, int w, int h, const BoxKernel&
       for (int ch = 0; ch < C; ++ch) sum[ch] += line[size_t(x + margin) * C + ch];
     const float* centre = line.data() + size_t(margin) * C;
     for (int i = 0; i < w; ++i, centre += C, d += C) {
-      const float *before = centre - (r + 1) * C, *after = centre + (r + 1) * C, *leaving = centre - r * C;
+      const float *before = centre - std::ptrdiff_t(r + 1) * C, *after = centre + std::ptrdiff_t(r + 1) * C,
+                  *leaving = centre - std::ptrdiff_t(r) * C;
       for (int ch = 0; ch < C; ++ch) {
         d[ch] = (sum[ch] + e * (before[ch] + after[ch])) * inv;
         sum[ch] += after[ch] - leaving[ch];

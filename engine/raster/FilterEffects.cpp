@@ -59,12 +59,14 @@ struct GlowParams {
   bool inner, knockout, hideObject;
 };
 
-SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Padding& pad) {
-  Pixels src(source);
-  Output out(src.width + pad.left + pad.right, src.height + pad.top + pad.bottom);
-  if (!out.surface) return nullptr;
-  const int W = out.width, H = out.height;
+// The glow's blurred shape over the output, with the margin (mx, my) it may have beyond it on
+// each side and its row length.
+struct BlurredShape {
+  const std::vector<float>& alpha;
+  int mx, my, width;
+};
 
+BlurredShape blurredShape(const GlowParams& g, const Pixels& src, const Padding& pad, int W, int H) {
   // The shape to blur is the object's alpha (outer) or its inverse (inner: the outside
   // creeping in), moved by the shadow offset; beyond the source it is empty resp. full.
   // An inner shape gets a margin wide enough for the moved, blurred object to reach past
@@ -88,13 +90,55 @@ SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Paddin
     }
   }
   boxBlur(shape, SW, SH, 1, g.blurX, g.blurY, g.passes, outside);
+  return {shape, mx, my, SW};
+}
 
-  // Strength scales the blurred alpha (clamped), alpha scales the colour's coverage.
-  const float coverage = float(g.alpha * g.strength / 255.0), maxCover = float(std::clamp(g.alpha, 0.0, 1.0));
-  const float cr = float((g.color >> 16) & 0xFF), cg = float((g.color >> 8) & 0xFF), cb = float(g.color & 0xFF);
+// The glow's colour and how its blurred alpha turns into coverage.
+struct GlowInk {
+  float coverage, maxCover, r, g, b;
+  explicit GlowInk(const GlowParams& p)
+      // Strength scales the blurred alpha (clamped), alpha scales the colour's coverage.
+      : coverage(float(p.alpha * p.strength / 255.0)),
+        maxCover(float(std::clamp(p.alpha, 0.0, 1.0))),
+        r(float((p.color >> 16) & 0xFF)),
+        g(float((p.color >> 8) & 0xFF)),
+        b(float(p.color & 0xFF)) {}
+};
+
+// One output pixel where the glow has some alpha: the glow's colour and the object mixed.
+uint32_t glowPixel(const GlowParams& g, const GlowInk& ink, float shapeAlpha, uint32_t obj) {
+  float objA = float(obj >> 24) / 255.f;
+  float G = std::clamp(shapeAlpha * ink.coverage, 0.f, ink.maxCover);  // the glow's own alpha, 0..1
+  float glowK, objK;  // how much of the glow colour and of the object end up in the pixel
+  if (g.inner) {
+    glowK = G * objA;  // the glow shows only inside the object
+    objK = (g.knockout || g.hideObject) ? 0.f : 1.f - G;
+  } else if (g.knockout) {
+    glowK = G * (1.f - objA), objK = 0.f;
+  } else if (g.hideObject) {
+    glowK = G, objK = 0.f;
+  } else {
+    glowK = G * (1.f - objA), objK = 1.f;  // the object over its glow
+  }
+  if (glowK <= 0.f && objK == 1.f) return obj;
+  float oa = float(obj >> 24), orr = float((obj >> 16) & 0xFF), og = float((obj >> 8) & 0xFF), ob = float(obj & 0xFF);
+  uint32_t A = toByte(255.f * glowK + oa * objK);
+  uint32_t R = std::min(A, toByte(ink.r * glowK + orr * objK));
+  uint32_t Gc = std::min(A, toByte(ink.g * glowK + og * objK));
+  uint32_t B = std::min(A, toByte(ink.b * glowK + ob * objK));
+  return (A << 24) | (R << 16) | (Gc << 8) | B;
+}
+
+SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Padding& pad) {
+  Pixels src(source);
+  Output out(src.width + pad.left + pad.right, src.height + pad.top + pad.bottom);
+  if (!out.surface) return nullptr;
+  const int W = out.width, H = out.height;
+  const BlurredShape shape = blurredShape(g, src, pad, W, H);
+  const GlowInk ink(g);
   for (int y = 0; y < H; ++y) {
     uint32_t* o = out.row(y);
-    const float* a = shape.data() + size_t(y + my) * SW + mx;
+    const float* a = shape.alpha.data() + size_t(y + shape.my) * shape.width + shape.mx;
     int sy = y - pad.top;
     const uint32_t* s = (sy >= 0 && sy < src.height) ? src.row(sy) : nullptr;
     for (int x = 0; x < W; ++x) {
@@ -109,30 +153,7 @@ SurfacePtr renderGlow(const GlowParams& g, cairo_surface_t* source, const Paddin
         o[x] = obj;
         continue;
       }
-      float objA = float(obj >> 24) / 255.f;
-      float G = std::clamp(a[x] * coverage, 0.f, maxCover);  // the glow's own alpha, 0..1
-      float glowK, objK;  // how much of the glow colour and of the object end up in the pixel
-      if (g.inner) {
-        glowK = G * objA;  // the glow shows only inside the object
-        objK = (g.knockout || g.hideObject) ? 0.f : 1.f - G;
-      } else if (g.knockout) {
-        glowK = G * (1.f - objA), objK = 0.f;
-      } else if (g.hideObject) {
-        glowK = G, objK = 0.f;
-      } else {
-        glowK = G * (1.f - objA), objK = 1.f;  // the object over its glow
-      }
-      if (glowK <= 0.f && objK == 1.f) {
-        o[x] = obj;
-        continue;
-      }
-      float oa = float(obj >> 24), orr = float((obj >> 16) & 0xFF), og = float((obj >> 8) & 0xFF),
-            ob = float(obj & 0xFF);
-      uint32_t A = toByte(255.f * glowK + oa * objK);
-      uint32_t R = std::min(A, toByte(cr * glowK + orr * objK));
-      uint32_t Gc = std::min(A, toByte(cg * glowK + og * objK));
-      uint32_t B = std::min(A, toByte(cb * glowK + ob * objK));
-      o[x] = (A << 24) | (R << 16) | (Gc << 8) | B;
+      o[x] = glowPixel(g, ink, a[x], obj);
     }
   }
   return out.finish();

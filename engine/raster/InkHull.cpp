@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -39,7 +40,7 @@ InkHull InkHull::ofRaster(cairo_surface_t* raster, Point origin, double scale) {
   // The furthest point in any direction is a corner of a row's first or last inked pixel, the
   // outline a pixel further out: each row's span grown by a pixel every way.
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     int first = 0, last = w - 1;
     while (first < w && (row[first] >> 24) == 0) first++;
     if (first == w) continue;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -305,7 +306,7 @@ Rectangle opaqueBox(cairo_surface_t* s) {
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
-  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) == 0xFF; };
+  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >> 24) == 0xFF; };
   int l = 0, t = 0, r = w, b = h;
   auto rowOpaque = [&](int y) {
     for (int x = l; x < r; ++x)
@@ -339,7 +340,7 @@ std::optional<uint32_t> uniformPixel(cairo_surface_t* s) {
   const unsigned char* data = cairo_image_surface_get_data(s);
   const uint32_t first = *reinterpret_cast<const uint32_t*>(data);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x)
       if (row[x] != first) return std::nullopt;
   }
@@ -677,7 +678,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     int left = w, top = h, right = -1, bottom = -1;
     bool opaque = true;
     for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       for (int x = 0; x < w; ++x) {
         const uint32_t a = row[x] >> 24;
         if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;

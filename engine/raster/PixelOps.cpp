@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -86,8 +87,9 @@ SurfacePtr halveSurface(cairo_surface_t* source) {
     uint32_t* row = dst.row(y);
     for (int x = 0; x < w; ++x) {
       const bool right = 2 * x + 1 < src.width;
-      const uint32_t quad[4] = {top[2 * x], right ? top[2 * x + 1] : 0, bottom ? bottom[2 * x] : 0,
-                                bottom && right ? bottom[2 * x + 1] : 0};
+      const std::ptrdiff_t left = 2 * std::ptrdiff_t(x);
+      const uint32_t quad[4] = {top[left], right ? top[left + 1] : 0, bottom ? bottom[left] : 0,
+                                bottom && right ? bottom[left + 1] : 0};
       uint32_t pixel = 0;
       for (int shift = 0; shift < 32; shift += 8) {
         uint32_t sum = 2;

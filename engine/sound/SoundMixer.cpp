@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/events/ErrorReporter.h"
 
@@ -35,7 +36,7 @@ SoundMixer::~SoundMixer() {
   playing_.clear();
 }
 
-std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, std::shared_ptr<const SoundSource> data,
+std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, const std::shared_ptr<const SoundSource>& data,
                                                double startMs, int loops, SoundTransform transform) {
   if (!data || playing_.size() >= kMaxChannels) return nullptr;
   loops = std::max(loops, 1);
@@ -174,7 +175,7 @@ void SoundMixer::endLive() {
 void SoundMixer::renderLive(float* out, int frames) {
   std::lock_guard lock(mutex_);
   if (!live_) {
-    std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
     return;
   }
   mixLocked(out, frames, liveCursor_, true);
@@ -182,7 +183,7 @@ void SoundMixer::renderLive(float* out, int frames) {
 }
 
 void SoundMixer::mixLocked(float* out, int frames, int64_t first, bool live) {
-  std::fill(out, out + 2 * frames, 0.0f);
+  std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
   const int64_t last = first + frames;
   for (Voice& v : voices_) {
     if (live && v.liveStart < 0) {

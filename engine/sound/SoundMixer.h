@@ -83,7 +83,7 @@ class SoundMixer {
     bool ducked = true;      // takes duck_
   };
 
-  std::shared_ptr<SoundChannel> play(const std::string& name, std::shared_ptr<const SoundSource> data,
+  std::shared_ptr<SoundChannel> play(const std::string& name, const std::shared_ptr<const SoundSource>& data,
                                      double startMs, int loops, SoundTransform transform);
   void stop(SoundChannel& channel);
   void complete(const std::shared_ptr<SoundChannel>& channel);

@@ -75,13 +75,13 @@ void Tween::write(DisplayObject& o, TweenProperty p, double v) {
   o.setFilters(std::move(fs));
 }
 
-TweenPtr TweenManager::to(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues to,
+TweenPtr TweenManager::to(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& to,
                           TweenOptions options) {
-  return fromTo(target, seconds, {}, std::move(to), std::move(options));
+  return fromTo(target, seconds, {}, to, std::move(options));
 }
 
-TweenPtr TweenManager::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues from,
-                              TweenValues to, TweenOptions options) {
+TweenPtr TweenManager::fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& from,
+                              const TweenValues& to, TweenOptions options) {
   auto t = std::shared_ptr<Tween>(new Tween());
   t->manager_ = std::shared_ptr<TweenManager>(life_, this);
   t->target_ = target;

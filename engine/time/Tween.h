@@ -71,9 +71,10 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   // From the values the object has when the tween starts to the given ones.
-  TweenPtr to(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues to, TweenOptions options = {});
+  TweenPtr to(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& to,
+              TweenOptions options = {});
   // From the given values (set at once) to the others.
-  TweenPtr fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, TweenValues from, TweenValues to,
+  TweenPtr fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& from, const TweenValues& to,
                   TweenOptions options = {});
   // Ends every tween of the object without completing it.
   void killTweensOf(const DisplayObject* target);

@@ -19,7 +19,6 @@ Drag::Drag(engine::Context& ctx, StoryState& state, std::shared_ptr<engine::Disp
       returnX(static_cast<int>(obj->x())),
       returnY(static_cast<int>(obj->y())),
       eff(std::make_shared<Effects>()),
-      ctx_(ctx),
       state_(state) {
   auto game = state_.game.gameLink.lock();
   if (finger) {

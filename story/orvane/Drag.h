@@ -44,7 +44,6 @@ class Drag {
   void drop();
   void flyHome();
   void placeFinger(const engine::DisplayObject& beside, const std::string& side, bool turnLeft);
-  engine::Context& ctx_;
   StoryState& state_;
   engine::ConnectionSet armed_, carrying_, flight_;
 };

@@ -116,7 +116,9 @@ TEST(MakeDemo, ToolkitDemoOrAClearFallback) {
   std::ostringstream err;
   auto root = makeDemo(engine, "toolkit", err);
   ASSERT_TRUE(root);
-  if (std::dynamic_pointer_cast<EngineDemo>(root)) EXPECT_NE(err.str().find("no toolkit demo"), std::string::npos);
+  if (std::dynamic_pointer_cast<EngineDemo>(root)) {
+    EXPECT_NE(err.str().find("no toolkit demo"), std::string::npos);
+  }
 }
 
 }  // namespace

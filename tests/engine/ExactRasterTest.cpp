@@ -84,7 +84,9 @@ TEST(ExactRasterTest, ManyCopiesAtDifferentSizesKeepAFewExactRastersWithoutChurn
     for (double s : scales) surfaces.push_back(cache.raster("bar.svg", "", s, nullptr, nullptr, frame).get());
     // Four exact rasters and the step's stand-in for the rest; the same ones every frame.
     EXPECT_LE(cache.cachedRasterCount(), 5u);
-    if (frame > 2) EXPECT_EQ(surfaces, lastFrame) << "frame " << frame;
+    if (frame > 2) {
+      EXPECT_EQ(surfaces, lastFrame) << "frame " << frame;
+    }
     lastFrame = surfaces;
   }
 }

@@ -30,7 +30,9 @@ TEST(GraphicsSolidRectangle, OnlyOneOpaqueUnstrokedAxisAlignedFilledRectangleCou
     c.draw(s.graphics());
     auto r = s.graphics().soleRectangle();
     EXPECT_EQ(r.has_value(), c.rectangle) << c.what;
-    if (r && c.rectangle) EXPECT_EQ(*r, (Rectangle{10, 20, 640, 480})) << c.what;
+    if (r && c.rectangle) {
+      EXPECT_EQ(*r, (Rectangle{10, 20, 640, 480})) << c.what;
+    }
   }
 }
 

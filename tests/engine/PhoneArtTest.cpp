@@ -158,7 +158,9 @@ TEST(PhoneArtTest, EveryScreensControlsAreBigAndPressableAtTheirCentres) {
       double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
       EXPECT_TRUE(isOrHolds(control.get(), e->stage().hitTarget(cx, cy))) << "covered or hollow at its centre";
     }
-    if (auto overlay = shell->getChildByName("base")) EXPECT_FALSE(overlay->visible());
+    if (auto overlay = shell->getChildByName("base")) {
+      EXPECT_FALSE(overlay->visible());
+    }
     if (shots) {
       // Show what the code would: each contact's face, a chosen friend on the dialer.
       for (int n = 1; n <= 3; ++n)

@@ -85,7 +85,7 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
   }
 };
 
-BlinkEffect::BlinkEffect(std::shared_ptr<engine::DisplayObject> target, uint32_t limit, bool startNow,
+BlinkEffect::BlinkEffect(const std::shared_ptr<engine::DisplayObject>& target, uint32_t limit, bool startNow,
                          double halfCycle, double minAlpha, double maxAlpha, double minScale, double maxScale)
     : state_(std::make_shared<State>()) {
   State& s = *state_;
@@ -117,9 +117,9 @@ bool BlinkEffect::blinking() const {
 
 std::shared_ptr<engine::DisplayObject> BlinkEffect::displayObject() const { return state_->_displayObject.lock(); }
 
-void BlinkEffect::setDisplayObject(std::shared_ptr<engine::DisplayObject> target) {
+void BlinkEffect::setDisplayObject(const std::shared_ptr<engine::DisplayObject>& target) {
   state_->end();
-  state_->_displayObject = std::move(target);
+  state_->_displayObject = target;
   state_->begin();
 }
 

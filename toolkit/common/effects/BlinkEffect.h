@@ -16,7 +16,7 @@ class BlinkEffect {
  public:
   // target blinks between minAlpha..maxAlpha and minScale..maxScale times its present scale,
   // halfCycle seconds each way; startNow begins at once.
-  explicit BlinkEffect(std::shared_ptr<engine::DisplayObject> target, uint32_t limit = 4294967295u,
+  explicit BlinkEffect(const std::shared_ptr<engine::DisplayObject>& target, uint32_t limit = 4294967295u,
                        bool startNow = true, double halfCycle = 0.5, double minAlpha = 0.5, double maxAlpha = 1,
                        double minScale = 1, double maxScale = 1.1);
 
@@ -30,7 +30,7 @@ class BlinkEffect {
   // The target; a new one ends the effect on the old and begins on the new (with the scale
   // bounds computed at construction).
   std::shared_ptr<engine::DisplayObject> displayObject() const;
-  void setDisplayObject(std::shared_ptr<engine::DisplayObject> target);
+  void setDisplayObject(const std::shared_ptr<engine::DisplayObject>& target);
 
  private:
   class State;

@@ -32,15 +32,15 @@ class TimelineControl {
 
  public:
   // Binds the controller to clip; starts nothing.
-  explicit TimelineControl(std::shared_ptr<engine::MovieClip> clip)
+  explicit TimelineControl(const std::shared_ptr<engine::MovieClip>& clip)
     requires kReusable
-      : run_(std::make_shared<TimelineRun>(std::move(clip))) {}
+      : run_(std::make_shared<TimelineRun>(clip)) {}
   // Binds to clip and starts the run toward target at once (nothing happens when the clip
   // already stands on the target).
-  TimelineControl(std::shared_ptr<engine::MovieClip> clip, const FrameTarget& target, uint32_t speed = 1,
+  TimelineControl(const std::shared_ptr<engine::MovieClip>& clip, const FrameTarget& target, uint32_t speed = 1,
                   ArrivalCallback callback = {})
     requires(!kReusable)
-      : run_(std::make_shared<TimelineRun>(std::move(clip))) {
+      : run_(std::make_shared<TimelineRun>(clip)) {
     run_->start(target, speed, std::move(callback));
   }
 

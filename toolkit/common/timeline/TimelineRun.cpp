@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-TimelineRun::TimelineRun(std::shared_ptr<engine::MovieClip> clip) : clip_(std::move(clip)) {}
+TimelineRun::TimelineRun(const std::shared_ptr<engine::MovieClip>& clip) : clip_(clip) {}
 
 TimelineRun::~TimelineRun() = default;
 

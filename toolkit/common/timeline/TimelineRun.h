@@ -22,7 +22,7 @@ using ArrivalCallback = std::function<void(uint32_t frame, const std::optional<s
 // is only referred to, never owned (the enter-frame broadcast keeps a listening clip alive).
 class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
  public:
-  explicit TimelineRun(std::shared_ptr<engine::MovieClip> clip);
+  explicit TimelineRun(const std::shared_ptr<engine::MovieClip>& clip);
   ~TimelineRun();
 
   // Starts a run toward target (replacing one in progress), unless the clip already stands
