@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PlainFile.h"
@@ -349,6 +350,115 @@ void readText(const Json& o, ArtSymbol& sym, const Scope& s) {
   }
 }
 
+// The manifest's JSON object, or nothing (with the reason reported) when the file cannot be
+// read, is not JSON, or holds something other than one object.
+std::optional<Json> loadManifest(const std::filesystem::path& path, const Scope& s) {
+  if (std::string why = whyNotAPlainFile(path); !why.empty()) {
+    s.error("cannot be read: " + why);
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    s.error("cannot open " + path.string());
+    return std::nullopt;
+  }
+  Json doc;
+  try {
+    doc = Json::parse(in, nullptr, true, /*ignore_comments=*/true);
+  } catch (const Json::exception& e) {
+    s.error(std::string("is not valid JSON: ") + e.what());
+    return std::nullopt;
+  }
+  if (!doc.is_object()) {
+    s.error("must hold one object with \"include\", \"symbols\" and \"codeClasses\"");
+    return std::nullopt;
+  }
+  return doc;
+}
+
+void readCodeClasses(const Json& names, const std::string& file, std::map<std::string, std::string>& into,
+                     const Scope& s) {
+  if (!names.is_array()) {
+    s.error("\"codeClasses\" must be a list of class names");
+    return;
+  }
+  for (const Json& name : names) {
+    if (name.is_string() && !name.get<std::string>().empty())
+      into.emplace(name.get<std::string>(), file);
+    else
+      s.error("\"codeClasses\" must hold class names (strings)");
+  }
+}
+
+// One symbol's definition, by its kind; nothing (with the reason reported) for a definition
+// without a known kind.
+std::optional<ArtSymbol> readSymbol(const std::string& name, const std::string& file, const Json& def,
+                                    const Scope& s) {
+  std::string kind;
+  if (!def.is_object() || !readString(def, "kind", kind, s)) {
+    s.error("needs a \"kind\": \"clip\", \"picture\" or \"text\"");
+    return std::nullopt;
+  }
+  ArtSymbol sym;
+  sym.name = name;
+  sym.manifest = file;
+  if (kind == "clip") {
+    sym.kind = ArtSymbol::Kind::Clip;
+    readClip(def, sym, s);
+  } else if (kind == "picture") {
+    sym.kind = ArtSymbol::Kind::Picture;
+    readPicture(def, sym, s);
+  } else if (kind == "text") {
+    sym.kind = ArtSymbol::Kind::Text;
+    readText(def, sym, s);
+  } else {
+    s.error("kind " + inQuotes(kind) + " is not one of \"clip\", \"picture\", \"text\"");
+    return std::nullopt;
+  }
+  return sym;
+}
+
+void readSymbols(const Json& symbols, const std::string& file, std::map<std::string, std::string>& definedIn,
+                 std::vector<ArtSymbol>& into, const Scope& s) {
+  if (!symbols.is_object()) {
+    s.error("\"symbols\" must be an object from symbol names to symbols");
+    return;
+  }
+  for (auto it = symbols.begin(); it != symbols.end(); ++it) {
+    const std::string& name = it.key();
+    const Scope ss = s.sub("symbol " + inQuotes(name));
+    if (name.empty()) {
+      s.error("a symbol needs a name");
+      continue;
+    }
+    if (auto d = definedIn.find(name); d != definedIn.end()) {
+      ss.error("is already defined in " + d->second);
+      continue;
+    }
+    definedIn.emplace(name, file);
+    if (std::optional<ArtSymbol> sym = readSymbol(name, file, it.value(), ss)) into.push_back(std::move(*sym));
+  }
+}
+
+// Whether an entry of "include" names a manifest to read now (into path); otherwise says why not.
+bool includable(const Json& inc, const std::filesystem::path& root, const std::set<std::string>& visited,
+                const Scope& s, std::string& path) {
+  if (!inc.is_string()) {
+    s.error("\"include\" must hold manifest paths (strings)");
+    return false;
+  }
+  path = inc.get<std::string>();
+  if (!ManifestReader::isSafePath(path))
+    s.error("include " + inQuotes(path) + " must be relative to the art folder and must not contain \"..\"");
+  else if (visited.count(normalName(path)))
+    s.error("include " + inQuotes(path) + " is included more than once");
+  else if (std::error_code ec; !std::filesystem::is_regular_file(root / path, ec))
+    s.error("include " + inQuotes(path) + " not found in " + root.string());
+  else
+    return true;
+  return false;
+}
+
 }  // namespace
 
 ManifestReader::ManifestReader(std::filesystem::path root) : root_(std::move(root)) {}
@@ -371,103 +481,20 @@ void ManifestReader::read(const std::string& file) {
     s.error("is included more than once");
     return;
   }
-  if (std::string why = whyNotAPlainFile(root_ / file); !why.empty()) {
-    s.error("cannot be read: " + why);
+  std::optional<Json> doc = loadManifest(root_ / file, s);
+  if (!doc) return;
+  checkKeys(*doc, {"include", "symbols", "codeClasses"}, s);
+  if (auto it = doc->find("codeClasses"); it != doc->end()) readCodeClasses(*it, file, codeClasses_, s);
+  if (auto it = doc->find("symbols"); it != doc->end()) readSymbols(*it, file, definedIn_, symbols_, s);
+  auto includes = doc->find("include");
+  if (includes == doc->end()) return;
+  if (!includes->is_array()) {
+    s.error("\"include\" must be a list of manifest paths");
     return;
   }
-  std::ifstream in(root_ / file, std::ios::binary);
-  if (!in) {
-    s.error("cannot open " + (root_ / file).string());
-    return;
-  }
-  Json doc;
-  try {
-    doc = Json::parse(in, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::exception& e) {
-    s.error(std::string("is not valid JSON: ") + e.what());
-    return;
-  }
-  if (!doc.is_object()) {
-    s.error("must hold one object with \"include\", \"symbols\" and \"codeClasses\"");
-    return;
-  }
-  checkKeys(doc, {"include", "symbols", "codeClasses"}, s);
-
-  if (auto it = doc.find("codeClasses"); it != doc.end()) {
-    if (!it->is_array()) {
-      s.error("\"codeClasses\" must be a list of class names");
-    } else {
-      for (const Json& name : *it) {
-        if (name.is_string() && !name.get<std::string>().empty())
-          codeClasses_.emplace(name.get<std::string>(), file);
-        else
-          s.error("\"codeClasses\" must hold class names (strings)");
-      }
-    }
-  }
-
-  if (auto it = doc.find("symbols"); it != doc.end()) {
-    if (!it->is_object()) s.error("\"symbols\" must be an object from symbol names to symbols");
-    static const Json kNoSymbols = Json::object();
-    const Json& symbols = it->is_object() ? static_cast<const Json&>(*it) : kNoSymbols;
-    for (auto sit = symbols.begin(); sit != symbols.end(); ++sit) {
-      const std::string& name = sit.key();
-      const Scope ss = s.sub("symbol " + inQuotes(name));
-      if (name.empty()) {
-        s.error("a symbol needs a name");
-        continue;
-      }
-      if (auto d = definedIn_.find(name); d != definedIn_.end()) {
-        ss.error("is already defined in " + d->second);
-        continue;
-      }
-      definedIn_.emplace(name, file);
-      const Json& def = sit.value();
-      std::string kind;
-      if (!def.is_object() || !readString(def, "kind", kind, ss)) {
-        ss.error("needs a \"kind\": \"clip\", \"picture\" or \"text\"");
-        continue;
-      }
-      ArtSymbol sym;
-      sym.name = name;
-      sym.manifest = file;
-      if (kind == "clip") {
-        sym.kind = ArtSymbol::Kind::Clip;
-        readClip(def, sym, ss);
-      } else if (kind == "picture") {
-        sym.kind = ArtSymbol::Kind::Picture;
-        readPicture(def, sym, ss);
-      } else if (kind == "text") {
-        sym.kind = ArtSymbol::Kind::Text;
-        readText(def, sym, ss);
-      } else {
-        ss.error("kind " + inQuotes(kind) + " is not one of \"clip\", \"picture\", \"text\"");
-        continue;
-      }
-      symbols_.push_back(std::move(sym));
-    }
-  }
-
-  if (auto it = doc.find("include"); it != doc.end()) {
-    if (!it->is_array()) {
-      s.error("\"include\" must be a list of manifest paths");
-    } else {
-      for (const Json& inc : *it) {
-        if (!inc.is_string()) {
-          s.error("\"include\" must hold manifest paths (strings)");
-        } else if (!isSafePath(inc.get<std::string>())) {
-          s.error("include " + inQuotes(inc.get<std::string>()) +
-                  " must be relative to the art folder and must not contain \"..\"");
-        } else if (visited_.count(normalName(inc.get<std::string>()))) {
-          s.error("include " + inQuotes(inc.get<std::string>()) + " is included more than once");
-        } else if (std::error_code ec; !std::filesystem::is_regular_file(root_ / inc.get<std::string>(), ec)) {
-          s.error("include " + inQuotes(inc.get<std::string>()) + " not found in " + root_.string());
-        } else {
-          read(inc.get<std::string>());
-        }
-      }
-    }
-  }
+  // Depth first: a manifest read here counts as visited for the includes after it.
+  for (const Json& inc : *includes)
+    if (std::string path; includable(inc, root_, visited_, s, path)) read(path);
 }
 
 }  // namespace engine
