@@ -82,6 +82,9 @@ void Application1::_startFunc() {
   rim->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
   rim->graphics().endFill();
   _shadowScreen->addChild(rim);
+  // The plane and its rim never change: kept as one bitmap, a fade frame is a single blit
+  // through the plane's alpha instead of the full-screen gradient drawn again.
+  _shadowScreen->setCacheAsBitmap(true);
 
   _gameOwn += ctx_.tweens().fromTo(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, {{TweenProperty::Alpha, 0}},
                                    cubicInOut())->connection();
