@@ -124,7 +124,20 @@ void Application1::_endBlinksFunc() {
   _blinks.clear();
 }
 
+std::string Application1::_screenOfStepFunc(Step step) const {
+  if (step == &Application1::_selectionFunc) return "SelectionScreen";
+  if (step == &Application1::_finalAnimationFunc) return "FinalAnimationScreen";
+  if (step == &Application1::_resultFunc) return "ResultScreen";
+  if (step == &Application1::_locationFunc && _information.currentLocation)
+    return "LocationScreen_" + std::to_string(frameOfItem(*_information.currentLocation));
+  return "";
+}
+
 void Application1::_animationTransitionBetweenScenesFunc(Step next, int delay) {
+  // The next screen's pictures are rasterized during the fade, not all in its first frame.
+  const std::string nextScreen = _screenOfStepFunc(next);
+  if (auto* s = stage(); s && !nextScreen.empty())
+    s->showSoon(ctx_.classes().create<engine::MovieClip>(nextScreen), _main);
   engine::TweenOptions in = cubicInOut(delay);
   in.onComplete = [this, next] {
     (this->*next)();

@@ -474,6 +474,39 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
 }
 
+size_t PictureCache::prepare(const std::string& givenFile, const std::string& givenId, double scale, int quarter,
+                             uint64_t frame) {
+  if (frame == 0 || !(scale > 0) || !std::isfinite(scale) || quarter < 0 || quarter > 3) return 0;
+  const std::string& file = normalName(givenFile);
+  const std::string elementId = bareId(givenId);
+  const int step = scaleStep(scale / baseScale_);
+  const double stepQ = stepScale(step) * baseScale_;
+  const bool onStep = std::abs(stepQ - scale) <= kSameScale * scale;
+  PictureRasters& rasters = rasters_[std::make_pair(file, elementId)];
+  size_t made = 0;
+  Raster* r = nullptr;
+  if (onStep) {
+    if (auto it = rasters.steps.find(step); it != rasters.steps.end()) r = &it->second;
+  } else {
+    auto it = rasters.exact.lower_bound(scale * (1 - kSameScale));
+    if (it != rasters.exact.end() && std::abs(it->first - scale) <= kSameScale * scale) r = &it->second;
+  }
+  if (!r) {
+    if (!onStep && !roomForExact(rasters, frame)) return 0;
+    auto raster = makeRaster(file, elementId, onStep ? stepQ : scale);
+    if (!raster) return 0;
+    made = size_t(raster->width) * size_t(raster->height);
+    r = onStep ? &rasters.steps.emplace(step, std::move(*raster)).first->second
+               : &rasters.exact.emplace(scale, std::move(*raster)).first->second;
+  }
+  r->lastFrame = std::max(r->lastFrame, frame);
+  if (quarter > 0 && !r->turned[quarter - 1]) {
+    turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
+    made += size_t(r->width) * size_t(r->height);
+  }
+  return made;
+}
+
 SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::string& givenId, const Matrix& linear,
                                       Point* offset, uint64_t frame) {
   if (frame == 0) return nullptr;

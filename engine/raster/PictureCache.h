@@ -77,6 +77,11 @@ class PictureCache {
   // taken through linear.
   SurfacePtr tiltedRaster(const std::string& file, const std::string& elementId, const Matrix& linear, Point* offset,
                           uint64_t frame);
+  // Makes now the raster that a drawing at `scale` in a later frame will be given once that
+  // scale has settled, turned by `quarter` quarters (0 for upright) as turnedRaster() turns it,
+  // as though drawn in `frame`: a screen's pictures rasterized ahead of its first frame. The
+  // device pixels it rasterized (0 when the raster was there already or cannot be made).
+  size_t prepare(const std::string& file, const std::string& elementId, double scale, int quarter, uint64_t frame);
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
