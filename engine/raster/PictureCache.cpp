@@ -555,15 +555,21 @@ void PictureCache::noteSettledScale(double scale) {
 }
 
 // A step raster made only to stand in for scale, which now has a raster of its own, is not
-// kept beside it (at a phone's size a screen's backdrop is 8 MB), unless this frame chose it.
+// kept beside it (at a phone's size a screen's backdrop is 8 MB), unless this frame chose it;
+// nor are the steps of a picture's way there from another step (a flash grown to fill the
+// screen leaves two rasters larger than the screen behind it).
 void PictureCache::dropStandIn(PictureRasters& rasters, int step, double scale) {
-  auto it = rasters.steps.find(step);
-  if (it == rasters.steps.end() || it->second.servedOthers ||
-      std::abs(it->second.servedScale - scale) > kSameScale * scale)
-    return;
-  for (const auto& [key, chosen] : chosen_)
-    if (chosen == &it->second) return;
-  rasters.steps.erase(it);
+  auto chosenNow = [this](const Raster* r) {
+    for (const auto& [key, chosen] : chosen_)
+      if (chosen == r) return true;
+    return false;
+  };
+  std::erase_if(rasters.steps, [&](const auto& e) {
+    const Raster& r = e.second;
+    if (chosenNow(&r)) return false;
+    if (e.first != step) return r.servedScale != 0;  // stood in on the way, for a scale now settled
+    return !r.servedOthers && std::abs(r.servedScale - scale) <= kSameScale * scale;
+  });
 }
 
 // At most kExactPerPicture exact rasters: the one least recently used goes, unless every one
