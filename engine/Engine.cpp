@@ -9,6 +9,7 @@
 #include "engine/device/LocalStore.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
+#include "engine/render/RasterAhead.h"
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   voices_ = std::make_unique<VoicePlayer>(*mixer_, options_.voiceRoot);
   pictures_ = std::make_unique<PictureCache>(options_.artRoot);
   renderer_ = std::make_unique<Renderer>();
+  ahead_ = std::make_unique<RasterAhead>();
   art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());
   if (!options_.artRoot.empty()) {
     std::vector<std::string> errors;

@@ -15,6 +15,8 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
+#include "engine/render/RasterAhead.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -63,11 +65,17 @@ void Engine::runFrame() {
 
   // 5. Exit frame.
   exitFrame_.broadcast();
-  // Between frames, now and then: rasters of pictures gone from the stage are let go once they
-  // hold more memory than the budget (a game visited earlier leaves none behind).
+  // Between frames: a few pictures of the screens the stage was told will be shown soon are
+  // rasterized ahead, at the size the frames are drawn at (nothing before a frame is drawn).
+  for (auto& [tree, parent] : stage_->takeShownSoon())
+    if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
+  if (ahead_->waiting() > 0) ahead_->work(*pictures_, renderer_->frame());
+  // And now and then: rasters of pictures gone from the stage are let go once they hold more
+  // memory than the budget (a game visited earlier leaves none behind); those made ahead stay.
   if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {
     std::set<std::pair<std::string, std::string>> shown;
     collectShownPictures(*stage_, shown);
+    ahead_->holdInto(shown, renderer_->frame());
     pictures_->keepWithinBudget(shown);
   }
 #if defined(__GLIBC__)

@@ -82,6 +82,9 @@ void Application1::_startFunc() {
   rim->graphics().drawRect(0, 0, _CWIDTH, _CHEIGHT);
   rim->graphics().endFill();
   _shadowScreen->addChild(rim);
+  // The plane and its rim never change: kept as one bitmap, a fade frame is a single blit
+  // through the plane's alpha instead of the full-screen gradient drawn again.
+  _shadowScreen->setCacheAsBitmap(true);
 
   _gameOwn += ctx_.tweens().fromTo(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, {{TweenProperty::Alpha, 0}},
                                    cubicInOut())->connection();
@@ -121,7 +124,20 @@ void Application1::_endBlinksFunc() {
   _blinks.clear();
 }
 
+std::string Application1::_screenOfStepFunc(Step step) const {
+  if (step == &Application1::_selectionFunc) return "SelectionScreen";
+  if (step == &Application1::_finalAnimationFunc) return "FinalAnimationScreen";
+  if (step == &Application1::_resultFunc) return "ResultScreen";
+  if (step == &Application1::_locationFunc && _information.currentLocation)
+    return "LocationScreen_" + std::to_string(frameOfItem(*_information.currentLocation));
+  return "";
+}
+
 void Application1::_animationTransitionBetweenScenesFunc(Step next, int delay) {
+  // The next screen's pictures are rasterized during the fade, not all in its first frame.
+  const std::string nextScreen = _screenOfStepFunc(next);
+  if (auto* s = stage(); s && !nextScreen.empty())
+    s->showSoon(ctx_.classes().create<engine::MovieClip>(nextScreen), _main);
   engine::TweenOptions in = cubicInOut(delay);
   in.onComplete = [this, next] {
     (this->*next)();

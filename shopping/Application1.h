@@ -50,6 +50,8 @@ class Application1 : public toolkit::HostedGame, public engine::Inspectable {
   void _endBlinksFunc();
   void _endSparklesFunc();
   void _animationTransitionBetweenScenesFunc(Step next, int delay = 0);
+  // The art class of the screen a step shows; empty for none.
+  std::string _screenOfStepFunc(Step step) const;
   void _placeSoundManagerFunc();
   // Empties _main and _before and shows a new screen of that art class.
   std::shared_ptr<engine::MovieClip> _showScreenFunc(const std::string& className);

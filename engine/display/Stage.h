@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -59,6 +61,15 @@ class Stage : public DisplayObjectContainer {
   int viewTurn() const { return viewTurn_; }
   void setViewTurn(int degrees) { viewTurn_ = ((degrees % 360) + 360) % 360; }
 
+  // Tells the stage that tree will soon stand under parent (a screen to be shown at the end of
+  // a fade): the engine rasterizes its pictures ahead, between the frames before, so that the
+  // frame that first shows it does not make them all. Only what tree holds now is looked at.
+  void showSoon(std::shared_ptr<const DisplayObject> tree, std::weak_ptr<const DisplayObject> parent) {
+    shownSoon_.emplace_back(std::move(tree), std::move(parent));
+  }
+  using ShownSoon = std::vector<std::pair<std::shared_ptr<const DisplayObject>, std::weak_ptr<const DisplayObject>>>;
+  ShownSoon takeShownSoon() { return std::exchange(shownSoon_, {}); }
+
   // While a modal object stands on the stage, it alone takes input: pointer events reach only
   // it and what lies inside it, and keys reach nobody. An advertisement over the game uses it.
   void setModal(const std::shared_ptr<DisplayObject>& modal) { modal_ = modal; }
@@ -74,6 +85,7 @@ class Stage : public DisplayObjectContainer {
   double width_, height_, frameRate_;
   uint32_t color_ = 0xFFFFFF;
   int viewTurn_ = 0;
+  ShownSoon shownSoon_;
   bool pointerVisible_ = true;
   Point pointer_;
   bool pointerDown_ = false;

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/raster/InkHull.h"
+#include "engine/raster/QuarterTurn.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ constexpr double kSameScale = 1e-9;  // relative: scales this close are one
 constexpr uint64_t kSettleFrames = 2;  // a scale asked for again within this many frames has settled
 constexpr size_t kSeenScales = 8;      // off-step scales remembered per picture
 constexpr size_t kExactPerPicture = 4;
+constexpr size_t kSettledScales = 4;  // the scales pictures settled at lately, the last first
 constexpr uint64_t kKeptFrames = 120;  // drawn frames: two seconds of movement
 
 int scaleStep(double scale) {
@@ -51,17 +53,6 @@ std::string cacheName(const std::string& file) {
 
 // Ids may be given with or without librsvg's leading '#'.
 std::string bareId(const std::string& id) { return !id.empty() && id[0] == '#' ? id.substr(1) : id; }
-
-// From a w × h raster's pixels to the same turned by quarters clockwise. Pixel (u, v) lands on
-// a whole pixel: a quarter turn maps it to (h - 1 - v, u), a half turn to (w - 1 - u, h - 1 - v),
-// three quarters to (v, w - 1 - u).
-cairo_matrix_t quarterTurnMap(int quarter, double w, double h) {
-  static const cairo_matrix_t kTurns[3] = {{0, 1, -1, 0, 0, 0}, {-1, 0, 0, -1, 0, 0}, {0, -1, 1, 0, 0, 0}};
-  cairo_matrix_t m = kTurns[quarter - 1];
-  m.x0 = quarter == 1 ? h : quarter == 2 ? w : 0;
-  m.y0 = quarter == 1 ? 0 : quarter == 2 ? h : w;
-  return m;
-}
 
 size_t surfaceBytes(cairo_surface_t* s) {
   return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
@@ -104,6 +95,7 @@ void PictureCache::setBaseScale(double scale) {
   if (!(scale > 0) || !std::isfinite(scale) || scale == baseScale_) return;
   baseScale_ = scale;
   rasters_.clear();  // rasters made for the old size would all be a step off
+  settledScales_.clear();
   chosen_.clear();
   chosenTilts_.clear();
 }
@@ -133,6 +125,7 @@ size_t PictureCache::cachedRasterBytes() const {
 
 void PictureCache::clear() {
   rasters_.clear();
+  settledScales_.clear();
   chosen_.clear();
   chosenTilts_.clear();
   boxes_.clear();
@@ -464,11 +457,16 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
     }
     if (frame != 0) {
       const bool askedBefore = askedAgain(rasters.seen, scale, frame, same);
-      if (askedBefore && roomForExact(rasters, frame)) {
+      // A scale other pictures have settled at (a screen's, where its pictures are shown at
+      // their natural size) is where a picture new on that screen settles too: its exact raster
+      // is made at once, not a stand-in first and the exact one two frames later.
+      const bool settledElsewhere = std::any_of(settledScales_.begin(), settledScales_.end(), same);
+      if ((askedBefore || settledElsewhere) && roomForExact(rasters, frame)) {
         auto made = makeRaster(file, elementId, scale);
         if (!made) return nullptr;
         made->lastFrame = frame;
         dropStandIn(rasters, step, scale);
+        if (askedBefore) noteSettledScale(scale);
         return &rasters.exact.emplace(scale, std::move(*made)).first->second;
       }
     }
@@ -481,6 +479,39 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
+}
+
+size_t PictureCache::prepare(const std::string& givenFile, const std::string& givenId, double scale, int quarter,
+                             uint64_t frame) {
+  if (frame == 0 || !(scale > 0) || !std::isfinite(scale) || quarter < 0 || quarter > 3) return 0;
+  const std::string& file = normalName(givenFile);
+  const std::string elementId = bareId(givenId);
+  const int step = scaleStep(scale / baseScale_);
+  const double stepQ = stepScale(step) * baseScale_;
+  const bool onStep = std::abs(stepQ - scale) <= kSameScale * scale;
+  PictureRasters& rasters = rasters_[std::make_pair(file, elementId)];
+  size_t made = 0;
+  Raster* r = nullptr;
+  if (onStep) {
+    if (auto it = rasters.steps.find(step); it != rasters.steps.end()) r = &it->second;
+  } else {
+    auto it = rasters.exact.lower_bound(scale * (1 - kSameScale));
+    if (it != rasters.exact.end() && std::abs(it->first - scale) <= kSameScale * scale) r = &it->second;
+  }
+  if (!r) {
+    if (!onStep && !roomForExact(rasters, frame)) return 0;
+    auto raster = makeRaster(file, elementId, onStep ? stepQ : scale);
+    if (!raster) return 0;
+    made = size_t(raster->width) * size_t(raster->height);
+    r = onStep ? &rasters.steps.emplace(step, std::move(*raster)).first->second
+               : &rasters.exact.emplace(scale, std::move(*raster)).first->second;
+  }
+  r->lastFrame = std::max(r->lastFrame, frame);
+  if (quarter > 0 && !r->turned[quarter - 1]) {
+    turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
+    made += size_t(r->width) * size_t(r->height);
+  }
+  return made;
 }
 
 SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::string& givenId, const Matrix& linear,
@@ -523,16 +554,29 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
   return r->surface;
 }
 
+void PictureCache::noteSettledScale(double scale) {
+  auto same = [scale](double s) { return std::abs(s - scale) <= kSameScale * scale; };
+  std::erase_if(settledScales_, same);
+  settledScales_.insert(settledScales_.begin(), scale);
+  if (settledScales_.size() > kSettledScales) settledScales_.pop_back();
+}
+
 // A step raster made only to stand in for scale, which now has a raster of its own, is not
-// kept beside it (at a phone's size a screen's backdrop is 8 MB), unless this frame chose it.
+// kept beside it (at a phone's size a screen's backdrop is 8 MB), unless this frame chose it;
+// nor are the steps of a picture's way there from another step (a flash grown to fill the
+// screen leaves two rasters larger than the screen behind it).
 void PictureCache::dropStandIn(PictureRasters& rasters, int step, double scale) {
-  auto it = rasters.steps.find(step);
-  if (it == rasters.steps.end() || it->second.servedOthers ||
-      std::abs(it->second.servedScale - scale) > kSameScale * scale)
-    return;
-  for (const auto& [key, chosen] : chosen_)
-    if (chosen == &it->second) return;
-  rasters.steps.erase(it);
+  auto chosenNow = [this](const Raster* r) {
+    for (const auto& [key, chosen] : chosen_)
+      if (chosen == r) return true;
+    return false;
+  };
+  std::erase_if(rasters.steps, [&](const auto& e) {
+    const Raster& r = e.second;
+    if (chosenNow(&r)) return false;
+    if (e.first != step) return r.servedScale != 0;  // stood in on the way, for a scale now settled
+    return !r.servedOthers && std::abs(r.servedScale - scale) <= kSameScale * scale;
+  });
 }
 
 // At most kExactPerPicture exact rasters: the one least recently used goes, unless every one
@@ -623,10 +667,12 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   // the raster keeps only the box its ink reaches, so a blit of it blends no empty pixels.
   const Rectangle ink = colorBoundsRect(surface.get(), 0xFF000000u, 0, false);
   const Rectangle kept = ink.isEmpty() ? Rectangle{0, 0, 1, 1} : ink;
+  bool wasCut = false;
   if (kept.width * kept.height < 0.75 * w * h) {
     if (SurfacePtr cut = cutSurface(surface.get(), kept)) {
       surface = cut;
       left += kept.x, top += kept.y;
+      wasCut = true;
     }
   }
   Raster r;
@@ -636,6 +682,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   r.origin = linear ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
+  r.ink = ink.isEmpty() ? Rectangle{0, 0, 1, 1} : wasCut ? Rectangle{0, 0, kept.width, kept.height} : ink;
   r.uniform = uniformPixel(surface.get());
   return r;
 }
@@ -672,36 +719,16 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
     if (!restoreUpright(r)) return nullptr;
     SurfacePtr upright = r.surface;
     // The clear border around what shows is left out: a picture on a large page blits only its ink.
-    cairo_surface_flush(upright.get());
-    const unsigned char* data = cairo_image_surface_get_data(upright.get());
-    const int stride = cairo_image_surface_get_stride(upright.get());
-    int left = w, top = h, right = -1, bottom = -1;
-    bool opaque = true;
-    for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-      for (int x = 0; x < w; ++x) {
-        const uint32_t a = row[x] >> 24;
-        if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
-        if (a != 0xFF) opaque = false;
-      }
-    }
-    if (right < 0) left = top = 0, right = bottom = 0;  // nothing shows: one clear pixel
+    const Rectangle& ink = r.ink;
+    const int left = int(ink.x), top = int(ink.y), right = int(ink.right()) - 1, bottom = int(ink.bottom()) - 1;
+    const bool opaque = r.opaque.x == 0 && r.opaque.y == 0 && r.opaque.width == w && r.opaque.height == h;
     const int cw = right - left + 1, ch = bottom - top + 1;
     // A raster without a see-through pixel (a background) is kept without alpha: drawn over
     // what lies beneath, it is a copy.
     const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
     turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
     if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return turned = nullptr;
-    const cairo_matrix_t m = quarterTurnMap(quarter, cw, ch);
-    cairo_t* cr = cairo_create(turned.get());
-    cairo_set_matrix(cr, &m);
-    cairo_set_source_surface(cr, upright.get(), -left, -top);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, 0, 0, cw, ch);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(turned.get());
+    copyTurned(upright.get(), {double(left), double(top), double(cw), double(ch)}, quarter, turned.get(), 0, 0);
     r.cut[quarter - 1] = {double(left), double(top), double(cw), double(ch)};
     // Where the cut's corner lies in the whole turned raster.
     if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
@@ -735,22 +762,11 @@ bool PictureCache::restoreUpright(Raster& r) {
     if (!turned) continue;
     SurfacePtr upright = makeSurface(r.width, r.height);
     if (!upright) return false;
-    // The turn's pixel map, run backwards: every pixel lands on a whole pixel, and what the
-    // turned copy left out was clear, as the new surface is.
+    // The turn run backwards: what the turned copy left out was clear, as the new surface is.
     const Rectangle& cut = r.cut[quarter - 1];
-    const cairo_matrix_t m = quarterTurnMap(quarter, cut.width, cut.height);
-    cairo_t* cr = cairo_create(upright.get());
-    cairo_translate(cr, cut.x, cut.y);
-    cairo_pattern_t* source = cairo_pattern_create_for_surface(turned.get());
-    cairo_pattern_set_matrix(source, &m);  // from the cut's pixels to the turned copy's
-    cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
-    cairo_set_source(cr, source);
-    cairo_pattern_destroy(source);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr, 0, 0, cut.width, cut.height);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(upright.get());
+    const Rectangle whole{0, 0, double(cairo_image_surface_get_width(turned.get())),
+                          double(cairo_image_surface_get_height(turned.get()))};
+    copyTurned(turned.get(), whole, 4 - quarter, upright.get(), int(cut.x), int(cut.y));
     r.surface = upright;
     return true;
   }

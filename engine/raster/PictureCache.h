@@ -34,7 +34,8 @@ struct PictureInfo {
 // raster at a new size of a file long unused parses it again. A picture that keeps its size is
 // rasterized at exactly that size (a few sizes kept per picture); one whose size keeps changing
 // (a tween) is drawn meanwhile from rasters at steps of scale (see quantiseScale), so it does
-// not rasterize SVG every frame.
+// not rasterize SVG every frame. A picture first asked for at a scale others settled at lately
+// gets its exact raster at once.
 class PictureCache {
  public:
   // Pictures are looked up below `root`; no path may leave it.
@@ -50,8 +51,9 @@ class PictureCache {
   // the surface's pixel (0, 0) lies in SVG units and `rasterScale` to the scale actually used.
   // Draw it with the matrix scale(1/rasterScale) then translate(origin). Null on error (see
   // lastError). `frame` is the renderer's frame number: a scale asked for in one frame and
-  // again within the next two gets a raster at exactly that scale; other requests, and every
-  // one with frame 0, get the raster of their scale's step. The same surface for the same
+  // again within the next two gets a raster at exactly that scale, and so does one at a scale
+  // other pictures settled at lately; other requests, and every one with frame 0, get the
+  // raster of their scale's step. The same surface for the same
   // request.
   SurfacePtr raster(const std::string& file, const std::string& elementId, double scale, Point* origin = nullptr,
                     double* rasterScale = nullptr, uint64_t frame = 0);
@@ -75,6 +77,11 @@ class PictureCache {
   // taken through linear.
   SurfacePtr tiltedRaster(const std::string& file, const std::string& elementId, const Matrix& linear, Point* offset,
                           uint64_t frame);
+  // Makes now the raster that a drawing at `scale` in a later frame will be given once that
+  // scale has settled, turned by `quarter` quarters (0 for upright) as turnedRaster() turns it,
+  // as though drawn in `frame`: a screen's pictures rasterized ahead of its first frame. The
+  // device pixels it rasterized (0 when the raster was there already or cannot be made).
+  size_t prepare(const std::string& file, const std::string& elementId, double scale, int quarter, uint64_t frame);
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
@@ -122,6 +129,7 @@ class PictureCache {
     Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
     uint64_t lastFrame = 0;  // the last frame it was drawn in
     Rectangle opaque;        // see lastOpaqueBox
+    Rectangle ink;           // the pixels that are not wholly clear; one clear pixel when none is
     std::optional<uint32_t> uniform;  // see lastUniformPixel
     double servedScale = 0;  // a step raster: the first other scale it stood in for
     bool servedOthers = false;  // and whether it stood in for more than that one
@@ -152,6 +160,8 @@ class PictureCache {
   // there is neither.
   static bool restoreUpright(Raster& r);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
+  // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
+  void noteSettledScale(double scale);
   Document* document(const std::string& file);
   // The file's parse, kept or made again; null (see lastError) if it no longer parses.
   RsvgHandle* parsed(const std::string& file, Document& doc);
@@ -180,6 +190,7 @@ class PictureCache {
   };
   std::map<std::tuple<std::string, std::string, double>, Raster*, ChoiceLess> chosen_;
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
+  std::vector<double> settledScales_;  // see noteSettledScale
   uint64_t chosenFrame_ = 0;
   size_t budget_ = kDefaultRasterBudget;
   Rectangle lastOpaque_;

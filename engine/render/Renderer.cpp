@@ -63,6 +63,7 @@ void Renderer::beginFrame() {
 
 void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {
   beginFrame();
+  if (!drawnWithDamage_) frameMatrix_ = toDevice;
   renderNode(root, cr, toDevice, true);
 }
 
@@ -70,6 +71,8 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDe
                       const Rectangle& area) {
   cull_ = &boxes;
   cullArea_ = area;
+  frameMatrix_ = toDevice;
+  drawnWithDamage_ = true;
   coverPath_.clear();
   coverObject_ = nullptr;
   if (const Covers::Cover* cover = covers_.coverOf(area, root, toDevice, boxes, frame_)) {

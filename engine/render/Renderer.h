@@ -50,6 +50,10 @@ class Renderer {
   // since the last call: they look sharper drawn again next frame.
   std::vector<std::weak_ptr<const DisplayObject>> takeStandIns() { return std::exchange(standIns_, {}); }
 
+  // The frame drawn last (0 before the first), and the device matrix of the tree drawn in it.
+  uint64_t frame() const { return frame_; }
+  const Matrix& frameMatrix() const { return frameMatrix_; }
+
   size_t cachedLayerCount() const { return layers_.size(); }
   void clearCache() { layers_.clear(); }
 
@@ -106,6 +110,8 @@ class Renderer {
   const DamageTracker* cull_ = nullptr;
   Rectangle cullArea_;
   uint64_t frame_ = 0;
+  Matrix frameMatrix_;
+  bool drawnWithDamage_ = false;  // a window's frames: their matrix, not a screenshot's, is the frame's
   bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;

@@ -26,14 +26,16 @@ namespace {
 std::filesystem::path artRoot() {
   // A red 40 x 20 bar filling its page: at 1.1 its edges fall on whole pixels.
   return testart::folder("exact-raster", {{"bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                                                      R"(<rect width="40" height="20" fill="#FF0000"/></svg>)"}});
+                                                      R"(<rect width="40" height="20" fill="#FF0000"/></svg>)"},
+                                          {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                                      R"(<circle cx="10" cy="10" r="9" fill="#0000FF"/></svg>)"}});
 }
 
 const double kOffStep = 1.1;  // between the steps 1 and 2^(1/4)
 
-double rasterScaleAt(PictureCache& cache, double scale, uint64_t frame) {
+double rasterScaleAt(PictureCache& cache, double scale, uint64_t frame, const char* file = "bar.svg") {
   double used = 0;
-  EXPECT_TRUE(cache.raster("bar.svg", "", scale, nullptr, &used, frame));
+  EXPECT_TRUE(cache.raster(file, "", scale, nullptr, &used, frame));
   return used;
 }
 
@@ -63,6 +65,15 @@ TEST(ExactRasterTest, AScaleAskedForAgainInALaterFrameGetsItsExactRaster) {
   EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1.15, 25), step);  // too long after: not settled yet
   EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1.15, 26), 1.15);
   EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1, 30), 1);  // a step is its own exact raster
+}
+
+TEST(ExactRasterTest, APictureNewAtAScaleAnotherSettledAtGetsItsExactRasterAtOnce) {
+  PictureCache cache(artRoot());
+  const double step = PictureCache::quantiseScale(kOffStep);
+  rasterScaleAt(cache, kOffStep, 1);
+  ASSERT_DOUBLE_EQ(rasterScaleAt(cache, kOffStep, 2), kOffStep);  // the bar settled at 1.1
+  EXPECT_DOUBLE_EQ(rasterScaleAt(cache, kOffStep, 5, "dot.svg"), kOffStep);  // the dot: no stand-in first
+  EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1.15, 6, "dot.svg"), step);  // a scale nobody settled at: the step
 }
 
 TEST(ExactRasterTest, AGrowingPictureMakesNoRasterBeyondItsSteps) {
