@@ -1,5 +1,6 @@
 #include "app/BugReport.h"
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 
@@ -11,24 +12,29 @@
 
 namespace app {
 
+BugReport reportFiles(const std::filesystem::path& folder, std::chrono::system_clock::time_point now) {
+  using namespace std::chrono;
+  std::error_code ec;
+  for (;; now += milliseconds(1)) {
+    std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[40];
+    size_t n = std::strftime(stamp, sizeof stamp, "report-%Y%m%d-%H%M%S", &local);
+    auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::snprintf(stamp + n, sizeof stamp - n, "-%03d", static_cast<int>(ms));
+    BugReport files{folder / (std::string(stamp) + ".png"), folder / (std::string(stamp) + ".script")};
+    if (!std::filesystem::exists(files.screenshot, ec) && !std::filesystem::exists(files.script, ec)) return files;
+  }
+}
+
 bool writeBugReport(engine::Engine& engine, const std::string& recording, BugReport& report, std::string* error) {
   std::filesystem::path folder = engine::LocalStore::defaultDirectory();
   if (folder.empty()) {
     if (error) *error = "no folder for a bug report: set XDG_DATA_HOME or HOME";
     return false;
   }
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "report-%Y%m%d-%H%M%S", std::localtime(&now));
-  // Two reports in one second get a number each.
-  std::string stem = stamp;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(folder / (stem + ".png"), ec) ||
-                  std::filesystem::exists(folder / (stem + ".script"), ec);
-       n++)
-    stem = std::string(stamp) + "-" + std::to_string(n);
-  report.screenshot = folder / (stem + ".png");
-  report.script = folder / (stem + ".script");
+  report = reportFiles(folder, std::chrono::system_clock::now());
 
   if (!engine::writeStagePng(engine.renderer(), engine.stage(), report.screenshot, error)) return false;
   std::ofstream out(report.script);

@@ -27,6 +27,7 @@
 #include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
 #include "app/WindowShape.h"
+#include "app/WindowSlowFrames.h"
 #include "engine/Engine.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -56,7 +57,8 @@ constexpr int kDecorationRoom = 60;
 // writes each frame's state digest to FILE (engine/recording/StateDigest.h), as a replay does;
 // TOYPHONE_DEBUG_CAPTURE_WHOLE=FILE.png writes, beside the capture, the same frame drawn whole;
 // TOYPHONE_DEBUG_FIRST_FRAME=1 prints the steady clock in nanoseconds and VmHWM in kilobytes
-// once the first frame is presented, and ends the process there (a cold start's benchmark).
+// once the first frame is presented, and ends the process there (a cold start's benchmark);
+// TOYPHONE_DEBUG_SLOW_FRAMES=SEED sleeps after some frames (app/WindowSlowFrames.h).
 struct DebugHooks {
   std::string captureFile;
   std::string digestsFile;
@@ -202,6 +204,7 @@ class Window {
   WindowSize portrait_;               // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
   DebugHooks debug_ = DebugHooks::fromEnvironment();
+  WindowSlowFrames slowFrames_ = WindowSlowFrames::fromEnvironment();
   std::optional<engine::DigestLog> digests_;
   std::optional<FrameLog> frameLog_;
   const engine::DisplayObject* screenRoot_ = nullptr;
@@ -346,7 +349,10 @@ void Window::run() {
     if (!running_) break;
     engine_.scheduler().runUntil(target);
     if (!running_) break;
-    if (engine_.frameCount() != framesBefore) dirty_ = true;
+    if (engine_.frameCount() != framesBefore) {
+      dirty_ = true;
+      slowFrames_.afterFrames();
+    }
     const double engineMs = watch.lapMs();
     followViewTurn();
     if (updateOutputSize()) dirty_ = true;

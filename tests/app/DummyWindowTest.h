@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,5 +48,17 @@ class DummyWindowTest : public ::testing::Test {
   std::vector<std::string> variables_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };
+
+// The bug reports a window said it wrote on err (its "bug report: PNG and SCRIPT" lines), in
+// the order it wrote them.
+inline std::vector<std::pair<std::filesystem::path, std::filesystem::path>> reportsSaid(const std::string& err) {
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> said;
+  const std::string lead = "toyphone: bug report: ", between = " and ";
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    if (size_t at = line.find(between); line.rfind(lead, 0) == 0 && at != std::string::npos)
+      said.emplace_back(line.substr(lead.size(), at - lead.size()), line.substr(at + between.size()));
+  return said;
+}
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -22,15 +23,19 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Random sessions in the window on SDL's dummy driver: a user's presses, drags, keys, Escape
-// holds, focus changes, taps on the advert's close button and the grown-ups' gate, pushed from
-// a second thread into the real window loop at wall-clock moments, in a plain window, --noquit
-// and the kiosk, each from an empty store. Each recording replays headless to the same state at
-// every frame and the same picture at the end; a difference names the first frame where they
-// part. TOYPHONE_REPLAY_SESSIONS=N plays N sessions (3 unless set), TOYPHONE_REPLAY_SEED=S
-// starts their seeds at S (1 unless set).
+// holds, focus changes, taps on the advert's close button and the grown-ups' gate, and bug
+// reports, some taken in quick succession, pushed from a second thread into the real window
+// loop at wall-clock moments, in a plain window, --noquit and the kiosk, each from an empty
+// store. The window sleeps after some frames (TOYPHONE_DEBUG_SLOW_FRAMES, seeded from the
+// session's seed), so that its clock catches up several frames at once, as on a loaded machine.
+// Each recording replays headless to the same state at every frame and the same picture at the
+// end; a difference names the first frame where they part. Each report replays to its own
+// picture, and the folder lists the reports in the order the window took them.
+// TOYPHONE_REPLAY_SESSIONS=N plays N sessions (3 unless set), TOYPHONE_REPLAY_SEED=S starts
+// their seeds at S (1 unless set).
 class ReplayPropertyTest : public DummyWindowTest {
  protected:
-  ReplayPropertyTest() : DummyWindowTest("replay-property", {"TOYPHONE_DEBUG_DIGESTS"}) {}
+  ReplayPropertyTest() : DummyWindowTest("replay-property", {"TOYPHONE_DEBUG_DIGESTS", "TOYPHONE_DEBUG_SLOW_FRAMES"}) {}
 };
 
 int fromEnvironment(const char* name, int otherwise) {
@@ -45,6 +50,16 @@ std::vector<std::string> lines(const fs::path& f) {
   return all;
 }
 
+std::vector<fs::path> reportsListed(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().filename().string().rfind("report-", 0) == 0 && e.path().extension() == ".script")
+      found.push_back(e.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 // A user at the window, acting at random from a seed.
 class RandomUser {
  public:
@@ -56,7 +71,7 @@ class RandomUser {
     for (int i = 0; i < 500 && !SDL_WasInit(SDL_INIT_VIDEO); i++) std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(300ms);
     int hold = parentsHold ? upTo(actions) : -1;
-    for (int i = 0; i < actions && !done_; i++) actOnce(i == hold ? kLongEscape : upTo(8));
+    for (int i = 0; i < actions && !done_; i++) actOnce(i == hold ? kLongEscape : upTo(9));
   }
 
  private:
@@ -116,7 +131,7 @@ class RandomUser {
     SDL_PushEvent(&e);
   }
 
-  static constexpr int kLongEscape = 8;
+  static constexpr int kLongEscape = 9;
   void actOnce(int kind) {
     static const SDL_Keycode keys[] = {SDLK_m, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_a, SDLK_SPACE};
     switch (kind) {
@@ -168,6 +183,19 @@ class RandomUser {
       case 6:  // the mouse passing over
         mouse(SDL_MOUSEMOTION, point());
         break;
+      case 7: {  // bug reports (a kiosk ignores them): one, or two or three in quick succession
+        SDL_Event e{};
+        e.key.keysym.sym = SDLK_s;
+        e.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
+        for (int n = upTo(3); n >= 0; n--) {
+          e.type = SDL_KEYDOWN;
+          SDL_PushEvent(&e);
+          e.type = SDL_KEYUP;
+          SDL_PushEvent(&e);
+          pause(20, 200);
+        }
+        break;
+      }
       default:
         pause(100, 400);
         break;
@@ -207,11 +235,26 @@ TEST_F(ReplayPropertyTest, RandomWindowSessionsReplayHeadlessFrameForFrame) {
       }
     });
     ::setenv("TOYPHONE_DEBUG_DIGESTS", windowDigests.c_str(), 1);
+    ::setenv("TOYPHONE_DEBUG_SLOW_FRAMES", std::to_string(seed).c_str(), 1);
     std::ostringstream out, err;
     int status = runApp(args, out, err);
+    ::unsetenv("TOYPHONE_DEBUG_SLOW_FRAMES");
+    ::unsetenv("TOYPHONE_DEBUG_DIGESTS");
     done = true;
     user.join();
     ASSERT_EQ(status, 0) << err.str();
+
+    auto said = reportsSaid(err.str());
+    std::vector<fs::path> saidScripts;
+    for (const auto& [png, script] : said) saidScripts.push_back(script);
+    EXPECT_EQ(reportsListed(session / "xdg" / "toyphone"), saidScripts) << "listed by name, in the order taken";
+    for (const auto& report : said) {
+      fs::path replayed = session / "report-replayed.png";
+      std::ostringstream rout, rerr;
+      EXPECT_EQ(runApp({"--script", report.second.string(), "--screenshot", replayed.string()}, rout, rerr), 0)
+          << report.second << ": " << rerr.str();
+      EXPECT_TRUE(samePixels(report.first.string(), replayed.string())) << report.second << " replays to another picture";
+    }
 
     ::setenv("TOYPHONE_DEBUG_DIGESTS", replayDigests.c_str(), 1);
     std::ostringstream rout, rerr;

@@ -220,8 +220,10 @@ TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPi
   int status = runApp({"--noquit", "--set", "kiosk.exit_hold_seconds=1", "--set", "ads.video.supported=false"}, out, err);
   user.join();
   ASSERT_EQ(status, 0) << err.str();
-  auto files = reports();
-  ASSERT_EQ(files.size(), 4u) << err.str();
+  auto said = reportsSaid(err.str());
+  ASSERT_EQ(said.size(), 2u) << err.str();
+  // Taken within a second or so: listed by name, they still come in the order taken.
+  EXPECT_EQ(reports(), (std::vector<fs::path>{said[0].first, said[0].second, said[1].first, said[1].second}));
 
   // Each report, with what it shows checked before its end line.
   struct Report {
@@ -229,9 +231,10 @@ TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPi
     std::string expected;
   };
   for (const Report& r : std::vector<Report>{
-           {files[0], files[1], "expect @gate.shown == true\nexpect /:children == 3\nexpect @ads.fullscreen == 1\n"},
+           {said[0].first, said[0].second,
+            "expect @gate.shown == true\nexpect /:children == 3\nexpect @ads.fullscreen == 1\n"},
            // The phone, and the grown-ups' button back in its corner of the start screen.
-           {files[2], files[3], "expect @gate.shown == false\nexpect /:children == 2\n"},
+           {said[1].first, said[1].second, "expect @gate.shown == false\nexpect /:children == 2\n"},
        }) {
     SCOPED_TRACE(r.script.filename().string());
     std::string text = read(r.script);
