@@ -47,7 +47,7 @@ class ParentScreenTest : public ::testing::Test {
 TEST_F(ParentScreenTest, EachSwitchStepsThroughItsValuesAndIsSavedAtOnce) {
   std::filesystem::remove(file);
   engine.config().set("links.gate", "true");  // as the run resolves it
-  SettingsChanges changes(engine.config(), file, {"ads.enabled"});
+  SettingsChanges changes(engine.config(), file, {{"ads.enabled", FixedBy::Administrator}});
   auto held = std::make_shared<ParentScreen>(engine.context(), changes, hooks());
   ParentScreen& screen = *held;
   screen.show();
