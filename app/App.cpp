@@ -46,20 +46,6 @@ std::string localDate() {
   return text;
 }
 
-// What a parent may not change from the parent's screen: what the system's file or the command
-// line set.
-std::set<std::string> fixedSettings(const CommandLine& cmd, bool window) {
-  std::vector<std::filesystem::path> files;
-  if (window) files.push_back(householdConfigFiles().front());
-  files.insert(files.end(), cmd.configFiles.begin(), cmd.configFiles.end());
-  std::set<std::string> fixed = parent::SettingsChanges::keysSetIn(files, cmd.overrides, settingsSchema());
-  if (cmd.mute) fixed.insert("sound.muted");
-  if (cmd.kiosk) fixed.insert("kiosk");
-  if (cmd.noquit) fixed.insert("noquit");
-  if (cmd.lockfile) fixed.insert("lockfile");
-  return fixed;
-}
-
 // Everything after the command line: the configuration, the engine, the phone and the run.
 int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages);
 }  // namespace
@@ -180,7 +166,7 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
       o.settingsFile = file;
     else if (window && household.size() > 1)
       o.settingsFile = household.back();
-    o.fixed = fixedSettings(cmd, window);
+    o.fixed = fixedSettings(cmd, window ? household : std::vector<std::filesystem::path>{});
     engine::Engine* e = engine.get();
     if (window)
       o.today = localDate;

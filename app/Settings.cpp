@@ -30,6 +30,8 @@ std::vector<Setting> table() {
       Setting::boolean("voice.enabled", RunDefaults<bool>{.window = true, .headless = false},
                        "say every line a friend, the child or a story's speaker shows"),
       Setting::number("voice.volume", 1.0, 0.0, 1.0, "the spoken lines' volume, 0 to 1"),
+      Setting::number("sound.music_volume", 1.0, 0.0, 1.0, "the phone's background music's volume, 0 to 1"),
+      Setting::number("sound.effects_volume", 1.0, 0.0, 1.0, "the phone's effect sounds' volume, 0 to 1"),
       Setting::text("store.directory", "",
                     "the folder saved progress goes to; empty: the user's data folder, or memory headless"),
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/Settings.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/device/LocalStore.h"
@@ -99,6 +100,19 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
   if (cmd.noquit) config.set("noquit", "true");
   if (cmd.lockfile) config.set("lockfile", *cmd.lockfile ? "true" : "false");
   return true;
+}
+
+parent::FixedSettings fixedSettings(const CommandLine& cmd, const std::vector<std::filesystem::path>& household) {
+  parent::SettingSources sources;
+  if (!household.empty()) sources.systemFile = household.front();
+  if (household.size() > 1) sources.userFile = household.back();
+  sources.startFiles.assign(cmd.configFiles.begin(), cmd.configFiles.end());
+  sources.overrides = cmd.overrides;
+  if (cmd.mute) sources.switches.push_back("sound.muted");
+  if (cmd.kiosk) sources.switches.push_back("kiosk");
+  if (cmd.noquit) sources.switches.push_back("noquit");
+  if (cmd.lockfile) sources.switches.push_back("lockfile");
+  return parent::fixedSettings(sources, settingsSchema());
 }
 
 engine::EngineOptions engineOptions(const CommandLine& cmd, engine::Config config, const std::filesystem::path& data,

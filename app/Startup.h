@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "parent/FixedSettings.h"
 
 namespace app {
 
@@ -27,6 +28,11 @@ std::vector<std::filesystem::path> householdConfigFiles();
 // setting at fault, what it takes and, for an unknown key, the nearest known one.
 bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data, engine::Config& config,
                        std::string* error, const std::vector<std::filesystem::path>& household = {});
+
+// The settings the parent's screen may not change in this run, each by where it comes from:
+// the command line's (and a script's) and the system's file where the user's file does not set
+// it again. household is what loadConfiguration read: the system's file, then the user's.
+parent::FixedSettings fixedSettings(const CommandLine& cmd, const std::vector<std::filesystem::path>& household);
 
 // Whether a system of that name (Device::systemMaker) is a desktop rather than a phone.
 bool isDesktopSystem(const std::string& systemMaker);

@@ -37,6 +37,10 @@ ParentCorner::ParentCorner(engine::Context& context, engine::Config& settings,
 ParentCorner::~ParentCorner() = default;
 
 void ParentCorner::start() {
+  // The goodnight stopped every sound; the phone's own music comes back as the phone had it.
+  playTime_.onMorning([this] {
+    if (auto* phone = dynamic_cast<shell::PhoneShell*>(options_.phone.get())) phone->resumeLoop();
+  });
   playTime_.start();
   if (!ctx_.settings().getBool("parent.corner") || !options_.phone) return;
   button_ = std::make_shared<HoldButton>(ctx_, [this] { open(); });
@@ -68,6 +72,8 @@ ParentScreen& ParentCorner::screen() {
     hooks.changed = [this](const std::string& key) {
       if (key == "play.limit") playTime_.wake();
       if (key == "links") promo::routeLinks(ctx_, gate_);
+      if (key == "sound.music_volume")
+        if (auto* phone = dynamic_cast<shell::PhoneShell*>(options_.phone.get())) phone->applyMusicVolume();
     };
     hooks.version = options_.version;
     hooks.settingsFile = changes_.file().string();

@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/events/Connection.h"
@@ -33,7 +32,7 @@ class ParentCorner {
   struct Options {
     bool window = false;
     std::filesystem::path settingsFile;  // empty: changes last for this run only
-    std::set<std::string> fixed;         // settings the household fixed
+    FixedSettings fixed;                 // settings the parent may not change
     PlayTime::Today today;               // the local date
     std::shared_ptr<engine::MovieClip> phone;  // the phone, whose screens the button stands on
     std::string version;

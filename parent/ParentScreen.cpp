@@ -1,19 +1,26 @@
 #include "parent/ParentScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "parent/SettingsChanges.h"
+#include "toolkit/ru/display/MySlider.h"
 
 namespace parent {
 
 namespace {
 
 constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kLemon = 0xFFE066, kGrape = 0x9B6BD3, kCherry = 0xE84A5F;
-constexpr double kRowTop = 84, kRowHeight = 50, kSwitchX = 292, kSwitchWidth = 168;
+constexpr double kRowTop = 78, kRowHeight = 46, kSwitchHeight = 40, kSwitchX = 292, kSwitchWidth = 168;
+// A slider runs from just past its short label to the switches' right edge: long enough to set
+// a level by a finger's width.
+constexpr double kSliderX = 168, kSliderWidth = kSwitchX + kSwitchWidth - kSliderX;
 const char* const kStartOver = "startover";
 
 std::shared_ptr<engine::TextField> text(const std::string& words, double x, double y, double w, double h, double size,
@@ -33,6 +40,15 @@ std::shared_ptr<engine::TextField> text(const std::string& words, double x, doub
   return t;
 }
 
+// A level as the settings file holds it: "1", "0.5", "0.46".
+std::string levelText(double level) {
+  std::ostringstream out;
+  out << level;
+  return out.str();
+}
+
+std::string percent(double level) { return std::to_string(static_cast<int>(std::lround(level * 100))) + "%"; }
+
 }  // namespace
 
 ParentScreen::ParentScreen(engine::Context& context, SettingsChanges& changes, Hooks hooks)
@@ -42,6 +58,8 @@ ParentScreen::ParentScreen(engine::Context& context, SettingsChanges& changes, H
   const std::pair<std::string, std::string> on{"true", "On"}, off{"false", "Off"};
   rows_ = {
       {"sound_muted", "Start muted", "sound.muted", {off, on}},
+      {"music_volume", "Music", "sound.music_volume", {}, true},
+      {"effects_volume", "Sounds", "sound.effects_volume", {}, true},
       {"dial_hint", "Number card on the dial", "dial.hint", {on, off}},
       {"ads_enabled", "Adverts", "ads.enabled", {on, off}},
       {"links", "Links out", "links", {{"allowed", "Allowed"}, {"gated", "Ask me first"}, {"off", "Off"}}},
@@ -81,20 +99,45 @@ void ParentScreen::build() {
   addChild(close);
 
   for (size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
     double y = kRowTop + i * kRowHeight;
-    addChild(text(rows_[i].label, 28, y + 10, kSwitchX - 36, 32, 21));
+    auto label = text(row.label, 28, y, kSwitchX - 36, 28, 20);
+    label->setName(row.name + "_label");
+    addChild(label);
+    auto reason = text("", 28, y + 23, kSwitchX - 30, 20, 14);
+    reason->setName(row.name + "_reason");
+    addChild(reason);
     auto sw = std::make_shared<engine::Sprite>();
-    sw->setName(rows_[i].name);
+    sw->setName(row.name);
     sw->setX(kSwitchX);
     sw->setY(y + 2);
-    auto face = text("", 0, 9, kSwitchWidth, 30, 19, engine::TextStyle::Center);
+    auto face = text("", 0, 7, kSwitchWidth, 28, 18, engine::TextStyle::Center);
     face->setName("value");
     sw->addChild(face);
+    if (row.slider) {
+      const Row* at = &row;
+      auto slider = std::make_shared<ru::tolvanek::MySlider>([this, at](double level) { slid(*at, level); },
+                                                             kSliderWidth, kSwitchHeight, kPlum, kCream);
+      slider->setName("slider");
+      slider->setX(kSliderX - kSwitchX);
+      // Rounded like the switches beside it.
+      auto round = std::make_shared<engine::Shape>();
+      round->graphics().beginFill(kCream);
+      round->graphics().drawRoundRect(0, 0, kSliderWidth, kSwitchHeight, kSwitchHeight, kSwitchHeight);
+      round->graphics().endFill();
+      round->setX(slider->x());
+      sw->addChild(round);
+      sw->addChild(slider);
+      slider->setMask(round);
+      auto level = text("", kSliderX - kSwitchX - 76, 7, 70, 26, 17, engine::TextStyle::Right);
+      level->setName("level");
+      sw->addChild(level);
+    }
     addChild(sw);
   }
 
-  double top = kRowTop + rows_.size() * kRowHeight + 6;
-  addChild(text("What the child did", 28, top, 420, 34, 24));
+  double top = kRowTop + rows_.size() * kRowHeight + 4;
+  addChild(text("What the child did", 28, top, 420, 30, 22));
   const char* faces[] = {"FaceBunny", "FaceBear", "FaceCat"};
   for (int i = 0; i < 3; ++i) {
     auto face = ctx_.classes().create<engine::DisplayObject>(faces[i]);
@@ -103,22 +146,22 @@ void ParentScreen::build() {
     face->setScaleX(0.5);
     face->setScaleY(0.5);
     face->setX(28 + i * 66);
-    face->setY(top + 40);
+    face->setY(top + 34);
     face->setMouseEnabled(false);
     addChild(face);
   }
-  did_ = text("", 230, top + 36, 236, 80, 16);
+  did_ = text("", 230, top + 30, 236, 80, 16);
   addChild(did_);
-  addChild(text("Minutes played, the last seven days", 28, top + 112, 420, 26, 17));
+  addChild(text("Minutes played, the last seven days", 28, top + 106, 420, 24, 16));
   chart_ = std::make_shared<engine::Sprite>();
   chart_->setName("chart");
-  chart_->setY(top + 140);
+  chart_->setY(top + 124);
   chart_->setMouseChildren(false);
   addChild(chart_);
   std::string files = "toyphone " + hooks_.version + ". Settings: " +
                       (hooks_.settingsFile.empty() ? "not saved in this run" : hooks_.settingsFile) + ". Progress: " +
                       (hooks_.progressFolder.empty() ? "kept in memory" : hooks_.progressFolder) + ".";
-  auto footer = text(files, 28, 730, 424, 56, 13);
+  auto footer = text(files, 28, 752, 424, 36, 12);
   footer->setName("files");
   addChild(footer);
 }
@@ -127,7 +170,7 @@ void ParentScreen::drawChart(const ChildReport& report) {
   chart_->removeChildren();
   auto& g = chart_->graphics();
   g.clear();
-  const double left = 40, bottom = 120, tallest = 90, slot = 58, bar = 36;
+  const double left = 40, bottom = 90, tallest = 60, slot = 58, bar = 36;
   int most = 30;
   for (const auto& [date, minutes] : report.week) most = std::max(most, minutes);
   g.lineStyle(2, kPlum);
@@ -158,7 +201,16 @@ std::string ParentScreen::current(const Row& row) const {
   const auto& s = changes_.settings();
   if (row.key == "links") return linksValue();
   if (row.key == "play.limit") return s.getString("play.limit");
+  if (row.slider) return levelText(s.getDouble(row.key));
   return s.getBool(row.key) ? "true" : "false";
+}
+
+std::optional<FixedBy> ParentScreen::fixedBy(const Row& row) const {
+  if (row.key.empty()) return std::nullopt;
+  if (row.key != "links") return changes_.fixedBy(row.key);
+  // The links row is fixed by whichever of its two settings is.
+  auto enabled = changes_.fixedBy("links.enabled");
+  return enabled ? enabled : changes_.fixedBy("links.gate");
 }
 
 std::string ParentScreen::shownValue(const std::string& rowName) const {
@@ -167,30 +219,67 @@ std::string ParentScreen::shownValue(const std::string& rowName) const {
   return t ? t->text() : "";
 }
 
+std::string ParentScreen::shownReason(const std::string& rowName) const {
+  auto t = getChild<engine::TextField>(rowName + "_reason");
+  return t ? t->text() : "";
+}
+
+toolkit::SliderCore* ParentScreen::slider(const std::string& rowName) const {
+  auto sw = getChild<engine::DisplayObjectContainer>(rowName);
+  return sw ? sw->getChild<toolkit::SliderCore>("slider").get() : nullptr;
+}
+
 void ParentScreen::refresh() {
-  for (const Row& row : rows_) {
+  showRows();
+  showReport();
+}
+
+void ParentScreen::showRows() {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
     auto sw = getChild<engine::Sprite>(row.name);
     if (!sw) continue;
+    std::optional<FixedBy> by = fixedBy(row);
     std::string words;
-    bool fixed = false;
     if (row.key.empty()) {
       words = forgotten_ ? "Forgotten" : askedToStartOver_ ? "Press again" : "Start over";
+    } else if (row.slider) {
+      words = percent(changes_.settings().getDouble(row.key));
     } else {
       std::string value = current(row);
       for (const auto& [v, w] : row.values)
         if (v == value) words = w;
-      fixed = row.key == "links" ? changes_.fixed("links.enabled") || changes_.fixed("links.gate") : changes_.fixed(row.key);
-      if (fixed) words = "Fixed: " + words;
     }
+    if (by) words = "Fixed: " + words;
+    // A label stands in the middle of its row, or above the line saying where it is fixed.
+    double y = kRowTop + i * kRowHeight;
+    if (auto label = getChildByName(row.name + "_label")) label->setY(by ? y - 2 : y + 8);
+    if (auto reason = getChild<engine::TextField>(row.name + "_reason")) reason->setText(by ? fixedByWords(*by) : "");
+
     auto& g = sw->graphics();
     g.clear();
-    g.lineStyle(3, kPlum);
-    g.beginFill(fixed ? 0xE8E0D0 : row.key.empty() && askedToStartOver_ ? 0xFF9F43 : kLemon);
-    g.drawRoundRect(0, 0, kSwitchWidth, 44, 24, 24);
-    g.endFill();
-    sw->setButtonMode(!fixed);
-    if (auto t = sw->getChild<engine::TextField>("value")) t->setText(words);
+    auto slider = sw->getChild<toolkit::SliderCore>("slider");
+    if (slider) {
+      // A slider that can move shows itself; a fixed one gives way to a switch's face.
+      slider->setVisible(!by);
+      double level = changes_.settings().getDouble(row.key);
+      // A knob gliding to a click keeps gliding; one elsewhere is put where the setting is.
+      if (slider->share() != toolkit::SliderCore::roundShare(level)) slider->setShare(level);
+      if (auto t = sw->getChild<engine::TextField>("level")) t->setText(by ? "" : percent(level));
+    }
+    bool face = !slider || by;
+    if (face) {
+      g.lineStyle(3, kPlum);
+      g.beginFill(by ? 0xE8E0D0 : row.key.empty() && askedToStartOver_ ? 0xFF9F43 : kLemon);
+      g.drawRoundRect(0, 0, kSwitchWidth, kSwitchHeight, 24, 24);
+      g.endFill();
+    }
+    sw->setButtonMode(!by && !slider);
+    if (auto t = sw->getChild<engine::TextField>("value")) t->setText(face ? words : "");
   }
+}
+
+void ParentScreen::showReport() {
   if (!hooks_.report) return;
   ChildReport r = hooks_.report();
   for (int i = 0; i < 3; ++i)
@@ -209,9 +298,19 @@ void ParentScreen::refresh() {
   drawChart(r);
 }
 
+void ParentScreen::slid(const Row& row, double level) {
+  std::string to = levelText(level);
+  if (to == current(row)) return;
+  if (!changes_.change(row.key, to)) return showRows();
+  if (hooks_.changed) hooks_.changed(row.key);
+  // A drag changes the level at every step: only the rows are drawn again.
+  askedToStartOver_ = false;
+  showRows();
+}
+
 void ParentScreen::step(const std::string& rowName) {
   auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.name == rowName; });
-  if (row == rows_.end()) return;
+  if (row == rows_.end() || row->slider) return;
   if (row->key.empty()) {
     // Forgetting is for good: it asks twice.
     if (!askedToStartOver_) {
@@ -267,12 +366,14 @@ void ParentScreen::standUpright() {
 
 void ParentScreen::show() {
   askedToStartOver_ = forgotten_ = false;
+  for (const Row& row : rows_)
+    if (auto* s = slider(row.name)) s->setShare(changes_.settings().getDouble(row.key));
   refresh();
   standUpright();
   own_.clear();
   if (auto close = getChildByName("close")) own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
   for (const Row& row : rows_)
-    if (auto sw = getChildByName(row.name))
+    if (auto sw = getChildByName(row.name); sw && !row.slider)
       own_ += sw->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
   auto& stage = ctx_.stage();
   if (!parent()) stage.addChild(shared<engine::DisplayObject>());

@@ -83,12 +83,12 @@ void PlayTime::tick() {
     case PlayClock::Moment::Bedtime: bedtime(); break;
     case PlayClock::Moment::NewDay:
       // A new day starts afresh, the goodnight screen too.
-      if (goodnightShown()) goodnight_->hide();
+      if (goodnightShown()) endNight();
       save();
       break;
     case PlayClock::Moment::None:
       // A limit switched off by a grown-up, or raised, ends the night at once.
-      if (goodnightShown() && !clock_.bedtime()) goodnight_->hide();
+      if (goodnightShown() && !clock_.bedtime()) endNight();
       break;
   }
   if (clock_.minutesToday() != savedMinute_) save();
@@ -104,11 +104,17 @@ void PlayTime::bedtime() {
 }
 
 void PlayTime::chose(Goodnight::Choice c) {
-  if (c == Goodnight::Choice::NoLimit && changes_ && changes_->change("play.limit", "off")) {
+  if (c == Goodnight::Choice::NoLimit && changes_ && changes_->change("play.limit", "off"))
     clock_.setLimitMinutes(0);
-    return;
-  }
-  clock_.addMinutesToday(kMoreMinutes);
+  else
+    clock_.addMinutesToday(kMoreMinutes);
+  // The goodnight screen took itself down.
+  if (morning_) morning_();
+}
+
+void PlayTime::endNight() {
+  goodnight_->hide();
+  if (morning_) morning_();
 }
 
 void PlayTime::save() {

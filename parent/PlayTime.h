@@ -36,6 +36,9 @@ class PlayTime {
   void start();
   // Starts counting if it is now needed (after a change of play.limit).
   void wake();
+  // What play going on again after the goodnight needs (the phone's music back), run each time
+  // the night ends: a grown-up's choice, a limit raised or switched off, a new day.
+  void onMorning(std::function<void()> morning) { morning_ = std::move(morning); }
   const PlayClock& clock() const { return clock_; }
   // play.limit in minutes, 0 for off.
   int limitMinutes() const;
@@ -52,12 +55,14 @@ class PlayTime {
   bool counting() const;
   void bedtime();
   void chose(Goodnight::Choice c);
+  void endNight();
   void save();
 
   engine::Context& ctx_;
   Today today_;
   Goodnight::Ask ask_;
   SettingsChanges* changes_;
+  std::function<void()> morning_;
   PlayClock clock_;
   std::shared_ptr<Goodnight> goodnight_;
   std::shared_ptr<Goodbye> goodbye_;

@@ -5,8 +5,14 @@
 
 namespace parent {
 
-SettingsChanges::SettingsChanges(engine::Config& settings, std::filesystem::path file, std::set<std::string> fixed)
+SettingsChanges::SettingsChanges(engine::Config& settings, std::filesystem::path file, FixedSettings fixed)
     : settings_(settings), file_(std::move(file)), fixed_(std::move(fixed)) {}
+
+std::optional<FixedBy> SettingsChanges::fixedBy(const std::string& key) const {
+  auto at = fixed_.find(key);
+  if (at == fixed_.end()) return std::nullopt;
+  return at->second;
+}
 
 bool SettingsChanges::change(const std::string& key, const std::string& value, std::string* error) {
   if (fixed(key)) {
@@ -21,24 +27,6 @@ bool SettingsChanges::change(const std::string& key, const std::string& value, s
   if (!file_.path().empty() && !file_.write(key, value, error)) return false;
   settings_.set(key, value);
   return true;
-}
-
-std::set<std::string> SettingsChanges::keysSetIn(const std::vector<std::filesystem::path>& files,
-                                                 const std::vector<std::string>& overrides,
-                                                 std::shared_ptr<const engine::SettingsSchema> schema) {
-  std::set<std::string> keys;
-  for (const auto& f : files) {
-    engine::Config one(schema);
-    std::error_code ec;
-    if (std::filesystem::exists(f, ec) && one.loadFile(f))
-      for (const auto& k : one.keys()) keys.insert(k);
-  }
-  for (const auto& o : overrides) {
-    engine::Config one(schema);
-    if (one.applyOverride(o))
-      for (const auto& k : one.keys()) keys.insert(k);
-  }
-  return keys;
 }
 
 }  // namespace parent

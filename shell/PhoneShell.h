@@ -112,6 +112,11 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   // Starts the phone muted when the parent asked for it (sound.muted): the volume stays at 0
   // through the background, games and the finale until the child unmutes.
   void holdStartMute();
+  // Starts the loop again when the phone's sound is on but the loop was stopped from outside
+  // the phone (the goodnight stops every sound); a loop that plays is left as it is.
+  void resumeLoop();
+  // The playing loop takes sound.music_volume now; effects take sound.effects_volume as they start.
+  void applyMusicVolume();
 
   // --- kept progress (PhoneShellProgress.cpp) ---
   // Saves the child's place when this run keeps progress (progress.keep).

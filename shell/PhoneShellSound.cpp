@@ -6,7 +6,6 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/sound/SoundMixer.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
@@ -23,12 +22,20 @@ constexpr int kForever = INT_MAX;
 void stopChannel(const std::shared_ptr<engine::SoundChannel>& c) {
   if (c) c->stop();
 }
+
+// The parent's levels, each on top of a sound's own volume.
+engine::SoundTransform music(const engine::Context& ctx) { return {ctx.settings().getDouble("sound.music_volume"), 0}; }
+double effects(const engine::Context& ctx) { return ctx.settings().getDouble("sound.effects_volume"); }
+
+// Every start begins the music from its beginning.
+std::shared_ptr<engine::SoundChannel> startLoop(const std::shared_ptr<engine::Sound>& loop, const engine::Context& ctx) {
+  return loop ? loop->play(0, kForever, music(ctx)) : nullptr;
+}
 }  // namespace
 
 void PhoneShell::sSound1() {
   if (!pauseSound) {
-    // Every start begins the music from its beginning.
-    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+    bgChannel = startLoop(bgSndObj, ctx_);
   } else if (auto mute = clip("mute_btn")) {
     mute->gotoAndStop(2);
   }
@@ -39,7 +46,7 @@ void PhoneShell::playSound(const std::string& name, double volume) {
   auto sound = ctx_.classes().create<engine::Sound>(name);
   if (!sound) return;
   // Effects overlap; only the newest is remembered (and stopped by muting).
-  subSoundChannel = sound->play(0, 0, engine::SoundTransform{volume, 0});
+  subSoundChannel = sound->play(0, 0, engine::SoundTransform{volume * effects(ctx_), 0});
 }
 
 void PhoneShell::muteSound(engine::Event&) { muteFunction(); }
@@ -59,7 +66,7 @@ void PhoneShell::muteFunction() {
       heldMute_ = false;
       ctx_.mixer().setVolume(1);
     }
-    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+    bgChannel = startLoop(bgSndObj, ctx_);
     mute->gotoAndStop(1);
     pauseSound = false;
   }
@@ -71,6 +78,15 @@ void PhoneShell::holdStartMute() {
   ctx_.mixer().setVolume(0);
   if (auto mute = clip("mute_btn")) mute->gotoAndStop(2);
   pauseSound = true;
+}
+
+void PhoneShell::resumeLoop() {
+  if (pauseSound || (bgChannel && bgChannel->isPlaying())) return;
+  bgChannel = startLoop(bgSndObj, ctx_);
+}
+
+void PhoneShell::applyMusicVolume() {
+  if (bgChannel && bgChannel->isPlaying()) bgChannel->setSoundTransform(music(ctx_));
 }
 
 void PhoneShell::listenKey(engine::Event& e) {
@@ -99,7 +115,7 @@ void PhoneShell::callF() {
   mute->setVisible(true);
   mute->gotoAndStop(cuD);
   if (mute->currentFrame() == 1) {
-    bgChannel = bgSndObj ? bgSndObj->play(0, kForever) : nullptr;
+    bgChannel = startLoop(bgSndObj, ctx_);
     pauseSound = false;
   } else {
     // The phone stays muted. The M key may have switched the sound on during the game, so say

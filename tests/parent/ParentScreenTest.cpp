@@ -12,6 +12,7 @@
 #include "parent/PlayClock.h"
 #include "parent/SettingsChanges.h"
 #include "shell/SavedProgress.h"
+#include "toolkit/common/display/SliderCore.h"
 
 namespace parent {
 namespace {
@@ -47,7 +48,7 @@ class ParentScreenTest : public ::testing::Test {
 TEST_F(ParentScreenTest, EachSwitchStepsThroughItsValuesAndIsSavedAtOnce) {
   std::filesystem::remove(file);
   engine.config().set("links.gate", "true");  // as the run resolves it
-  SettingsChanges changes(engine.config(), file, {"ads.enabled"});
+  SettingsChanges changes(engine.config(), file, {{"ads.enabled", FixedBy::Administrator}});
   auto held = std::make_shared<ParentScreen>(engine.context(), changes, hooks());
   ParentScreen& screen = *held;
   screen.show();
@@ -76,6 +77,39 @@ TEST_F(ParentScreenTest, EachSwitchStepsThroughItsValuesAndIsSavedAtOnce) {
   // One line a key, edited in place however often it changed.
   EXPECT_EQ(saved(), "play.limit = off\ndial.hint = true\nlinks.enabled = true\nlinks.gate = true\n");
   EXPECT_EQ(changed.size(), 5u + 2u + 3u);
+}
+
+TEST_F(ParentScreenTest, AFixedRowSaysWhereItIsSetAndDoesNotMove) {
+  engine.config().set("sound.music_volume", "0.4");
+  SettingsChanges changes(engine.config(), {},
+                          {{"ads.enabled", FixedBy::Administrator},
+                           {"links.gate", FixedBy::Administrator},
+                           {"sound.music_volume", FixedBy::StartUp}});
+  auto held = std::make_shared<ParentScreen>(engine.context(), changes, hooks());
+  ParentScreen& screen = *held;
+  screen.show();
+  struct Case {
+    const char* row;
+    const char* shown;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"ads_enabled", "Fixed: On", "Set by the computer's administrator"},
+      {"links", "Fixed: Allowed", "Set by the computer's administrator"},
+      {"music_volume", "Fixed: 40%", "Set when the phone was started"},
+      {"effects_volume", "", ""},
+      {"dial_hint", "On", ""},
+  };
+  for (const Case& c : cases) {
+    screen.step(c.row);
+    if (c.row == std::string("dial_hint")) continue;
+    EXPECT_EQ(screen.shownValue(c.row), c.shown) << c.row;
+    EXPECT_EQ(screen.shownReason(c.row), c.reason) << c.row;
+  }
+  EXPECT_FALSE(screen.slider("music_volume")->visible());
+  EXPECT_TRUE(screen.slider("effects_volume")->visible());
+  EXPECT_TRUE(engine.config().getBool("ads.enabled"));
+  EXPECT_EQ(changed, (std::vector<std::string>{"dial.hint"}));
 }
 
 TEST_F(ParentScreenTest, StartingOverAsksTwiceAndAnotherPressInBetweenCancels) {

@@ -106,13 +106,8 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenFailsAndSaysWhere) {
 
 TEST_F(SettingsFileTest, ChangesAreCheckedSavedAndRefusedForFixedSettings) {
   writeFile(file, kWritten);
-  fs::path system = dir / "etc" / "toyphone.conf";
-  writeFile(system, "# set by the school\nads.enabled = false\n");
   engine::Config live = app::defaultSettings();
-  auto fixed = SettingsChanges::keysSetIn({system, dir / "missing.conf"}, {"sound.muted=true", "bad"},
-                                          app::settingsSchema());
-  EXPECT_EQ(fixed, (std::set<std::string>{"ads.enabled", "sound.muted"}));
-  SettingsChanges changes(live, file, fixed);
+  SettingsChanges changes(live, file, {{"ads.enabled", FixedBy::Administrator}});
 
   std::string error;
   EXPECT_TRUE(changes.change("dial.hint", "false", &error)) << error;
