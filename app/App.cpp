@@ -82,6 +82,29 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 namespace {
 
+// The parent's corner: settings changed from it go to the user's own file (the last of the
+// household's), and the day's play time runs on the phone's clock: the computer's calendar in
+// the window, a virtual one headless, so that scripts see the same days anywhere.
+parent::ParentCorner::Options cornerOptions(engine::Engine& engine, const CommandLine& cmd,
+                                            const std::shared_ptr<engine::DisplayObject>& root, bool window) {
+  parent::ParentCorner::Options o;
+  o.window = window;
+  o.phone = std::dynamic_pointer_cast<engine::MovieClip>(root);
+  o.version = TOYPHONE_VERSION;
+  auto household = householdConfigFiles();
+  if (std::string file = engine.config().getString("parent.settings_file"); !file.empty())
+    o.settingsFile = file;
+  else if (window && household.size() > 1)
+    o.settingsFile = household.back();
+  o.fixed = fixedSettings(cmd, window ? household : std::vector<std::filesystem::path>{});
+  engine::Engine* e = &engine;
+  if (window)
+    o.today = localDate;
+  else
+    o.today = [e] { return parent::PlayTime::virtualDate(e->clock().nowMicros() / 1000); };
+  return o;
+}
+
 int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err, ParentMessages* messages) {
   const CommandLine& cmd = start.options;
   std::string why;
@@ -152,27 +175,9 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
     root = demo::makeDemo(*engine, cmd.demo, err);
   }
 
-  // The parent's corner: settings changed from it go to the user's own file (the last of the
-  // household's), and the day's play time runs on the phone's clock: the computer's calendar in
-  // the window, a virtual one headless, so that scripts see the same days anywhere.
   std::optional<parent::ParentCorner> corner;
   if (cmd.game.empty() && cmd.demo.empty()) {
-    parent::ParentCorner::Options o;
-    o.window = window;
-    o.phone = std::dynamic_pointer_cast<engine::MovieClip>(root);
-    o.version = TOYPHONE_VERSION;
-    auto household = householdConfigFiles();
-    if (std::string file = engine->config().getString("parent.settings_file"); !file.empty())
-      o.settingsFile = file;
-    else if (window && household.size() > 1)
-      o.settingsFile = household.back();
-    o.fixed = fixedSettings(cmd, window ? household : std::vector<std::filesystem::path>{});
-    engine::Engine* e = engine.get();
-    if (window)
-      o.today = localDate;
-    else
-      o.today = [e] { return parent::PlayTime::virtualDate(e->clock().nowMicros() / 1000); };
-    corner.emplace(engine->context(), engine->config(), gate, std::move(o));
+    corner.emplace(engine->context(), engine->config(), gate, cornerOptions(*engine, cmd, root, window));
     corner->start();
   }
 

@@ -14,7 +14,7 @@ namespace app {
 // is kept for the window's notice and for a message box when the run fails before it plays.
 class ParentMessages {
  public:
-  static constexpr std::uintmax_t kLogCap = 256 * 1024;
+  static constexpr std::uintmax_t kLogCap = std::uintmax_t{256} * 1024;
 
   // logFile empty, or a folder that cannot be written: no log, the rest as ever.
   ParentMessages(std::ostream& err, const std::filesystem::path& logFile);

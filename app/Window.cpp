@@ -109,6 +109,10 @@ class Window {
   // open() failed for want of a display (not some other fault of the window).
   bool noDisplay() const { return noDisplay_; }
   void run();
+  // The phases of one turn of run(): input, the engine's frames, drawing what changed.
+  void waitForEvents();
+  bool advanceEngine(int64_t stepMicros);
+  bool drawChanges();
 
  private:
   // Input that has arrived and waits for the end of the next display frame.
@@ -320,17 +324,7 @@ void Window::run() {
   const double ticksPerMicro = SDL_GetPerformanceFrequency() / 1e6;
   Uint64 started = SDL_GetPerformanceCounter(), last = started;
   while (running_) {
-    SDL_Event e;
-    // Sleep until the clock's next task (a display frame, usually) is due, waking early for input.
-    {
-      int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
-      // Rounded up: waking a fraction of a millisecond early would spin until the frame is due.
-      int waitMs = static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
-      if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
-    }
-    while (SDL_PollEvent(&e)) handle(e);
-    if (options_.frontRequested && options_.frontRequested()) bringToFront();
-    if (options_.leaveRequested && !ignoresQuits() && options_.leaveRequested()) running_ = false;
+    waitForEvents();
     if (!running_) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
@@ -338,37 +332,10 @@ void Window::run() {
     last = now;
     runDebugHooks(static_cast<int64_t>((now - started) / ticksPerMicro));
 
-    // The virtual clock follows the wall clock; a frame that ran means a new picture. Input
-    // reaches the engine just after a frame, so that a recording's "frames N" before it puts
-    // it back exactly there.
     Stopwatch watch;
-    int64_t framesBefore = engine_.frameCount();
-    int64_t target = engine_.clock().nowMicros() + std::min(step, kMaxStepMicros);
-    while (running_ && !pending_.empty() && runToNextFrame(target)) deliverPending();
-    // Once the parent has left (the gate answered), the run ends there.
-    if (!running_) break;
-    engine_.scheduler().runUntil(target);
-    if (!running_) break;
-    if (engine_.frameCount() != framesBefore) {
-      dirty_ = true;
-      slowFrames_.afterFrames();
-    }
+    if (!advanceEngine(step)) break;
     const double engineMs = watch.lapMs();
-    followViewTurn();
-    if (updateOutputSize()) dirty_ = true;
-    updateCursor();
-    redrawn_ = 0;
-    // The parent's hold ring and the grown-ups' notice stand over the stage's picture: when
-    // either changes the stage is drawn whole beneath them, and they over whatever was drawn.
-    const double ring = parentExit_ ? parentExit_->heldShare() : 0;
-    const int64_t nowMicros = engine_.clock().nowMicros();
-    if (options_.takeMessages) notice_.add(options_.takeMessages(), nowMicros);
-    const bool noticeUp = notice_.showing(nowMicros);
-    std::string overlay = std::to_string(static_cast<int>(ring * 200));
-    for (const std::string& line : notice_.lines()) overlay += "\n" + line;
-    if (overlay != overlaid_) view_.forget(), dirty_ = true, overlaid_ = overlay;
-    bool drew = dirty_ && surface_ && draw();
-    if (drew && (ring > 0 || noticeUp)) drawOverlays(ring);
+    bool drew = drawChanges();
     const double drawMs = watch.lapMs();
     // Shown again whole when the window was uncovered or made anew, changed or not.
     bool whole = exposed_ && surface_;
@@ -389,6 +356,55 @@ void Window::run() {
                         engine_.pictures().cachedRasterBytes(),
                         FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
   }
+}
+
+void Window::waitForEvents() {
+  SDL_Event e;
+  // Sleep until the clock's next task (a display frame, usually) is due, waking early for input.
+  int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
+  // Rounded up: waking a fraction of a millisecond early would spin until the frame is due.
+  int waitMs = static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
+  if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
+  while (SDL_PollEvent(&e)) handle(e);
+  if (options_.frontRequested && options_.frontRequested()) bringToFront();
+  if (options_.leaveRequested && !ignoresQuits() && options_.leaveRequested()) running_ = false;
+}
+
+bool Window::advanceEngine(int64_t stepMicros) {
+  // The virtual clock follows the wall clock; a frame that ran means a new picture. Input
+  // reaches the engine just after a frame, so that a recording's "frames N" before it puts
+  // it back exactly there.
+  int64_t framesBefore = engine_.frameCount();
+  int64_t target = engine_.clock().nowMicros() + std::min(stepMicros, kMaxStepMicros);
+  while (running_ && !pending_.empty() && runToNextFrame(target)) deliverPending();
+  // Once the parent has left (the gate answered), the run ends there.
+  if (!running_) return false;
+  engine_.scheduler().runUntil(target);
+  if (!running_) return false;
+  if (engine_.frameCount() != framesBefore) {
+    dirty_ = true;
+    slowFrames_.afterFrames();
+  }
+  return true;
+}
+
+bool Window::drawChanges() {
+  followViewTurn();
+  if (updateOutputSize()) dirty_ = true;
+  updateCursor();
+  redrawn_ = 0;
+  // The parent's hold ring and the grown-ups' notice stand over the stage's picture: when
+  // either changes the stage is drawn whole beneath them, and they over whatever was drawn.
+  const double ring = parentExit_ ? parentExit_->heldShare() : 0;
+  const int64_t nowMicros = engine_.clock().nowMicros();
+  if (options_.takeMessages) notice_.add(options_.takeMessages(), nowMicros);
+  const bool noticeUp = notice_.showing(nowMicros);
+  std::string overlay = std::to_string(static_cast<int>(ring * 200));
+  for (const std::string& line : notice_.lines()) overlay += "\n" + line;
+  if (overlay != overlaid_) view_.forget(), dirty_ = true, overlaid_ = overlay;
+  bool drew = dirty_ && surface_ && draw();
+  if (drew && (ring > 0 || noticeUp)) drawOverlays(ring);
+  return drew;
 }
 
 void Window::handle(const SDL_Event& e) {

@@ -164,9 +164,9 @@ void Application3::halt() {
 }
 
 void Application3::tween(const std::shared_ptr<engine::DisplayObject>& target, double seconds,
-                         engine::TweenValues to, engine::TweenOptions options) {
+                         const engine::TweenValues& to, engine::TweenOptions options) {
   if (!target || halted_) return;
-  auto t = ctx_.tweens().to(target, seconds, std::move(to), std::move(options));
+  auto t = ctx_.tweens().to(target, seconds, to, std::move(options));
   if (t) run_ += t->connection();
 }
 

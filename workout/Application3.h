@@ -105,7 +105,7 @@ class Application3 : public toolkit::HostedGame, public engine::Inspectable {
   void playSound(const std::string& name, int loops);
   void playClick();
   void blink(const std::shared_ptr<engine::DisplayObject>& target);
-  void tween(const std::shared_ptr<engine::DisplayObject>& target, double seconds, engine::TweenValues to,
+  void tween(const std::shared_ptr<engine::DisplayObject>& target, double seconds, const engine::TweenValues& to,
              engine::TweenOptions options = {});
   void delay(double seconds, std::function<void()> fn);
   // Runs clip to target with the timeline control; arrival calls back while this game runs.

@@ -209,49 +209,20 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
   line.args.assign(tokens->begin() + 1, tokens->end());
   const auto& args = line.args;
 
-  if (ScriptHeader::isDirective(command)) {
-    if (command == InputRecorder::kRecordingLine && headerOpen_) {
-      if (!args.empty()) return broken(line, command + " takes nothing after it");
-      recording_ = true;
-    }
-    if (headerOpen_) return kPassed;
-    return broken(line, command + " belongs at the top of the script, before the first command: the app reads it "
-                                  "before it starts");
-  }
+  if (ScriptHeader::isDirective(command)) return directive(line, command);
   headerOpen_ = false;
-  if (command == "frames") {
-    auto n = args.size() == 1 ? parseScriptCount(args[0], kMaxFrames) : std::nullopt;
-    if (!n)
-      return broken(line, "frames needs a whole number of frames from 0 up to " + std::to_string(kMaxFrames) +
-                              " (a day), as in \"frames 30\"");
-    engine_.runFrames(static_cast<int>(*n));
-    return kPassed;
-  }
-  if (command == "wait") {
-    auto ms = args.size() == 1 ? parseScriptNumber(args[0]) : std::nullopt;
-    // Written so that a NaN fails too.
-    if (!ms || !(*ms >= 0 && *ms <= static_cast<double>(kMaxWaitMs)))
-      return broken(line, "wait needs a number of milliseconds from 0 up to " + std::to_string(kMaxWaitMs) +
-                              " (a day), as in \"wait 500\"");
-    input_.advance(*ms);
-    return kPassed;
-  }
+  if (command == "frames") return frames(line);
+  if (command == "wait") return wait(line);
   if (command == "down" || command == "up" || command == "move" || command == "click") return pointer(line, command);
   if (command == "drag") return drag(line);
   if (command == "rub") return rub(line);
   if (command == "hold") return hold(line);
   if (command == "keydown" || command == "keyup" || command == "key") return key(line, command);
-  if (command == "deactivate" || command == "activate") {
+  if (command == "deactivate" || command == "activate" || command == InputRecorder::kEndLine) {
     if (!args.empty()) return broken(line, command + " takes nothing after it");
-    if (command == "deactivate")
-      input_.deactivate();
-    else
-      input_.activate();
-    return kPassed;
-  }
-  if (command == InputRecorder::kEndLine) {
-    if (!args.empty()) return broken(line, command + " takes nothing after it");
-    done_ = true;
+    if (command == "deactivate") input_.deactivate();
+    if (command == "activate") input_.activate();
+    if (command == InputRecorder::kEndLine) done_ = true;
     return kPassed;
   }
   if (command == "view") return view(line);
@@ -261,6 +232,36 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
   if (command == "until") return until(line);
   if (command == "end") return broken(line, "this end closes no repeat: remove it, or open the block with \"repeat N\"");
   return broken(line, "unknown command \"" + command + "\" (commands: " + kCommands + ")");
+}
+
+int ScriptDriver::directive(const Line& line, const std::string& command) {
+  if (!headerOpen_)
+    return broken(line, command + " belongs at the top of the script, before the first command: the app reads it "
+                                  "before it starts");
+  if (command == InputRecorder::kRecordingLine) {
+    if (!line.args.empty()) return broken(line, command + " takes nothing after it");
+    recording_ = true;
+  }
+  return kPassed;
+}
+
+int ScriptDriver::frames(const Line& line) {
+  auto n = line.args.size() == 1 ? parseScriptCount(line.args[0], kMaxFrames) : std::nullopt;
+  if (!n)
+    return broken(line, "frames needs a whole number of frames from 0 up to " + std::to_string(kMaxFrames) +
+                            " (a day), as in \"frames 30\"");
+  engine_.runFrames(static_cast<int>(*n));
+  return kPassed;
+}
+
+int ScriptDriver::wait(const Line& line) {
+  auto ms = line.args.size() == 1 ? parseScriptNumber(line.args[0]) : std::nullopt;
+  // Written so that a NaN fails too.
+  if (!ms || !(*ms >= 0 && *ms <= static_cast<double>(kMaxWaitMs)))
+    return broken(line, "wait needs a number of milliseconds from 0 up to " + std::to_string(kMaxWaitMs) +
+                            " (a day), as in \"wait 500\"");
+  input_.advance(*ms);
+  return kPassed;
 }
 
 int ScriptDriver::screenshot(const Line& line) {

@@ -134,6 +134,9 @@ class ScriptDriver {
   int repeat(const std::vector<SourceLine>& lines, size_t at, size_t end, std::ostream& out, std::ostream& err);
   int runLine(const SourceLine& source, std::ostream& out, std::ostream& err);
   int broken(const Line& line, const std::string& message);
+  int directive(const Line& line, const std::string& command);
+  int frames(const Line& line);
+  int wait(const Line& line);
   int pointer(const Line& line, const std::string& command);
   int drag(const Line& line);
   int rub(const Line& line);

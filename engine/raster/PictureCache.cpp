@@ -715,34 +715,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
   SurfacePtr& turned = r.turned[quarter - 1];
-  if (!turned) {
-    if (!restoreUpright(r)) return nullptr;
-    SurfacePtr upright = r.surface;
-    // The clear border around what shows is left out: a picture on a large page blits only its ink.
-    const Rectangle& ink = r.ink;
-    const int left = int(ink.x), top = int(ink.y), right = int(ink.right()) - 1, bottom = int(ink.bottom()) - 1;
-    const bool opaque = r.opaque.x == 0 && r.opaque.y == 0 && r.opaque.width == w && r.opaque.height == h;
-    const int cw = right - left + 1, ch = bottom - top + 1;
-    // A raster without a see-through pixel (a background) is kept without alpha: drawn over
-    // what lies beneath, it is a copy.
-    const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
-    turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
-    if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) return turned = nullptr;
-    copyTurned(upright.get(), {double(left), double(top), double(cw), double(ch)}, quarter, turned.get(), 0, 0);
-    r.cut[quarter - 1] = {double(left), double(top), double(cw), double(ch)};
-    // Where the cut's corner lies in the whole turned raster.
-    if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
-    if (quarter == 2) r.trim[1] = {double(w - 1 - right), double(h - 1 - bottom)};
-    if (quarter == 3) r.trim[2] = {double(top), double(w - 1 - right)};
-    // The upright opaque box, cut and turned the same way.
-    const Rectangle o = r.opaque;
-    if (!o.isEmpty()) {
-      const double x0 = o.x - left, x1 = o.right() - left, y0 = o.y - top, y1 = o.bottom() - top;
-      if (quarter == 1) r.turnedOpaque[0] = {ch - y1, x0, y1 - y0, x1 - x0};
-      if (quarter == 2) r.turnedOpaque[1] = {cw - x1, ch - y1, x1 - x0, y1 - y0};
-      if (quarter == 3) r.turnedOpaque[2] = {y0, cw - x1, y1 - y0, x1 - x0};
-    }
-  }
+  if (!turned && !makeTurned(r, quarter)) return nullptr;
   // A picture drawn only turned, at its raster's scale (a game in the phone's turned container),
   // does not keep its upright pixels beside the turned ones: a game's backdrop at a phone's size
   // is 8 MB. They come back from the turned copy should they be asked for.
@@ -753,6 +726,43 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   if (trim) *trim = r.trim[quarter - 1];
   lastOpaque_ = r.turnedOpaque[quarter - 1];
   return turned;
+}
+
+// Makes the raster's copy turned by quarter quarters, cut to its ink; false when it cannot.
+bool PictureCache::makeTurned(Raster& r, int quarter) {
+  if (!restoreUpright(r)) return false;
+  const int w = r.width, h = r.height;
+  const bool sideways = quarter != 2;
+  SurfacePtr& turned = r.turned[quarter - 1];
+  SurfacePtr upright = r.surface;
+  // The clear border around what shows is left out: a picture on a large page blits only its ink.
+  const Rectangle& ink = r.ink;
+  const int left = int(ink.x), top = int(ink.y), right = int(ink.right()) - 1, bottom = int(ink.bottom()) - 1;
+  const bool opaque = r.opaque.x == 0 && r.opaque.y == 0 && r.opaque.width == w && r.opaque.height == h;
+  const int cw = right - left + 1, ch = bottom - top + 1;
+  // A raster without a see-through pixel (a background) is kept without alpha: drawn over
+  // what lies beneath, it is a copy.
+  const int tw = sideways ? ch : cw, th = sideways ? cw : ch;
+  turned = opaque ? adoptSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, tw, th)) : makeSurface(tw, th);
+  if (!turned || cairo_surface_status(turned.get()) != CAIRO_STATUS_SUCCESS) {
+    turned = nullptr;
+    return false;
+  }
+  copyTurned(upright.get(), {double(left), double(top), double(cw), double(ch)}, quarter, turned.get(), 0, 0);
+  r.cut[quarter - 1] = {double(left), double(top), double(cw), double(ch)};
+  // Where the cut's corner lies in the whole turned raster.
+  if (quarter == 1) r.trim[0] = {double(h - 1 - bottom), double(left)};
+  if (quarter == 2) r.trim[1] = {double(w - 1 - right), double(h - 1 - bottom)};
+  if (quarter == 3) r.trim[2] = {double(top), double(w - 1 - right)};
+  // The upright opaque box, cut and turned the same way.
+  const Rectangle o = r.opaque;
+  if (!o.isEmpty()) {
+    const double x0 = o.x - left, x1 = o.right() - left, y0 = o.y - top, y1 = o.bottom() - top;
+    if (quarter == 1) r.turnedOpaque[0] = {ch - y1, x0, y1 - y0, x1 - x0};
+    if (quarter == 2) r.turnedOpaque[1] = {cw - x1, ch - y1, x1 - x0, y1 - y0};
+    if (quarter == 3) r.turnedOpaque[2] = {y0, cw - x1, y1 - y0, x1 - x0};
+  }
+  return true;
 }
 
 bool PictureCache::restoreUpright(Raster& r) {

@@ -159,6 +159,8 @@ class PictureCache {
   // Makes the upright pixels again from a turned copy when they were let go; false when
   // there is neither.
   static bool restoreUpright(Raster& r);
+  // Makes the raster's copy turned by quarter quarters, cut to its ink; false when it cannot.
+  bool makeTurned(Raster& r, int quarter);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
   // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
   void noteSettledScale(double scale);
