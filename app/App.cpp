@@ -2,13 +2,12 @@
 
 #include <ctime>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 
 #include "app/ClassList.h"
 #include "app/CommandLine.h"
-#include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
 #include "app/ParentMessages.h"
@@ -17,6 +16,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/Window.h"
+#include "demo/Demos.h"
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
@@ -114,7 +114,8 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   bool window = !cmd.headless;
   std::filesystem::path data = dataRoot();
   engine::Config config = defaultSettings();
-  if (!loadConfiguration(cmd, data, config, &why, window ? householdConfigFiles() : std::vector<std::filesystem::path>{})) {
+  if (!loadConfiguration(cmd, data, config, &why,
+                         window ? householdConfigFiles() : std::vector<std::filesystem::path>{})) {
     err << "toyphone: " << why << "\n";
     return 2;
   }
@@ -165,8 +166,9 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
     // Without its art the phone would be a blank white stage: say what is missing instead.
     if (!engine->art().hasSymbol("PhoneShell")) {
       std::filesystem::path art = engine->options().artRoot;
-      err << "toyphone: the art " << (art.empty() ? "folder " + (data / "art").string() + " is missing"
-                                                  : "in " + art.string() + " has no symbol PhoneShell")
+      err << "toyphone: the art "
+          << (art.empty() ? "folder " + (data / "art").string() + " is missing"
+                          : "in " + art.string() + " has no symbol PhoneShell")
           << ", which the phone needs (set TOYPHONE_DATA to a folder whose art/ holds the phone)\n";
       return 2;
     }

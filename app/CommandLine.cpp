@@ -49,8 +49,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
         if (!value) value = args[++i];
         break;
-      case CommandLineOption::Takes::InlineValue:
-        break;
+      case CommandLineOption::Takes::InlineValue: break;
     }
     r.error = option->apply(r.options, name, value);
     if (!r.ok()) return r;

@@ -33,32 +33,55 @@ std::string checkDamage(CommandLine& o, const std::string&, const Value& value) 
 
 std::vector<CommandLineOption> table() {
   return {
-      {"--help", {"-h"}, Takes::Nothing, "", "show this help and exit",
+      {"--help",
+       {"-h"},
+       Takes::Nothing,
+       "",
+       "show this help and exit",
        [](CommandLine& o, const std::string&, const Value&) {
          o.help = true;
          return std::string();
        }},
-      {"--version", {}, Takes::Nothing, "", "print the version and exit",
+      {"--version",
+       {},
+       Takes::Nothing,
+       "",
+       "print the version and exit",
        [](CommandLine& o, const std::string&, const Value&) {
          o.version = true;
          return std::string();
        }},
-      {"--windowed", {}, Takes::Nothing, "", "start in a window (the default)",
+      {"--windowed",
+       {},
+       Takes::Nothing,
+       "",
+       "start in a window (the default)",
        [](CommandLine& o, const std::string&, const Value&) {
          o.fullscreen = false;
          return std::string();
        }},
-      {"--fullscreen", {}, Takes::Nothing, "", "start full screen (F11 or Alt+Enter toggles it)",
+      {"--fullscreen",
+       {},
+       Takes::Nothing,
+       "",
+       "start full screen (F11 or Alt+Enter toggles it)",
        [](CommandLine& o, const std::string&, const Value&) {
          o.fullscreen = true;
          return std::string();
        }},
-      {"--mute", {}, Takes::Nothing, "", "start with the sound volume at 0 (as --set sound.muted=true)",
+      {"--mute",
+       {},
+       Takes::Nothing,
+       "",
+       "start with the sound volume at 0 (as --set sound.muted=true)",
        [](CommandLine& o, const std::string&, const Value&) {
          o.mute = true;
          return std::string();
        }},
-      {"--kiosk", {}, Takes::Nothing, "",
+      {"--kiosk",
+       {},
+       Takes::Nothing,
+       "",
        "lock the desktop for a toddler: full screen, keyboard grabbed,\n"
        "close button, Alt+F4 and shortcuts ignored; a parent leaves by\n"
        "holding Escape for 3 seconds (as --set kiosk=true)",
@@ -66,21 +89,30 @@ std::vector<CommandLineOption> table() {
          o.kiosk = true;
          return std::string();
        }},
-      {"--noquit", {}, Takes::Nothing, "",
+      {"--noquit",
+       {},
+       Takes::Nothing,
+       "",
        "keep a window but ignore its close button and Alt+F4; Escape\n"
        "held for 3 seconds leaves (as --set noquit=true)",
        [](CommandLine& o, const std::string&, const Value&) {
          o.noquit = true;
          return std::string();
        }},
-      {"--lockfile", {"--nolockfile"}, Takes::Nothing, "",
+      {"--lockfile",
+       {"--nolockfile"},
+       Takes::Nothing,
+       "",
        "let one copy run: a second start brings the first to the front\n"
        "(the default in the window; --nolockfile allows more)",
        [](CommandLine& o, const std::string& name, const Value&) {
          o.lockfile = name == "--lockfile";
          return std::string();
        }},
-      {"--config", {}, Takes::Value, "FILE",
+      {"--config",
+       {},
+       Takes::Value,
+       "FILE",
        "read settings from FILE after the system's and the user's\n"
        "toyphone.conf (repeatable)",
        [](CommandLine& o, const std::string&, const Value& v) {
@@ -88,26 +120,41 @@ std::vector<CommandLineOption> table() {
          o.configFiles.push_back(*v);
          return std::string();
        }},
-      {"--set", {}, Takes::Value, "KEY=VALUE", "override one setting, after every file (repeatable)",
+      {"--set",
+       {},
+       Takes::Value,
+       "KEY=VALUE",
+       "override one setting, after every file (repeatable)",
        [](CommandLine& o, const std::string&, const Value& v) {
          auto eq = v->find('=');
          if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, got \"" + *v + "\"";
          o.overrides.push_back(*v);
          return std::string();
        }},
-      {"--seed", {}, Takes::Value, "N", "seed the random source (headless runs default to 1)",
+      {"--seed",
+       {},
+       Takes::Value,
+       "N",
+       "seed the random source (headless runs default to 1)",
        [](CommandLine& o, const std::string&, const Value& v) {
          uint64_t seed = 0;
          if (!parseSeed(*v, seed)) return "--seed needs a whole number from 0 up, got \"" + *v + "\"";
          o.seed = seed;
          return std::string();
        }},
-      {"--headless", {}, Takes::Nothing, "", "run without a window, sound or SDL, on the virtual clock",
+      {"--headless",
+       {},
+       Takes::Nothing,
+       "",
+       "run without a window, sound or SDL, on the virtual clock",
        [](CommandLine& o, const std::string&, const Value&) {
          o.headless = true;
          return std::string();
        }},
-      {"--script", {}, Takes::Value, "FILE",
+      {"--script",
+       {},
+       Takes::Value,
+       "FILE",
        "run a driver script (FILE or - for standard input); implies\n"
        "--headless and exits with the script's status (0 pass, 1 fail,\n"
        "2 bad script)",
@@ -117,7 +164,10 @@ std::vector<CommandLineOption> table() {
          o.headless = true;
          return std::string();
        }},
-      {"--demo", {}, Takes::Value, "NAME",
+      {"--demo",
+       {},
+       Takes::Value,
+       "NAME",
        "show a demonstration instead of the phone: engine, toolkit, or\n"
        "symbol:NAME (one art symbol, fitted to the stage)",
        [](CommandLine& o, const std::string&, const Value& v) {
@@ -126,7 +176,10 @@ std::vector<CommandLineOption> table() {
          o.demo = *v;
          return std::string();
        }},
-      {"--game", {}, Takes::Value, "NAME",
+      {"--game",
+       {},
+       Takes::Value,
+       "NAME",
        "run one game alone, hosted as the phone hosts it: story,\n"
        "shopping or workout",
        [](CommandLine& o, const std::string&, const Value& v) {
@@ -135,7 +188,10 @@ std::vector<CommandLineOption> table() {
          o.game = *v;
          return std::string();
        }},
-      {"--screenshot", {}, Takes::Value, "FILE",
+      {"--screenshot",
+       {},
+       Takes::Value,
+       "FILE",
        "headless: run 1 second (or the --script), then write the stage\n"
        "to FILE as a PNG",
        [](CommandLine& o, const std::string&, const Value& v) {
@@ -144,7 +200,10 @@ std::vector<CommandLineOption> table() {
          o.headless = true;
          return std::string();
        }},
-      {"--record", {}, Takes::Value, "FILE",
+      {"--record",
+       {},
+       Takes::Value,
+       "FILE",
        "write every input, with the frames between, the seed and the\n"
        "settings, to FILE as a script that --script replays (window or\n"
        "headless); in the window Ctrl+Shift+S also writes a screenshot\n"
@@ -154,12 +213,18 @@ std::vector<CommandLineOption> table() {
          o.record = *v;
          return std::string();
        }},
-      {"--check-damage", {}, Takes::InlineValue, "[=N[,S]]",
+      {"--check-damage",
+       {},
+       Takes::InlineValue,
+       "[=N[,S]]",
        "headless: draw every frame as the window does, only what changed,\n"
        "at S window pixels per stage pixel (default 1), hold every Nth\n"
        "(default each) to a full drawing, and fail at the first that differs",
        checkDamage},
-      {"--frame-log", {}, Takes::Value, "FILE",
+      {"--frame-log",
+       {},
+       Takes::Value,
+       "FILE",
        "write each drawn frame's engine, drawing and presentation times,\n"
        "share redrawn, raster bytes and screen to FILE (the window, or\n"
        "headless with --check-damage); tools/frames sums them up",

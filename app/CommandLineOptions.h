@@ -22,8 +22,8 @@ struct CommandLineOption {
   std::string name;                  // as --help lists it: "--config"
   std::vector<std::string> aliases;  // also accepted, with no line of their own: "-h", "--nolockfile"
   Takes takes = Takes::Nothing;
-  std::string value;                 // the value as --help shows it after the name: "FILE", "[=N[,S]]"
-  std::string help;                  // the --help text, '\n' where its lines break
+  std::string value;  // the value as --help shows it after the name: "FILE", "[=N[,S]]"
+  std::string help;   // the --help text, '\n' where its lines break
   Apply apply = nullptr;
 };
 

@@ -72,8 +72,8 @@ void DamageCheck::compare() {
   }
   if (right < 0) return;
   std::ostringstream why;
-  why << "frame " << engine_.frameCount() << ": drawing only what changed differs from a full drawing in "
-      << count << " pixels in " << left << "," << top << " " << (right - left + 1) << "x" << (bottom - top + 1)
+  why << "frame " << engine_.frameCount() << ": drawing only what changed differs from a full drawing in " << count
+      << " pixels in " << left << "," << top << " " << (right - left + 1) << "x" << (bottom - top + 1)
       << " (window pixels), by up to " << most << " in a channel";
   failure_ = why.str();
 }

@@ -6,9 +6,9 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/events/Event.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/sound/SoundMixer.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
+#include "engine/inspect/Inspectable.h"
 
 namespace engine {
 class Context;

@@ -67,8 +67,8 @@ int runScript(engine::ScriptDriver& driver, const CommandLine& cmd, const std::s
 }  // namespace
 
 int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const CommandLine& cmd,
-                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller,
+                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead, std::ostream& out,
+                std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller,
                 const ParentGate& parentGate, const std::function<void(engine::Probes&)>& moreProbes) {
   if (root && !root->parent()) engine.stage().addChild(root);
   engine::ScriptDriver driver(engine, controller ? controller : root);
@@ -85,8 +85,7 @@ int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObj
   std::optional<ParentExit> parentExit;
   const engine::Config& settings = engine.config();
   if (settings.getBool("kiosk") || settings.getBool("noquit"))
-    parentExit.emplace(engine, driver.input(), settings.getInt("kiosk.exit_hold_seconds") * 1000, parentGate,
-                       [] {});
+    parentExit.emplace(engine, driver.input(), settings.getInt("kiosk.exit_hold_seconds") * 1000, parentGate, [] {});
   // The window's debug hook for comparing runs frame by frame (app/Window.cpp); a damage check
   // takes the frame-end hook over.
   std::optional<engine::DigestLog> digests;
@@ -108,9 +107,8 @@ int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObj
     }
     const engine::DisplayObject* screenRoot = root.get();
     const engine::DisplayObject* screenController = controller ? controller.get() : root.get();
-    damageCheck->logTo(&*frameLog, [screenRoot, screenController] {
-      return FrameLog::screenOf(screenRoot, screenController);
-    });
+    damageCheck->logTo(&*frameLog,
+                       [screenRoot, screenController] { return FrameLog::screenOf(screenRoot, screenController); });
   }
   int status = 0;
   if (!cmd.script.empty())

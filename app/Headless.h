@@ -26,8 +26,8 @@ namespace app {
 // that a window's recording replays; leaving ends nothing headless. moreProbes registers the
 // probes of what the app added beside the phone. Returns the process exit status.
 int runHeadless(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const CommandLine& cmd,
-                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead,
-                std::ostream& out, std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller = nullptr,
+                const std::vector<std::string>& recordingHeader, const std::string& stdinReadAhead, std::ostream& out,
+                std::ostream& err, const std::shared_ptr<engine::DisplayObject>& controller = nullptr,
                 const ParentGate& parentGate = {}, const std::function<void(engine::Probes&)>& moreProbes = {});
 
 }  // namespace app

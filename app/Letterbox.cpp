@@ -28,19 +28,15 @@ Letterbox::Letterbox(double stageWidth, double stageHeight, double windowWidth, 
   scale_ = std::min(windowWidth / shownW, windowHeight / shownH);
   offsetX_ = (windowWidth - shownW * scale_) / 2;
   offsetY_ = (windowHeight - shownH * scale_) / 2;
-  toWindow_ = quarterTurn(turn_, stageWidth, stageHeight)
-                  .concat(engine::Matrix{scale_, 0, 0, scale_, offsetX_, offsetY_});
+  toWindow_ =
+      quarterTurn(turn_, stageWidth, stageHeight).concat(engine::Matrix{scale_, 0, 0, scale_, offsetX_, offsetY_});
 }
 
-engine::Rectangle Letterbox::stageRect() const {
-  return toWindow_.transformRect({0, 0, stageWidth_, stageHeight_});
-}
+engine::Rectangle Letterbox::stageRect() const { return toWindow_.transformRect({0, 0, stageWidth_, stageHeight_}); }
 
 engine::Matrix Letterbox::stageToWindow() const { return toWindow_; }
 
-engine::Point Letterbox::windowToStage(double x, double y) const {
-  return toWindow_.inverted().transformPoint({x, y});
-}
+engine::Point Letterbox::windowToStage(double x, double y) const { return toWindow_.inverted().transformPoint({x, y}); }
 
 bool Letterbox::isOnStage(double x, double y) const {
   engine::Point p = windowToStage(x, y);

@@ -11,8 +11,7 @@ int64_t nowMs(engine::Engine& engine) { return engine.clock().nowMicros() / 1000
 
 ParentExit::ParentExit(engine::Engine& engine, engine::InputRecorder& input, int holdMs, ParentGate gate,
                        std::function<void()> leave)
-    : engine_(engine), input_(input), holdMs_(holdMs), gate_(std::move(gate)), leave_(std::move(leave)),
-      hold_(holdMs) {
+    : engine_(engine), input_(input), holdMs_(holdMs), gate_(std::move(gate)), leave_(std::move(leave)), hold_(holdMs) {
   input_.setKeyWatch({[this](unsigned code, bool down) { key(code, down); }, [this] { release(); }});
 }
 

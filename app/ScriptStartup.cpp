@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/core/PlainFile.h"
 #include "engine/device/Config.h"
-#include "engine/recording/InputRecorder.h"
 #include "engine/driver/ScriptHeader.h"
+#include "engine/recording/InputRecorder.h"
 
 namespace app {
 

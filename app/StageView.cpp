@@ -68,8 +68,9 @@ const StageView::Drawn& StageView::draw(engine::Engine& engine, cairo_surface_t*
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       if (!dirty_[static_cast<size_t>(r) * columns + c]) continue;
-      const engine::Rectangle tile = engine::Rectangle{double(c * side), double(r * side), double(side), double(side)}
-                                         .intersection({0, 0, double(w), double(h)});
+      const engine::Rectangle tile =
+          engine::Rectangle{double(c * side), double(r * side), double(side), double(side)}.intersection(
+              {0, 0, double(w), double(h)});
       cairo_save(cr);
       cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
       cairo_clip(cr);

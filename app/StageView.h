@@ -34,8 +34,8 @@ class StageView {
   explicit StageView(Beside) : countsAsFrame_(false) {}
 
   struct Drawn {
-    bool full = false;                    // every tile
-    std::vector<engine::Rectangle> boxes; // the runs of tiles redrawn, row by row
+    bool full = false;                     // every tile
+    std::vector<engine::Rectangle> boxes;  // the runs of tiles redrawn, row by row
     bool empty() const { return !full && boxes.empty(); }
   };
 

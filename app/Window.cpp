@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -19,10 +19,10 @@
 #include "app/BugReport.h"
 #include "app/FrameLog.h"
 #include "app/HoldRing.h"
-#include "app/ParentNotice.h"
-#include "app/ParentExit.h"
 #include "app/KeyMap.h"
 #include "app/Letterbox.h"
+#include "app/ParentExit.h"
+#include "app/ParentNotice.h"
 #include "app/QuietStderr.h"
 #include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
@@ -32,9 +32,9 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
+#include "engine/raster/PictureCache.h"
 #include "engine/recording/InputRecorder.h"
 #include "engine/recording/StateDigest.h"
-#include "engine/raster/PictureCache.h"
 
 namespace app {
 
@@ -91,11 +91,7 @@ struct DebugHooks {
 class Window {
  public:
   Window(engine::Engine& engine, const WindowOptions& options, std::ostream& err)
-      : engine_(engine),
-        options_(options),
-        err_(err),
-        audio_(engine.mixer()),
-        input_(engine) {
+      : engine_(engine), options_(options), err_(err), audio_(engine.mixer()), input_(engine) {
     if (!debug_.digestsFile.empty()) digests_.emplace(engine, debug_.digestsFile);
     if (ignoresQuits())
       parentExit_.emplace(engine, input_, options.exitHoldMs, options.parentGate, [this] { running_ = false; });
@@ -172,8 +168,8 @@ class Window {
   SdlAudioOutput audio_;
   engine::InputRecorder input_;
   std::vector<Pending> pending_;
-  double viewScale_ = 1;    // the pictures' scale once what is pending has been delivered
-  bool swallowS_ = false;   // the S of a Ctrl+Shift+S is down: its release is not a key for the stage
+  double viewScale_ = 1;   // the pictures' scale once what is pending has been delivered
+  bool swallowS_ = false;  // the S of a Ctrl+Shift+S is down: its release is not a key for the stage
   SDL_Window* window_ = nullptr;
   // The window's own surface is the one frame buffer: cairo draws into it where its pixels are
   // laid out as cairo's, and the changed rectangles are presented from it. Otherwise cairo
@@ -203,9 +199,9 @@ class Window {
   // The one way a parent leaves a window that ignores quits, through the grown-ups' gate.
   std::optional<ParentExit> parentExit_;
   ParentNotice notice_;
-  std::string overlaid_ = "0";  // what the ring and the notice showed over the last picture
-  bool sideways_ = false;             // the view lay turned for a game at the last look
-  WindowSize portrait_;               // the window's size before a game turned it
+  std::string overlaid_ = "0";          // what the ring and the notice showed over the last picture
+  bool sideways_ = false;               // the view lay turned for a game at the last look
+  WindowSize portrait_;                 // the window's size before a game turned it
   std::optional<WindowSize> turnedTo_;  // the size the window was turned to, while it lasts
   DebugHooks debug_ = DebugHooks::fromEnvironment();
   WindowSlowFrames slowFrames_ = WindowSlowFrames::fromEnvironment();
@@ -340,8 +336,8 @@ void Window::run() {
     // Shown again whole when the window was uncovered or made anew, changed or not.
     bool whole = exposed_ && surface_;
     if (whole) exposed_ = false;
-    bool captureNow =
-        !debug_.captureFile.empty() && (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
+    bool captureNow = !debug_.captureFile.empty() &&
+                      (SDL_GetPerformanceCounter() - started) / ticksPerMicro >= debug_.captureAtMicros;
     // Only a new picture is presented; otherwise the window keeps what it shows.
     if (!drew && !whole && !captureNow) continue;
     if (drew || whole) present(whole);
@@ -352,9 +348,9 @@ void Window::run() {
       running_ = false;
     }
     if (frameLog_)
-      frameLog_->write({engine_.frameCount(), engineMs, drawMs, presentMs, redrawn_,
-                        engine_.pictures().cachedRasterBytes(),
-                        FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
+      frameLog_->write(
+          {engine_.frameCount(), engineMs, drawMs, presentMs, redrawn_, engine_.pictures().cachedRasterBytes(),
+           FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
   }
 }
 
@@ -363,7 +359,8 @@ void Window::waitForEvents() {
   // Sleep until the clock's next task (a display frame, usually) is due, waking early for input.
   int64_t due = engine_.scheduler().nextDueMicros() - engine_.clock().nowMicros();
   // Rounded up: waking a fraction of a millisecond early would spin until the frame is due.
-  int waitMs = static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
+  int waitMs =
+      static_cast<int>(std::clamp<int64_t>((due + 999) / 1000, 0, static_cast<int64_t>(engine_.frameIntervalMs()) + 1));
   if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
   while (SDL_PollEvent(&e)) handle(e);
   if (options_.frontRequested && options_.frontRequested()) bringToFront();
@@ -409,9 +406,7 @@ bool Window::drawChanges() {
 
 void Window::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      running_ = false;
-      break;
+    case SDL_QUIT: running_ = false; break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -563,8 +558,8 @@ void Window::followViewTurn() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   WindowSize now{w, h}, to = now;
-  bool fixed = SDL_GetWindowFlags(window_) &
-               (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
+  bool fixed =
+      SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
   if (options_.turnWindow && !fixed) {
     const engine::Stage& stage = engine_.stage();
     int stageW = static_cast<int>(stage.stageWidth()), stageH = static_cast<int>(stage.stageHeight());
@@ -707,8 +702,8 @@ bool Window::updateOutputSize() {
   view_.forget();
   exposed_ = true;
   if (laidOutAsCairo(target)) {
-    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_ARGB32,
-                                                   w, h, target->pitch);
+    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_ARGB32, w,
+                                                   h, target->pitch);
   } else {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
@@ -808,7 +803,8 @@ bool Window::capture(const std::string& file) {
                               cairo_image_surface_get_stride(shot)) == 0;
   auto* data = cairo_image_surface_get_data(shot);
   for (int y = 0; ok && y < pixelH_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(shot));
+    auto* row =
+        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(shot));
     for (int x = 0; x < pixelW_; ++x) row[x] |= 0xFF000000u;
   }
   cairo_surface_mark_dirty(shot);

@@ -13,18 +13,18 @@ class DisplayObject;
 namespace app {
 
 struct WindowOptions {
-  bool fullscreen = false;                   // start full screen (F11 or Alt+Enter toggles it)
+  bool fullscreen = false;  // start full screen (F11 or Alt+Enter toggles it)
   // A toddler's lock: full screen, the keyboard grabbed while focused, the close button, Alt+F4
   // and the window's own shortcuts (F11, Alt+Enter, the bug report) ignored.
   bool kiosk = false;
-  bool noquit = false;                       // the close button and Alt+F4 ignored, a window kept
+  bool noquit = false;  // the close button and Alt+F4 ignored, a window kept
   // How long Escape is held to leave a kiosk or noquit window, timed on the engine's clock so
   // that a recording replays it (app/ParentExit.h).
   int exitHoldMs = 3000;
   // Asked before a parent's Escape hold ends the run: it calls leave once a grown-up has
   // confirmed (the grown-ups' gate); without it the run ends at once.
   std::function<void(std::function<void()> leave)> parentGate;
-  bool turnWindow = true;                    // a portrait window turns landscape while a game runs
+  bool turnWindow = true;  // a portrait window turns landscape while a game runs
   // Polled every loop: true when another start of the app asks this window to the front.
   std::function<bool()> frontRequested;
   // Polled every loop: true when the app asks to end the run (a game alone's back button). A
@@ -49,8 +49,8 @@ struct WindowOptions {
 // replays headless frame for frame; Ctrl+Shift+S writes a bug report (a screenshot and the
 // recording so far, see BugReport.h) and says where on err. While the stage's view lies turned
 // for a game, a portrait window turns landscape of the same area, and back when the game ends;
-// the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status: 0, 1 when
-// the window cannot open, 2 when the recording file or the frame log cannot be written.
+// the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status:
+// 0, 1 when the window cannot open, 2 when the recording file or the frame log cannot be written.
 int runWindow(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const WindowOptions& options,
               std::ostream& err);
 

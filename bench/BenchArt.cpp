@@ -14,7 +14,8 @@ namespace {
 // objects in a game screen (80 to 160 units) so the rasters are of realistic size.
 const std::vector<std::pair<std::string, std::string>>& pictures() {
   static const std::vector<std::pair<std::string, std::string>> all = {
-      {BenchArt::kBackground, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800">
+      {BenchArt::kBackground,
+       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800">
   <defs>
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#8fd3ff"/><stop offset="1" stop-color="#e8f7ff"/>

@@ -31,8 +31,8 @@ BusyScene::BusyScene(engine::Engine& engine, const BenchArt& art) {
   // The props, in layer sprites as a game screen groups them; every file but the backdrop.
   std::vector<std::string> props(art.files().begin() + 1, art.files().end());
   std::vector<std::shared_ptr<engine::Sprite>> layers;
-  for (int k = 0; k < kLayers; ++k) layers.push_back(std::static_pointer_cast<engine::Sprite>(
-                                        stage.addChild(std::make_shared<engine::Sprite>())));
+  for (int k = 0; k < kLayers; ++k)
+    layers.push_back(std::static_pointer_cast<engine::Sprite>(stage.addChild(std::make_shared<engine::Sprite>())));
   const double scales[] = {1.0, 0.7, 1.25, 0.55};
   for (int i = 0; i < kPictures; ++i) {
     auto p = std::make_shared<engine::Picture>(props[i % props.size()]);

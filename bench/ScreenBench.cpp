@@ -91,7 +91,8 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
   double floor = 0, home = 0;
   if (!alone()) {
     floor = floorMillis(window.width, window.height);
-    if (c.besideHome && WindowFrame::wholeAsked()) home = homeMillis(c.turned ? Size{window.height, window.width} : window);
+    if (c.besideHome && WindowFrame::wholeAsked())
+      home = homeMillis(c.turned ? Size{window.height, window.width} : window);
   }
   std::unique_ptr<Screen> screen;
   try {
@@ -128,12 +129,12 @@ void runScreen(benchmark::State& state, const ScreenCase& c, Size window, const 
 }  // namespace
 
 void registerScreen(const ScreenCase& c) {
-  std::vector<Size> sizes = c.turned ? std::vector<Size>{{800, 480}, {1920, 1080}} : std::vector<Size>{{480, 800}, {1080, 1920}};
+  std::vector<Size> sizes =
+      c.turned ? std::vector<Size>{{800, 480}, {1920, 1080}} : std::vector<Size>{{480, 800}, {1080, 1920}};
   for (Size window : sizes) {
     std::string name = c.name + "/" + sizeName(window);
-    auto* b = benchmark::RegisterBenchmark(name.c_str(), [c, window, name](benchmark::State& state) {
-      runScreen(state, c, window, name);
-    });
+    auto* b = benchmark::RegisterBenchmark(
+        name.c_str(), [c, window, name](benchmark::State& state) { runScreen(state, c, window, name); });
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     if (c.iterations > 0) b->Iterations(c.iterations);
   }

@@ -25,11 +25,11 @@ class Screen {
 using MakeScreen = std::function<std::unique_ptr<Screen>()>;
 
 struct ScreenCase {
-  std::string name;        // BM_Home: the sizes are added, BM_Home/480x800
+  std::string name;  // BM_Home: the sizes are added, BM_Home/480x800
   MakeScreen make;
-  bool turned = false;     // a game: the window turned to landscape of the same area
-  bool besideHome = false; // also reported as a ratio to the home frame at the same size
-  int iterations = 0;      // fixed iterations per repetition when the screen's motion runs out; 0: automatic
+  bool turned = false;      // a game: the window turned to landscape of the same area
+  bool besideHome = false;  // also reported as a ratio to the home frame at the same size
+  int iterations = 0;       // fixed iterations per repetition when the screen's motion runs out; 0: automatic
 };
 
 // Registers the case at a 480 x 800 and a 1080 x 1920 window (800 x 480 and 1920 x 1080 turned).

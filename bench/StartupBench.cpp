@@ -5,17 +5,16 @@
 // own (Xvfb, started before the case and not timed), and reports the first frame presented
 // (TOYPHONE_DEBUG_FIRST_FRAME); skipped when Xvfb is missing. The files are in the page cache.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <signal.h>
-
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +40,8 @@ class OwnDisplay {
   OwnDisplay() {
     std::string xvfb = "Xvfb", display = kName, screen = "-screen", size = "0", depth = "1920x2048x24",
                 nolisten = "-nolisten", tcp = "tcp";
-    char* argv[] = {xvfb.data(), display.data(), screen.data(), size.data(), depth.data(), nolisten.data(), tcp.data(),
-                    nullptr};
+    char* argv[] = {xvfb.data(),  display.data(),  screen.data(), size.data(),
+                    depth.data(), nolisten.data(), tcp.data(),    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -64,7 +63,7 @@ class OwnDisplay {
 };
 
 struct Start {
-  double ms = 0;           // exec to the first frame drawn
+  double ms = 0;  // exec to the first frame drawn
   double peakMegabytes = 0;
   bool ok = false;
 };
@@ -135,11 +134,12 @@ void startWindowCold(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  for (auto [name, run] :
-       {std::pair<const char*, std::function<void(benchmark::State&)>>{
-            "BM_StartCold/headless",
-            [](benchmark::State& state) { startCold(state, {besideMe("toyphone-first-frame").string(), {}, {}}); }},
-        {"BM_StartCold/window1152x1920", startWindowCold}})
+  for (auto [name, run] : {std::pair<const char*, std::function<void(benchmark::State&)>>{
+                               "BM_StartCold/headless",
+                               [](benchmark::State& state) {
+                                 startCold(state, {besideMe("toyphone-first-frame").string(), {}, {}});
+                               }},
+                           {"BM_StartCold/window1152x1920", startWindowCold}})
     benchmark::RegisterBenchmark(name, run)
         ->UseManualTime()
         ->Iterations(10)

@@ -45,7 +45,8 @@ class StoryScene : public bench::PhoneScreen {
 
   void beforeFrame() override {
     // Keep the procession on the move: back to the road's start before it comes to rest.
-    if (auto back = game_->state().level.back.lock(); scene_ == 1 && back && back->currentFrame() >= 118) back->gotoAndPlay(20);
+    if (auto back = game_->state().level.back.lock(); scene_ == 1 && back && back->currentFrame() >= 118)
+      back->gotoAndPlay(20);
   }
 
  private:

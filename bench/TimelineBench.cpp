@@ -29,8 +29,10 @@ std::shared_ptr<const engine::Timeline> bouncingTimeline() {
   auto t = std::make_shared<engine::Timeline>();
   t->totalFrames = 24;
   t->labels = {{"start", 1}, {"back", 12}};
-  engine::Placement moving{"dot", "BenchDot", 1, 1, 24,
-                           {key(1, 0, 0, 0, 1, 1, true), key(12, 80, 20, 90, 1.5, 1, true), key(24, 0, 0, 0, 1, 1, false)}};
+  engine::Placement moving{
+      "dot", "BenchDot",
+      1,     1,
+      24,    {key(1, 0, 0, 0, 1, 1, true), key(12, 80, 20, 90, 1.5, 1, true), key(24, 0, 0, 0, 1, 1, false)}};
   engine::Placement still{"base", "BenchDot", 0, 1, 24, {key(1, 40, 40, 0, 1, 1, false)}};
   engine::Placement spark{"spark", "BenchDot", 2, 6, 18, {key(6, 20, 0, 0, 0.5, 0.5, false)}};
   t->placements = {moving, still, spark};

@@ -62,8 +62,10 @@ class WorkoutLocation : public HostedWorkout {
  public:
   WorkoutLocation() {
     game_->_information.locations["location_1"].actions["action_3"].combos = 5000;
-    play("wait 3100\nclick **.play_btn\nwait 3200\nclick **.gotoGym_btn\nwait 2100\n"
-         "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n" + std::string(kFadeOver));
+    play(
+        "wait 3100\nclick **.play_btn\nwait 3200\nclick **.gotoGym_btn\nwait 2100\n"
+        "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n" +
+        std::string(kFadeOver));
     if (game_->currentScreen()->currentFrame() != 3) throw std::runtime_error("the road to the squats failed");
   }
   void beforeFrame() override {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "demo/ToolkitDemo.h"
 #include "engine/Engine.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/MovieClip.h"
@@ -15,8 +16,6 @@
 #include "engine/sound/SoundLibrary.h"
 #include "engine/time/Tween.h"
 
-#include "demo/ToolkitDemo.h"
-
 namespace demo {
 
 using engine::GradientType;
@@ -26,8 +25,8 @@ using engine::TweenProperty;
 namespace {
 
 // The palette of the art direction.
-constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kSky = 0x8FD3F4, kMint = 0x9BE3C3,
-                   kLemon = 0xFFE066, kTangerine = 0xFF9F43, kGrape = 0x9B6BD3, kLeaf = 0x5CB85C;
+constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kSky = 0x8FD3F4, kMint = 0x9BE3C3, kLemon = 0xFFE066,
+                   kTangerine = 0xFF9F43, kGrape = 0x9B6BD3, kLeaf = 0x5CB85C;
 
 constexpr double kHalfPi = std::numbers::pi / 2;
 constexpr double kStageW = 480, kStageH = 800;

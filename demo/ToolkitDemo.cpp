@@ -22,8 +22,8 @@ namespace demo {
 
 namespace {
 
-constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kLemon = 0xFFE066, kTangerine = 0xFF9F43,
-                   kGrape = 0x9B6BD3, kBerry = 0x990033, kSportBlue = 0x118AB2, kSky = 0x8FD3F4;
+constexpr uint32_t kPlum = 0x3B2A4A, kCream = 0xFFF4E0, kLemon = 0xFFE066, kTangerine = 0xFF9F43, kGrape = 0x9B6BD3,
+                   kBerry = 0x990033, kSportBlue = 0x118AB2, kSky = 0x8FD3F4;
 constexpr unsigned kButton = 64;  // a child's fingertip
 constexpr double kBurstMs = 2000;
 
@@ -97,12 +97,12 @@ class ToolkitDemo : public engine::Sprite {
     addChild(label("Toolkit", 0, 18, 36, engine::TextStyle::Center));
 
     // One manager per orientation, placed so that each slider opens into free room.
-    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton), "right",
-               24, 96, 24, 164);
-    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "left",
-               392, 196, 392, 264);
-    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton), "bottom",
-               28, 300, 24, 266);
+    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton),
+               "right", 24, 96, 24, 164);
+    addManager(std::make_shared<ru3::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kSportBlue, 16),
+               "left", 392, 196, 392, 264);
+    addManager(std::make_shared<ru::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kBerry, kButton),
+               "bottom", 28, 300, 24, 266);
     addManager(std::make_shared<ru3::tolvanek::MySoundManager>(ctx_, nullptr, kButton, 0xFFFFFF, kSportBlue, 16), "top",
                388, 540, 392, 608);
 
@@ -136,8 +136,8 @@ class ToolkitDemo : public engine::Sprite {
   }
 
  private:
-  void addManager(const std::shared_ptr<toolkit::SoundManagerCore>& m, const std::string& side, double x, double y, double lx,
-                  double ly) {
+  void addManager(const std::shared_ptr<toolkit::SoundManagerCore>& m, const std::string& side, double x, double y,
+                  double lx, double ly) {
     m->setX(x);
     m->setY(y);
     m->setOrientationSlider(side);

@@ -42,8 +42,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
   context_ = std::make_unique<Context>(Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(),
                                                          &options_.config, device_.get(), store_.get(), mixer_.get(),
-                                                         sounds_.get(), voices_.get(), pictures_.get(), art_.get(), stage_.get(),
-                                                         &enterFrame_, &exitFrame_});
+                                                         sounds_.get(), voices_.get(), pictures_.get(), art_.get(),
+                                                         stage_.get(), &enterFrame_, &exitFrame_});
   classes_->setContext(context_.get());
   stage_->adoptContext(context_.get());
   scheduleFrame();
@@ -73,7 +73,8 @@ void Engine::registerSounds() {
     if (entry.path().extension() != ".wav") continue;
     std::string name = entry.path().stem().string();
     SoundLibrary* library = sounds_.get();
-    classes_->registerClass(name, [library, name](Context&) -> std::shared_ptr<EventDispatcher> { return library->create(name); });
+    classes_->registerClass(
+        name, [library, name](Context&) -> std::shared_ptr<EventDispatcher> { return library->create(name); });
   }
 }
 

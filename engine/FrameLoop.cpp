@@ -26,7 +26,8 @@ namespace {
 void collectClips(DisplayObject& obj, std::vector<std::weak_ptr<MovieClip>>& out) {
   auto* c = obj.asContainer();
   if (!c) return;  // a clip is a container
-  if (auto* clip = dynamic_cast<MovieClip*>(c)) out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
+  if (auto* clip = dynamic_cast<MovieClip*>(c))
+    out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
   for (auto& ch : c->children()) collectClips(*ch, out);
 }
 

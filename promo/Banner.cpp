@@ -22,9 +22,7 @@ void Banner::frame1() {
   own_ += addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Banner::iconLogoClickFunc);
 }
 
-std::string Banner::address() const {
-  return ctx_.settings().getString("promo.banner." + className_);
-}
+std::string Banner::address() const { return ctx_.settings().getString("promo.banner." + className_); }
 
 void Banner::iconLogoClickFunc(engine::Event&) {
   if (family_ == 1)
@@ -33,9 +31,7 @@ void Banner::iconLogoClickFunc(engine::Event&) {
     ctx_.device().openURL(address());
 }
 
-void Banner::addStat(const std::string& address, const std::string&) {
-  ctx_.device().openURL(address);
-}
+void Banner::addStat(const std::string& address, const std::string&) { ctx_.device().openURL(address); }
 
 void stopAll(engine::DisplayObjectContainer& clip) {
   if (auto* mc = dynamic_cast<engine::MovieClip*>(&clip)) mc->stop();

@@ -45,26 +45,19 @@ banner_1_btncopy21_2051::banner_1_btncopy21_2051(engine::Context& context)
 banner_1_btncopy22_751::banner_1_btncopy22_751(engine::Context& context)
     : Banner(context, "banner_1_btncopy22_751", 1, "final2") {}
 
-banner_1_btncopy3::banner_1_btncopy3(engine::Context& context)
-    : Banner(context, "banner_1_btncopy3", 2, "") {}
+banner_1_btncopy3::banner_1_btncopy3(engine::Context& context) : Banner(context, "banner_1_btncopy3", 2, "") {}
 
-banner_1_btncopy4::banner_1_btncopy4(engine::Context& context)
-    : Banner(context, "banner_1_btncopy4", 2, "") {}
+banner_1_btncopy4::banner_1_btncopy4(engine::Context& context) : Banner(context, "banner_1_btncopy4", 2, "") {}
 
-banner_1_btncopy5::banner_1_btncopy5(engine::Context& context)
-    : Banner(context, "banner_1_btncopy5", 2, "") {}
+banner_1_btncopy5::banner_1_btncopy5(engine::Context& context) : Banner(context, "banner_1_btncopy5", 2, "") {}
 
-banner_1_btncopy27::banner_1_btncopy27(engine::Context& context)
-    : Banner(context, "banner_1_btncopy27", 2, "") {}
+banner_1_btncopy27::banner_1_btncopy27(engine::Context& context) : Banner(context, "banner_1_btncopy27", 2, "") {}
 
-banner_1_btncopy28::banner_1_btncopy28(engine::Context& context)
-    : Banner(context, "banner_1_btncopy28", 2, "") {}
+banner_1_btncopy28::banner_1_btncopy28(engine::Context& context) : Banner(context, "banner_1_btncopy28", 2, "") {}
 
-banner_1_btncopy29::banner_1_btncopy29(engine::Context& context)
-    : Banner(context, "banner_1_btncopy29", 2, "") {}
+banner_1_btncopy29::banner_1_btncopy29(engine::Context& context) : Banner(context, "banner_1_btncopy29", 2, "") {}
 
-banner_1_btncopy30::banner_1_btncopy30(engine::Context& context)
-    : Banner(context, "banner_1_btncopy30", 2, "") {}
+banner_1_btncopy30::banner_1_btncopy30(engine::Context& context) : Banner(context, "banner_1_btncopy30", 2, "") {}
 
 namespace {
 template <class T>

@@ -5,8 +5,7 @@
 
 namespace promo {
 
-BannerPager::BannerPager(engine::Context& context)
-    : engine::MovieClip(context, context.art().timeline("BannerPager")) {
+BannerPager::BannerPager(engine::Context& context) : engine::MovieClip(context, context.art().timeline("BannerPager")) {
   addFrameScript(1, [this] { stop(); });
   // The buttons stand on every frame as the same instances, so wiring them once is enough;
   // frame 1's script runs again on each return to it.

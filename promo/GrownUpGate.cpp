@@ -4,9 +4,7 @@
 
 namespace promo {
 
-int GrownUpGate::pick(int low, int high) const {
-  return low + static_cast<int>(ctx_.random() * (high - low + 1));
-}
+int GrownUpGate::pick(int low, int high) const { return low + static_cast<int>(ctx_.random() * (high - low + 1)); }
 
 GateQuestion GrownUpGate::nextQuestion() {
   using Kind = GateQuestion::Kind;

@@ -56,7 +56,7 @@ class LinkGate : public engine::MovieClip {
   std::string typed_;
   std::function<void()> open_;
   engine::ConnectionSet own_;
-  engine::Connection pending_;  // the end of a pause or a rest
+  engine::Connection pending_;                  // the end of a pause or a rest
   std::weak_ptr<engine::DisplayObject> below_;  // the modal object the gate was shown over
 };
 

@@ -11,8 +11,7 @@ feedbackcopy_38::feedbackcopy_38(engine::Context& context)
     : engine::MovieClip(context, context.art().timeline("feedbackcopy_38")), ctx_(context) {
   const engine::Config& config = ctx_.settings();
   APPLE_APP_ID = config.getString("store.ios.id");
-  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host") +
-                       APP_STORE_REVIEW_PATH;
+  APP_STORE_BASE_URI = std::string("itms-apps://") + config.getString("store.ios.host") + APP_STORE_REVIEW_PATH;
   addFrameScript(1, [this] { frame1(); });
 }
 
@@ -56,8 +55,6 @@ void feedbackcopy_38::openRatePage() { ctx_.device().openURL(ratePageAddress());
 
 bool feedbackcopy_38::isDesktop() const { return ctx_.device().maker() == "desktop"; }
 
-bool feedbackcopy_38::isAndroid() const {
-  return ctx_.device().maker().find("Android") != std::string::npos;
-}
+bool feedbackcopy_38::isAndroid() const { return ctx_.device().maker().find("Android") != std::string::npos; }
 
 }  // namespace promo

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Context.h"
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 #include "engine/events/EventDispatcher.h"
 

@@ -47,8 +47,7 @@ std::vector<double> ChatColumn::thumbTargets(double last) const {
     return next ? next->y() - kWaitingTop : 0.0;
   };
   double whole = scrolled(8);
-  for (int n = 1; n <= 8; ++n)
-    targets[n] = whole > 0 ? kThumbTop + (last - kThumbTop) * scrolled(n) / whole : last;
+  for (int n = 1; n <= 8; ++n) targets[n] = whole > 0 ? kThumbTop + (last - kThumbTop) * scrolled(n) / whole : last;
   return targets;
 }
 

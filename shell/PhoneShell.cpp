@@ -5,8 +5,8 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/Config.h"
 #include "engine/display/Sprite.h"
-#include "engine/inspect/FieldTable.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/inspect/FieldTable.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
 
@@ -27,7 +27,7 @@ std::shared_ptr<engine::MovieClip> PhoneShell::clip(const std::string& name) con
 }
 
 std::shared_ptr<engine::DisplayObject> PhoneShell::childIn(const std::shared_ptr<engine::DisplayObject>& parent,
-                                                          const std::string& name) {
+                                                           const std::string& name) {
   auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(parent);
   return c ? c->getChildByName(name) : nullptr;
 }
@@ -108,25 +108,58 @@ engine::FieldTable<P>::Field present(const char* name, std::shared_ptr<O> P::*me
 
 const engine::FieldTable<P>& fields() {
   static const engine::FieldTable<P> kFields = {
-      plain("gm", &P::gm), plain("gm1", &P::gm1), from1("BBArr", &P::BBArr), plain("bn1", &P::bn1),
-      plain("bn2", &P::bn2), plain("bn3", &P::bn3), plain("vcc1", &P::vcc1), plain("vcc2", &P::vcc2),
-      plain("vcc3", &P::vcc3), from1("vc1", &P::vc1), from1("vc2", &P::vc2), from1("vc3", &P::vc3),
-      rectangle("r", &P::r), rectangle("r1", &P::r1), rectangle("r2", &P::r2), plain("scMax", &P::scMax),
-      plain("scMax1", &P::scMax1), plain("scMax2", &P::scMax2), plain("coMax", &P::coMax),
-      plain("coMax1", &P::coMax1), plain("coMax2", &P::coMax2), plain("pa", &P::pa), plain("pa1", &P::pa1),
-      plain("pa2", &P::pa2), from1("DS1", &P::DS1), from1("DS2", &P::DS2), plain("ic", &P::ic),
-      plain("ic1", &P::ic1), plain("ic2", &P::ic2), plain("km", &P::km), from1("mSA", &P::mSA),
-      from1("mSA1", &P::mSA1), from1("mSA2", &P::mSA2), from1("BBNm", &P::BBNm), from1("BBArr1", &P::BBArr1),
-      from1("ENT", &P::ENT), plain("outFin", &P::outFin), plain("pauseSound", &P::pauseSound),
+      plain("gm", &P::gm),
+      plain("gm1", &P::gm1),
+      from1("BBArr", &P::BBArr),
+      plain("bn1", &P::bn1),
+      plain("bn2", &P::bn2),
+      plain("bn3", &P::bn3),
+      plain("vcc1", &P::vcc1),
+      plain("vcc2", &P::vcc2),
+      plain("vcc3", &P::vcc3),
+      from1("vc1", &P::vc1),
+      from1("vc2", &P::vc2),
+      from1("vc3", &P::vc3),
+      rectangle("r", &P::r),
+      rectangle("r1", &P::r1),
+      rectangle("r2", &P::r2),
+      plain("scMax", &P::scMax),
+      plain("scMax1", &P::scMax1),
+      plain("scMax2", &P::scMax2),
+      plain("coMax", &P::coMax),
+      plain("coMax1", &P::coMax1),
+      plain("coMax2", &P::coMax2),
+      plain("pa", &P::pa),
+      plain("pa1", &P::pa1),
+      plain("pa2", &P::pa2),
+      from1("DS1", &P::DS1),
+      from1("DS2", &P::DS2),
+      plain("ic", &P::ic),
+      plain("ic1", &P::ic1),
+      plain("ic2", &P::ic2),
+      plain("km", &P::km),
+      from1("mSA", &P::mSA),
+      from1("mSA1", &P::mSA1),
+      from1("mSA2", &P::mSA2),
+      from1("BBNm", &P::BBNm),
+      from1("BBArr1", &P::BBArr1),
+      from1("ENT", &P::ENT),
+      plain("outFin", &P::outFin),
+      plain("pauseSound", &P::pauseSound),
       plain("cuD", &P::cuD),
       {"bgSndObj", [](const P& p) { return p.bgSndObj ? Value(p.bgSndObj->name()) : Value(); }, {}},
       {"bgChannel", [](const P& p) { return channel(p.bgChannel); }, {}},
       {"subSoundChannel", [](const P& p) { return channel(p.subSoundChannel); }, {}},
-      from1("d", &P::d), plain("m", &P::m), plain("k", &P::k), plain("dialHint", &P::dialHint),
+      from1("d", &P::d),
+      plain("m", &P::m),
+      plain("k", &P::k),
+      plain("dialHint", &P::dialHint),
       {"Arr", [](const P& p) { return engine::listOf(p.Arr); }, {}},  // entry 0 is hole 0's digit
       {"_timer", [](const P& p) { return p._timer ? Value(p._timer->running()) : Value(); }, {}},
-      present("videoAdClient", &P::videoAdClient), present("fullscreenAdClient", &P::fullscreenAdClient),
-      present("preloader", &P::preloader), present("preloaderw", &P::preloaderw),
+      present("videoAdClient", &P::videoAdClient),
+      present("fullscreenAdClient", &P::fullscreenAdClient),
+      present("preloader", &P::preloader),
+      present("preloaderw", &P::preloaderw),
       present("preloaderv", &P::preloaderv),
   };
   return kFields;
@@ -135,6 +168,8 @@ const engine::FieldTable<P>& fields() {
 
 std::vector<std::string> PhoneShell::stateFieldNames() const { return fields().names(); }
 
-std::optional<engine::Value> PhoneShell::stateField(const std::string& name) const { return fields().read(*this, name); }
+std::optional<engine::Value> PhoneShell::stateField(const std::string& name) const {
+  return fields().read(*this, name);
+}
 
 }  // namespace shell

@@ -8,9 +8,9 @@
 #include "engine/Context.h"
 #include "engine/core/Geometry.h"
 #include "engine/display/MovieClip.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/time/Timer.h"
 
 namespace engine {
@@ -37,36 +37,36 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   // --- progress (reset by the start-up screen) ---
   int gm = 0;   // contact chosen on the home screen (1 to 3)
   int gm1 = 0;  // last unlocked contact; 4 / 5 once the invitation after chat 3 / 2 is accepted
-  std::vector<int> BBArr = std::vector<int>(7, 0);  // [n] 1: contact n unlocked
-  int bn1 = 0, bn2 = 0, bn3 = 0;                    // exchanges revealed in each chat (0 to 8)
-  int vcc1 = 0, vcc2 = 0, vcc3 = 0;                 // extra reply bubbles shown in each chat
+  std::vector<int> BBArr = std::vector<int>(7, 0);        // [n] 1: contact n unlocked
+  int bn1 = 0, bn2 = 0, bn3 = 0;                          // exchanges revealed in each chat (0 to 8)
+  int vcc1 = 0, vcc2 = 0, vcc3 = 0;                       // extra reply bubbles shown in each chat
   std::vector<double> vc1 = std::vector<double>(5, 0.0);  // chat 1's saved column x, y, thumb y
   std::vector<double> vc2 = std::vector<double>(5, 0.0);
   std::vector<double> vc3 = std::vector<double>(5, 0.0);
-  engine::Rectangle r, r1, r2;          // the thumbs' drag bounds
-  double scMax = 0, scMax1 = 0, scMax2 = 0;  // thumb y on entering the chat
-  double coMax = 0, coMax1 = 0, coMax2 = 0;  // column y on entering the chat
-  double pa = 0, pa1 = 0, pa2 = 0;           // added to the column's height when dragging
-  std::vector<double> DS1 = std::vector<double>(9, 0.0);  // thumb y after n exchanges (chats 1, 2)
-  std::vector<double> DS2 = std::vector<double>(9, 0.0);  // the same for chat 3
-  int ic = 1, ic1 = 1, ic2 = 1;  // bubbles revealed on the link screens after chat 3, 2, 1
-  int km = 0;                    // handle of the pending link reveal (shared by the three)
+  engine::Rectangle r, r1, r2;                             // the thumbs' drag bounds
+  double scMax = 0, scMax1 = 0, scMax2 = 0;                // thumb y on entering the chat
+  double coMax = 0, coMax1 = 0, coMax2 = 0;                // column y on entering the chat
+  double pa = 0, pa1 = 0, pa2 = 0;                         // added to the column's height when dragging
+  std::vector<double> DS1 = std::vector<double>(9, 0.0);   // thumb y after n exchanges (chats 1, 2)
+  std::vector<double> DS2 = std::vector<double>(9, 0.0);   // the same for chat 3
+  int ic = 1, ic1 = 1, ic2 = 1;                            // bubbles revealed on the link screens after chat 3, 2, 1
+  int km = 0;                                              // handle of the pending link reveal (shared by the three)
   std::vector<double> mSA = std::vector<double>(3, 0.0);   // link column x, y after chat 3
   std::vector<double> mSA1 = std::vector<double>(3, 0.0);  // ... after chat 2
   std::vector<double> mSA2 = std::vector<double>(3, 0.0);  // ... after chat 1
-  std::vector<int> BBNm = std::vector<int>(6, 0);    // [1..3] first reveal phase done
-  std::vector<int> BBArr1 = std::vector<int>(7, 0);  // [1..3] game played to its end; [4..6] follow-ups
-  std::vector<int> ENT = std::vector<int>(4, 0);     // [1] shopping, [2] story, [3] workout entered
-  bool outFin = false;     // a game screen was entered: the home screen restores the sound
+  std::vector<int> BBNm = std::vector<int>(6, 0);          // [1..3] first reveal phase done
+  std::vector<int> BBArr1 = std::vector<int>(7, 0);        // [1..3] game played to its end; [4..6] follow-ups
+  std::vector<int> ENT = std::vector<int>(4, 0);           // [1] shopping, [2] story, [3] workout entered
+  bool outFin = false;      // a game screen was entered: the home screen restores the sound
   bool pauseSound = false;  // the phone's own sound is off
   int cuD = 0;              // the mute button's frame, saved before a link screen or a game
 
   // --- dialer ---
   std::vector<int> d = std::vector<int>(4, 0);  // the contacts' numbers
-  int m = 0;                                     // 10-degree steps the dial has turned
-  int k = 0;                                     // the hole being dialled
-  std::vector<int> Arr;                          // [i] the digit hole i dials
-  int dialHint = 0;                              // the number card's digit that glows (1 to 5; 0 none)
+  int m = 0;                                    // 10-degree steps the dial has turned
+  int k = 0;                                    // the hole being dialled
+  std::vector<int> Arr;                         // [i] the digit hole i dials
+  int dialHint = 0;                             // the number card's digit that glows (1 to 5; 0 none)
   // A hole tapped while the dial was away (dial.queue), dialled once it is back; -1 none.
   int dialQueued = -1;
 

@@ -43,13 +43,15 @@ struct PhoneShell::Chat {
 const PhoneShell::Chat& PhoneShell::chat(int n) {
   using P = PhoneShell;
   static const Chat kChats[3] = {
-      {"s10", &P::bn1, &P::vcc1, &P::vc1, &P::DS1, &P::r, &P::scMax, &P::coMax, &P::pa, {2, 5, 6}, "w1", 4, true,
-       &P::nmonMM1234, &P::om1, &P::qW1, &P::vom1, &P::up12, &P::op141, &P::onMM1234, &P::w, &P::e1, &P::e2},
-      {"s11", &P::bn2, &P::vcc2, &P::vc2, &P::DS1, &P::r1, &P::scMax1, &P::coMax1, &P::pa1, {2, 5, 6}, "w2", 5, false,
-       &P::HnmonMM1234, &P::Hom1, &P::qW12, &P::vom12, &P::Hup12, &P::op14, &P::bonMM1234, &P::w1r, &P::e11, &P::e21},
-      {"s12", &P::bn3, &P::vcc3, &P::vc3, &P::DS2, &P::r2, &P::scMax2, &P::coMax2, &P::pa2, {2, 4, 6}, "w3", 3, true,
-       &P::nHnmonMM1234, &P::nHom1, &P::qW13, &P::vom123, &P::nHup12, &P::op1, &P::tbonMM1234, &P::w2e, &P::e12,
-       &P::e22},
+      {"s10",     &P::bn1,      &P::vcc1, &P::vc1, &P::DS1,        &P::r,   &P::scMax, &P::coMax, &P::pa,
+       {2, 5, 6}, "w1",         4,        true,    &P::nmonMM1234, &P::om1, &P::qW1,   &P::vom1,  &P::up12,
+       &P::op141, &P::onMM1234, &P::w,    &P::e1,  &P::e2},
+      {"s11",     &P::bn2,       &P::vcc2, &P::vc2, &P::DS1,         &P::r1,   &P::scMax1, &P::coMax1, &P::pa1,
+       {2, 5, 6}, "w2",          5,        false,   &P::HnmonMM1234, &P::Hom1, &P::qW12,   &P::vom12,  &P::Hup12,
+       &P::op14,  &P::bonMM1234, &P::w1r,  &P::e11, &P::e21},
+      {"s12",     &P::bn3,        &P::vcc3, &P::vc3, &P::DS2,          &P::r2,    &P::scMax2, &P::coMax2, &P::pa2,
+       {2, 4, 6}, "w3",           3,        true,    &P::nHnmonMM1234, &P::nHom1, &P::qW13,   &P::vom123, &P::nHup12,
+       &P::op1,   &P::tbonMM1234, &P::w2e,  &P::e12, &P::e22},
   };
   return kChats[(n >= 1 && n <= 3 ? n : 3) - 1];
 }
@@ -80,7 +82,8 @@ bool touches(const std::shared_ptr<engine::DisplayObject>& a, const std::shared_
 
 // Whether an element of the column has come up to the reading line; the column knows how much
 // of a tall picture bubble has to reach it.
-bool reachesLine(const std::shared_ptr<engine::DisplayObject>& column, const std::shared_ptr<engine::DisplayObject>& element,
+bool reachesLine(const std::shared_ptr<engine::DisplayObject>& column,
+                 const std::shared_ptr<engine::DisplayObject>& element,
                  const std::shared_ptr<engine::DisplayObject>& line) {
   auto chatColumn = std::dynamic_pointer_cast<ChatColumn>(column);
   if (!chatColumn) return touches(element, line);
@@ -322,7 +325,8 @@ void PhoneShell::chatThumbDrag(int n) {
     thumb->stopDrag();
     unlisten(*thumb, engine::Event::ENTER_FRAME, c.drag);
   }
-  column->setY((this->*c.coMax) - ((thumb->y() - (this->*c.scMax)) / (this->*c.r).height) * (column->height() + (this->*c.pa)));
+  column->setY((this->*c.coMax) -
+               ((thumb->y() - (this->*c.scMax)) / (this->*c.r).height) * (column->height() + (this->*c.pa)));
 }
 
 void PhoneShell::chatThumbRelease(int n) {

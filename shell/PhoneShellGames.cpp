@@ -11,18 +11,18 @@ namespace shell {
 
 // One hosted game: where it stands on the timeline, what is made, where it goes, who answers.
 struct PhoneShell::GameRow {
-  int openingScreen;      // entered from the link; silences the phone and marks the game entered
-  int runningScreen;      // the screen the game runs on (the opening one for the story)
-  int passScreen;         // passed through between the two (0: none)
-  const char* opening;    // the class made on the opening screen
+  int openingScreen;    // entered from the link; silences the phone and marks the game entered
+  int runningScreen;    // the screen the game runs on (the opening one for the story)
+  int passScreen;       // passed through between the two (0: none)
+  const char* opening;  // the class made on the opening screen
   std::shared_ptr<engine::DisplayObject> PhoneShell::*openingField;
   const char* application;  // made on the running screen (null: the opening object is the game)
   const char* container;
   Handler back;
   Handler playAgain;
-  int enteredEntry;      // ENT
-  int playedEntry;       // BBArr1
-  const char* restart;   // the label that starts the game anew
+  int enteredEntry;     // ENT
+  int playedEntry;      // BBArr1
+  const char* restart;  // the label that starts the game anew
   bool feedbackOnOpening;
   bool drawsOwnPointer;  // the system pointer hides over the game
 };
@@ -34,8 +34,8 @@ using P = PhoneShell;
 const std::vector<PhoneShell::GameRow>& PhoneShell::gameRows() {
   static const std::vector<GameRow> kRows = {
       {15, 15, 0, "Preloader1", &P::preloader, nullptr, "mc1", &P::onclick, &P::onclick6, 2, 1, "s36", false, true},
-      {16, 18, 17, "Preloader2", &P::preloaderw, "Application1", "mc14", &P::oncli90, &P::onclick61, 1, 2, "s37",
-       false, false},
+      {16, 18, 17, "Preloader2", &P::preloaderw, "Application1", "mc14", &P::oncli90, &P::onclick61, 1, 2, "s37", false,
+       false},
       {19, 21, 20, "Preloader3", &P::preloaderv, "Application3", "mc15", &P::oncli903, &P::onclick615, 3, 3, "s38",
        true, false},
   };

@@ -21,9 +21,9 @@ struct PhoneShell::Link {
   std::vector<int> shownOnEntry;           // by counter (1 ..); the last holds for larger counters
   int phaseDoneAt;                         // the first phase is complete from this counter on
   int extraAt, extraBubble;                // a reveal to this counter also shows that bubble
-  int chainBelow;     // after a scroll, a next reveal while the counter is below this
-  int followUpShows;  // a bubble the follow-up shows at once (0: none)
-  const char* header;  // header whose picture is set, or null
+  int chainBelow;                          // after a scroll, a next reveal while the counter is below this
+  int followUpShows;                       // a bubble the follow-up shows at once (0: none)
+  const char* header;                      // header whose picture is set, or null
   int headerFrame;
   const char* linkBubble;
   const char* gameLabel;
@@ -37,14 +37,33 @@ const PhoneShell::Link& PhoneShell::link(int n) {
   using P = PhoneShell;
   static const Link kLinks[3] = {
       // after chat 3: shopping
-      {"s24", &P::ic, &P::mSA, 1, 2, 4, 5, {1, 2, 3, 5}, 3, 4, 5, 3, 0, nullptr, 0, "a3", "s29", &P::ytbonMM12348,
-       &P::sendWebsite, &P::lp1, &P::knHom1},
+      {"s24",
+       &P::ic,
+       &P::mSA,
+       1,
+       2,
+       4,
+       5,
+       {1, 2, 3, 5},
+       3,
+       4,
+       5,
+       3,
+       0,
+       nullptr,
+       0,
+       "a3",
+       "s29",
+       &P::ytbonMM12348,
+       &P::sendWebsite,
+       &P::lp1,
+       &P::knHom1},
       // after chat 2: the gym
-      {"s26", &P::ic1, &P::mSA1, 2, 3, 5, 4, {1, 2, 4}, 2, 3, 4, 0, 0, "w3", 3, "a2", "s32", &P::ytbonMM1234,
-       &P::sendWebsite1, &P::lp12, &P::knHom12},
+      {"s26", &P::ic1,         &P::mSA1,         2,        3,          5, 4, {1, 2, 4}, 2, 3, 4, 0, 0, "w3", 3, "a2",
+       "s32", &P::ytbonMM1234, &P::sendWebsite1, &P::lp12, &P::knHom12},
       // after chat 1: the story
-      {"s40", &P::ic2, &P::mSA2, 3, 1, 6, 3, {2, 3}, 1, 0, 0, 0, 3, "w2", 2, "a2", "s28", &P::ytbonMM12348w,
-       &P::sendWebsite14, &P::lp13, &P::knHom112},
+      {"s40", &P::ic2,           &P::mSA2,          3,        1,           6, 3, {2, 3}, 1, 0, 0, 0, 3, "w2", 2, "a2",
+       "s28", &P::ytbonMM12348w, &P::sendWebsite14, &P::lp13, &P::knHom112},
   };
   return kLinks[(n >= 1 && n <= 3 ? n : 3) - 1];
 }

@@ -5,15 +5,11 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
-#include "engine/sound/SoundMixer.h"
-#include "engine/sound/VoicePlayer.h"
-#include "engine/device/ClassRegistry.h"
-#include "engine/device/Config.h"
-#include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 #include "shell/PhoneShell.h"
 #include "shell/SavedProgress.h"
 
@@ -31,16 +27,24 @@ void PhoneShell::enterScreenOnly(int frame) {
   switch (frame) {
     case 1: startUp(); break;
     case 2: enterHome(); break;
-    case 3: case 4: case 5: enterCall(frame); break;
+    case 3:
+    case 4:
+    case 5: enterCall(frame); break;
     case 6: enterDialer(); break;
-    case 7: case 8: case 9: enterChat(frame - 6); break;
-    case 10: case 12: case 26: enterInvitation(frame); break;
+    case 7:
+    case 8:
+    case 9: enterChat(frame - 6); break;
+    case 10:
+    case 12:
+    case 26: enterInvitation(frame); break;
     case 11: enterLink(1); break;
     case 13: enterLink(2); break;
     case 27: enterLink(3); break;
     case 14: enterFinale(); break;
     case 22: enterRouter(); break;
-    case 23: case 24: case 25: enterRestart(frame); break;
+    case 23:
+    case 24:
+    case 25: enterRestart(frame); break;
     default: enterGame(frame); break;  // 15 to 21
   }
 }
@@ -61,8 +65,7 @@ void PhoneShell::startUp() {
   holdStartMute();
   sSound1();
   wirePress(clip("mute_btn"), &PhoneShell::muteSound);
-  if (auto* st = stage())
-    listen(*st, engine::KeyboardEvent::KEY_UP, &PhoneShell::listenKey);
+  if (auto* st = stage()) listen(*st, engine::KeyboardEvent::KEY_UP, &PhoneShell::listenKey);
   showFeedback(true);
   resetProgress();
   if (saved) saved->applyTo(*this);

@@ -28,7 +28,8 @@ engine::SoundTransform music(const engine::Context& ctx) { return {ctx.settings(
 double effects(const engine::Context& ctx) { return ctx.settings().getDouble("sound.effects_volume"); }
 
 // Every start begins the music from its beginning.
-std::shared_ptr<engine::SoundChannel> startLoop(const std::shared_ptr<engine::Sound>& loop, const engine::Context& ctx) {
+std::shared_ptr<engine::SoundChannel> startLoop(const std::shared_ptr<engine::Sound>& loop,
+                                                const engine::Context& ctx) {
   return loop ? loop->play(0, kForever, music(ctx)) : nullptr;
 }
 }  // namespace

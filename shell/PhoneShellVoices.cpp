@@ -12,9 +12,7 @@ namespace {
 // The chat shown under a label (1 to 3), or 0.
 int chatOf(const std::string& label) { return label == "s10" ? 1 : label == "s11" ? 2 : label == "s12" ? 3 : 0; }
 // The text column of the link screen shown under a label (the friend's chat number), or 0.
-int linkColumnOf(const std::string& label) {
-  return label == "s40" ? 1 : label == "s26" ? 2 : label == "s24" ? 3 : 0;
-}
+int linkColumnOf(const std::string& label) { return label == "s40" ? 1 : label == "s26" ? 2 : label == "s24" ? 3 : 0; }
 // The child of `root` that `target` lies in, or null.
 std::shared_ptr<engine::DisplayObject> childHolding(const std::shared_ptr<engine::DisplayObject>& root,
                                                     engine::DisplayObject* target) {
@@ -62,7 +60,8 @@ void PhoneShell::voiceTap(engine::Event& e) {
         if (name == extras[i] && bubble->visible()) line = chatLine(n, chatDouble(n, i), "adds");
     }
   } else if (int column = linkColumnOf(screen)) {
-    if (auto bubble = childHolding(getChildByName("ma"), target); bubble && bubble->visible() && bubble->name().size() == 2)
+    if (auto bubble = childHolding(getChildByName("ma"), target);
+        bubble && bubble->visible() && bubble->name().size() == 2)
       line = linkLine(column, bubble->name()[1] - '0');
   }
   if (!line.empty()) ctx_.voices().repeat(line);

@@ -16,11 +16,10 @@ void registerShellClasses(engine::ClassRegistry& registry) {
   registry.registerClass("Preloader3", [](engine::Context& c) { return std::make_shared<Preloader3>(c); });
   registry.registerClass("TypingDots", [](engine::Context& c) { return std::make_shared<TypingDots>(c); });
   for (int chat = 1; chat <= 3; ++chat)
-    registry.registerClass("ChatColumn" + std::to_string(chat), [chat](engine::Context& c) { return std::make_shared<ChatColumn>(c, chat); });
+    registry.registerClass("ChatColumn" + std::to_string(chat),
+                           [chat](engine::Context& c) { return std::make_shared<ChatColumn>(c, chat); });
 }
 
-std::shared_ptr<PhoneShell> createPhoneShell(engine::Context& context) {
-  return std::make_shared<PhoneShell>(context);
-}
+std::shared_ptr<PhoneShell> createPhoneShell(engine::Context& context) { return std::make_shared<PhoneShell>(context); }
 
 }  // namespace shell

@@ -4,8 +4,7 @@
 
 namespace shell {
 
-TypingDots::TypingDots(engine::Context& context)
-    : engine::MovieClip(context, context.art().timeline("TypingDots")) {
+TypingDots::TypingDots(engine::Context& context) : engine::MovieClip(context, context.art().timeline("TypingDots")) {
   addFrameScript(1, [this] { stop(); });
   if (totalFrames() > 2) addFrameScript(totalFrames(), [this] { gotoAndPlay(2); });
   stop();

@@ -21,12 +21,13 @@ const engine::FieldTable<A>& fields() {
   static const engine::FieldTable<A> kFields = {
       {"_information", [](const A&) { return engine::Value(); },
        [](const A& a, const std::string& rest) { return a.information().valueAt(rest); }},
-      {"_information.currentLocation",
-       [](const A& a) { return *a.information().valueAt("currentLocation"); }, {}},
-      {"screen", [](const A& a) {
+      {"_information.currentLocation", [](const A& a) { return *a.information().valueAt("currentLocation"); }, {}},
+      {"screen",
+       [](const A& a) {
          auto s = a.currentScreen();
          return s ? engine::Value(s->name()) : engine::Value();
-       }, {}},
+       },
+       {}},
   };
   return kFields;
 }
@@ -49,7 +50,9 @@ Application1::~Application1() {
   if (_finale) _finale->stop();
 }
 
-std::optional<engine::Value> Application1::stateField(const std::string& name) const { return fields().read(*this, name); }
+std::optional<engine::Value> Application1::stateField(const std::string& name) const {
+  return fields().read(*this, name);
+}
 
 std::vector<std::string> Application1::stateFieldNames() const { return fields().names(); }
 
@@ -86,8 +89,9 @@ void Application1::_startFunc() {
   // through the plane's alpha instead of the full-screen gradient drawn again.
   _shadowScreen->setCacheAsBitmap(true);
 
-  _gameOwn += ctx_.tweens().fromTo(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, {{TweenProperty::Alpha, 0}},
-                                   cubicInOut())->connection();
+  _gameOwn += ctx_.tweens()
+                  .fromTo(_shadowScreen, _DELAY, {{TweenProperty::Alpha, 1}}, {{TweenProperty::Alpha, 0}}, cubicInOut())
+                  ->connection();
   _welcomeFunc();
 }
 
@@ -150,8 +154,8 @@ void Application1::_placeSoundManagerFunc() {
   _mySoundManager->setOrientationSlider("left");
   _mySoundManager->setX(_CWIDTH - 46 - _INDENT);
   _mySoundManager->setY(-46 - _INDENT);
-  _gameOwn += ctx_.tweens().to(_mySoundManager, _DELAY, {{TweenProperty::Y, _INDENT}}, cubicInOut(_DELAY))
-                  ->connection();
+  _gameOwn +=
+      ctx_.tweens().to(_mySoundManager, _DELAY, {{TweenProperty::Y, _INDENT}}, cubicInOut(_DELAY))->connection();
 }
 
 std::shared_ptr<engine::MovieClip> Application1::_showScreenFunc(const std::string& className) {
@@ -184,7 +188,8 @@ void Application1::_cacheStillPartsFunc(engine::DisplayObjectContainer& containe
   }
 }
 
-void Application1::_hideOutsideControlsFunc(engine::DisplayObjectContainer& screen, std::initializer_list<const char*> names) {
+void Application1::_hideOutsideControlsFunc(engine::DisplayObjectContainer& screen,
+                                            std::initializer_list<const char*> names) {
   for (const char* name : names)
     if (auto c = screen.getChildByName(name)) c->setVisible(false);
 }
@@ -205,8 +210,9 @@ void Application1::_wireFirstClickFunc(const std::shared_ptr<engine::DisplayObje
 }
 
 void Application1::_fadeInFunc(const std::shared_ptr<engine::DisplayObject>& obj, double seconds, double delay) {
-  _screenOwn += ctx_.tweens().fromTo(obj, seconds, {{TweenProperty::Alpha, 0}}, {{TweenProperty::Alpha, 1}},
-                                     cubicInOut(delay))->connection();
+  _screenOwn += ctx_.tweens()
+                    .fromTo(obj, seconds, {{TweenProperty::Alpha, 0}}, {{TweenProperty::Alpha, 1}}, cubicInOut(delay))
+                    ->connection();
 }
 
 void Application1::_welcomeFunc() {
@@ -220,7 +226,8 @@ void Application1::_welcomeFunc() {
 
 void Application1::_playBtnClickFunc(engine::Event& e) {
   _playEffectFunc("ClickSound");
-  if (auto* btn = e.currentTarget()) btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_playBtnClickFunc);
+  if (auto* btn = e.currentTarget())
+    btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_playBtnClickFunc);
   _animationTransitionBetweenScenesFunc(&Application1::_selectionFunc);
 }
 

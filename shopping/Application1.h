@@ -8,15 +8,15 @@
 #include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/raster/Filters.h"
 #include "shopping/ShoppingTable.h"
+#include "toolkit/hosting/HostedGame.h"
 #include "toolkit/ru/effects/BlinkEffect.h"
 #include "toolkit/ru/effects/Flickering.h"
 #include "toolkit/ru/sound/MySoundManager.h"
-#include "toolkit/hosting/HostedGame.h"
 #include "toolkit/ru/timeline/TimelineControl.h"
 
 namespace shopping {
@@ -57,11 +57,13 @@ class Application1 : public toolkit::HostedGame, public engine::Inspectable {
   std::shared_ptr<engine::MovieClip> _showScreenFunc(const std::string& className);
   void _cacheStillPartsFunc(engine::DisplayObjectContainer& container);
   // Hides the controls of a screen that lead outside the game.
-  static void _hideOutsideControlsFunc(engine::DisplayObjectContainer& screen, std::initializer_list<const char*> names);
+  static void _hideOutsideControlsFunc(engine::DisplayObjectContainer& screen,
+                                       std::initializer_list<const char*> names);
   // An effect sound, panned from where the pointer stands.
   void _playEffectFunc(const std::string& name);
   // A control that answers its first click only: the listener is kept in the screen's set.
-  void _wireFirstClickFunc(const std::shared_ptr<engine::DisplayObject>& control, void (Application1::*handler)(engine::Event&));
+  void _wireFirstClickFunc(const std::shared_ptr<engine::DisplayObject>& control,
+                           void (Application1::*handler)(engine::Event&));
   void _fadeInFunc(const std::shared_ptr<engine::DisplayObject>& obj, double seconds, double delay);
 
   // Welcome.

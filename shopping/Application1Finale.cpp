@@ -41,7 +41,8 @@ void Application1::_resultFunc() {
 }
 
 void Application1::_playBtnClickFunc1(engine::Event& e) {
-  if (auto* btn = e.currentTarget()) btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_playBtnClickFunc1);
+  if (auto* btn = e.currentTarget())
+    btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_playBtnClickFunc1);
   auto keep = self();
   _screenOwn.clear();
   _clearContFunc(*_main);

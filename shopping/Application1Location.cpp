@@ -34,7 +34,8 @@ std::shared_ptr<engine::MovieClip> Application1::_reflectionHeroFunc() const {
 
 void Application1::_wireHeroPartsFunc() {
   auto hero = _locationHeroFunc();
-  const LocationRecord* location = _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
+  const LocationRecord* location =
+      _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
   if (!hero || !location) return;
   for (const auto& [key, c] : location->category)
     if (auto part = hero->getChild<engine::Sprite>(key)) {
@@ -63,7 +64,8 @@ void Application1::_locationFunc() {
         continue;
       }
       shelf->setButtonMode(true);
-      _screenOwn += shelf->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Application1::_onMouseDownObjectFunc);
+      _screenOwn +=
+          shelf->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Application1::_onMouseDownObjectFunc);
       _screenOwn += shelf->addEventListener(engine::MouseEvent::ROLL_OVER, this, &Application1::_onMouseOverObjectFunc);
       _screenOwn += shelf->addEventListener(engine::MouseEvent::ROLL_OUT, this, &Application1::_onMouseOutObjectFunc);
     }
@@ -138,7 +140,8 @@ void Application1::_onMouseUpObjectFunc(engine::Event& e) {
   copy->stopDrag();
   const std::string name = copy->name();
   auto hero = _locationHeroFunc();
-  LocationRecord* location = _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
+  LocationRecord* location =
+      _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
   const std::string category = categoryOfItem(name);
   CategoryPtr record = location ? location->find(category) : nullptr;
   if (hero && record && hero->hitTestObject(*copy)) {
@@ -172,17 +175,20 @@ void Application1::_onMouseUpObjectFunc(engine::Event& e) {
 }
 
 void Application1::_onMouseOverObjectFunc(engine::Event& e) {
-  if (auto* shelf = dynamic_cast<engine::DisplayObject*>(e.currentTarget())) showHoverGlow(ctx_, shelf->self(), _screenOwn);
+  if (auto* shelf = dynamic_cast<engine::DisplayObject*>(e.currentTarget()))
+    showHoverGlow(ctx_, shelf->self(), _screenOwn);
 }
 
 void Application1::_onMouseOutObjectFunc(engine::Event& e) {
-  if (auto* shelf = dynamic_cast<engine::DisplayObject*>(e.currentTarget())) hideHoverGlow(ctx_, shelf->self(), _screenOwn);
+  if (auto* shelf = dynamic_cast<engine::DisplayObject*>(e.currentTarget()))
+    hideHoverGlow(ctx_, shelf->self(), _screenOwn);
 }
 
 void Application1::_onClickCategoryFunc(engine::Event& e) {
   auto* part = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
   auto screen = currentScreen();
-  LocationRecord* location = _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
+  LocationRecord* location =
+      _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
   if (!part || !screen || !location) return;
   const std::string category = part->name();
   CategoryPtr record = location->find(category);
@@ -217,7 +223,8 @@ void Application1::_lockShelfFunc(const std::string& category) {
 
 void Application1::_onClickBuyBtnFunc(engine::Event& e) {
   auto screen = currentScreen();
-  LocationRecord* location = _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
+  LocationRecord* location =
+      _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
   if (!screen || !location) return;
   _playEffectFunc("PaymentSound");
   screen->getChildByName("buy_btn")->setVisible(false);
@@ -234,7 +241,8 @@ void Application1::_onClickBuyBtnFunc(engine::Event& e) {
 
 void Application1::_onClickNextBtnFunc(engine::Event& e) {
   _playEffectFunc("ClickSound");
-  if (auto* btn = e.currentTarget()) btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_onClickNextBtnFunc);
+  if (auto* btn = e.currentTarget())
+    btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_onClickNextBtnFunc);
   if (_information.currentLocation)
     if (LocationRecord* location = _information.location(*_information.currentLocation))
       for (const auto& [key, c] : location->category)
@@ -249,7 +257,8 @@ void Application1::_exceptionsFunc(const std::string& category) { _information.a
 
 void Application1::_updateObjectsOfCategoryFunc() {
   auto screen = currentScreen();
-  const LocationRecord* location = _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
+  const LocationRecord* location =
+      _information.currentLocation ? _information.location(*_information.currentLocation) : nullptr;
   if (!screen || !location) return;
   for (const auto& [key, c] : location->category)
     for (const auto& item : c->objects)

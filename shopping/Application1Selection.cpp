@@ -35,8 +35,10 @@ void Application1::_selectionFunc() {
       }
       control->setButtonMode(true);
       _screenOwn += control->addEventListener(engine::MouseEvent::CLICK, this, &Application1::_onClickLocationFunc);
-      _screenOwn += control->addEventListener(engine::MouseEvent::ROLL_OVER, this, &Application1::_onMouseOverLocationFunc);
-      _screenOwn += control->addEventListener(engine::MouseEvent::ROLL_OUT, this, &Application1::_onMouseOutLocationFunc);
+      _screenOwn +=
+          control->addEventListener(engine::MouseEvent::ROLL_OVER, this, &Application1::_onMouseOverLocationFunc);
+      _screenOwn +=
+          control->addEventListener(engine::MouseEvent::ROLL_OUT, this, &Application1::_onMouseOutLocationFunc);
     }
   }
   auto pay = screen->getChildByName("pay_btn");
@@ -95,7 +97,8 @@ void Application1::_onClickLocationFunc(engine::Event& e) {
 
 void Application1::_onClickPayBtnFunc(engine::Event& e) {
   _playEffectFunc("PaymentSound");
-  if (auto* btn = e.currentTarget()) btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_onClickPayBtnFunc);
+  if (auto* btn = e.currentTarget())
+    btn->removeEventListener(engine::MouseEvent::CLICK, this, &Application1::_onClickPayBtnFunc);
   _animationTransitionBetweenScenesFunc(&Application1::_finalAnimationFunc);
 }
 

@@ -32,18 +32,20 @@ engine::TweenOptions cubicInOut(double delay) {
 }
 
 engine::Filter pinkTint() {
-  return engine::ColorMatrixFilter{{0.56, 0.84, 0.84, 0, 0,  //
-                                    0.3, 0.295, 0.275, 0, 0,  //
-                                    0.44, 0.5, 0.505, 0, 0,  //
-                                    0, 0, 0, 1, 0}};
+  return engine::ColorMatrixFilter{{0.56, 0.84,  0.84,  0, 0,  //
+                                    0.3,  0.295, 0.275, 0, 0,  //
+                                    0.44, 0.5,   0.505, 0, 0,  //
+                                    0,    0,     0,     1, 0}};
 }
 
 bool hasHoverGlow(const engine::DisplayObject& obj) {
   const auto& f = obj.appliedFilters();
-  return std::any_of(f.begin(), f.end(), [](const engine::Filter& x) { return std::holds_alternative<engine::GlowFilter>(x); });
+  return std::any_of(f.begin(), f.end(),
+                     [](const engine::Filter& x) { return std::holds_alternative<engine::GlowFilter>(x); });
 }
 
-void showHoverGlow(engine::Context& ctx, const std::shared_ptr<engine::DisplayObject>& obj, engine::ConnectionSet& owner) {
+void showHoverGlow(engine::Context& ctx, const std::shared_ptr<engine::DisplayObject>& obj,
+                   engine::ConnectionSet& owner) {
   if (!obj) return;
   if (!hasHoverGlow(*obj)) {
     auto f = obj->filters();
@@ -53,11 +55,14 @@ void showHoverGlow(engine::Context& ctx, const std::shared_ptr<engine::DisplayOb
   std::weak_ptr<engine::DisplayObject> weak = obj;
   engine::TweenOptions o;
   o.onUpdate = [weak] { capGlow(weak); };
-  owner += ctx.tweens().fromTo(obj, kGlowSeconds, {{engine::TweenProperty::GlowAlpha, 0}},
-                               {{engine::TweenProperty::GlowAlpha, 10}}, o)->connection();
+  owner += ctx.tweens()
+               .fromTo(obj, kGlowSeconds, {{engine::TweenProperty::GlowAlpha, 0}},
+                       {{engine::TweenProperty::GlowAlpha, 10}}, o)
+               ->connection();
 }
 
-void hideHoverGlow(engine::Context& ctx, const std::shared_ptr<engine::DisplayObject>& obj, engine::ConnectionSet& owner) {
+void hideHoverGlow(engine::Context& ctx, const std::shared_ptr<engine::DisplayObject>& obj,
+                   engine::ConnectionSet& owner) {
   if (!obj || !hasHoverGlow(*obj)) return;
   std::weak_ptr<engine::DisplayObject> weak = obj;
   engine::TweenOptions o;

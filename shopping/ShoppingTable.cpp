@@ -61,12 +61,11 @@ ShoppingTable ShoppingTable::initial() {
                  {"top", makeCategory("top", range(2, 7), false)},
                  {"bottom", makeCategory("bottom", range(2, 7), false)}};
   l2.category = {{"shoes", makeCategory("shoes", range(2, 16), true)}};
-  l3.category = {{"bracelet", makeCategory("bracelet", range(2, 6), true)},
-                 {"beads", makeCategory("beads", range(2, 8), true)},
-                 {"earrings", makeCategory("earrings", range(2, 8), true)},
-                 {"hat", makeCategory("hat", range(2, 6), true)},
-                 {"bag", makeCategory("bag", {2, 4, 5, 6, 7, 8}, true)},  // there is no bag 3
-                 {"glasses", makeCategory("glasses", range(2, 6), true)}};
+  l3.category = {
+      {"bracelet", makeCategory("bracelet", range(2, 6), true)}, {"beads", makeCategory("beads", range(2, 8), true)},
+      {"earrings", makeCategory("earrings", range(2, 8), true)}, {"hat", makeCategory("hat", range(2, 6), true)},
+      {"bag", makeCategory("bag", {2, 4, 5, 6, 7, 8}, true)},  // there is no bag 3
+      {"glasses", makeCategory("glasses", range(2, 6), true)}};
   l4.category = {{"hair", makeCategory("hair", range(2, 11), true)}};
   t.locations = {{"location_1", l1}, {"location_2", l2}, {"location_3", l3}, {"location_4", l4}};
   return t;

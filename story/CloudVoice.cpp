@@ -23,21 +23,26 @@ void voiceCloud(engine::Context& ctx, const std::shared_ptr<engine::MovieClip>& 
   std::weak_ptr<engine::Context> context = ctx.weak();
   engine::MovieClip* clip = cloud.get();
   // Checked once a display frame, after the scene's own handlers have moved the cloud on.
-  cloud->addEventListener(engine::Event::ENTER_FRAME, [heard, context, clip](engine::Event&) {
-        auto c = context.lock();
-        if (!c) return;
-        const bool tapped = heard->tapped;
-        heard->tapped = false;
-        const int frame = clip->visible() ? clip->currentFrame() : 1;
-        if (frame != heard->frame) {
-          heard->frame = frame;
-          if (frame < 2) return;
-          if (tapped) c->voices().repeat(lineOf(frame));
-          else c->voices().say(lineOf(frame));
-        } else if (tapped && frame >= 2) {
-          c->voices().repeat(lineOf(frame));
-        }
-      }).detach();
+  cloud
+      ->addEventListener(engine::Event::ENTER_FRAME,
+                         [heard, context, clip](engine::Event&) {
+                           auto c = context.lock();
+                           if (!c) return;
+                           const bool tapped = heard->tapped;
+                           heard->tapped = false;
+                           const int frame = clip->visible() ? clip->currentFrame() : 1;
+                           if (frame != heard->frame) {
+                             heard->frame = frame;
+                             if (frame < 2) return;
+                             if (tapped)
+                               c->voices().repeat(lineOf(frame));
+                             else
+                               c->voices().say(lineOf(frame));
+                           } else if (tapped && frame >= 2) {
+                             c->voices().repeat(lineOf(frame));
+                           }
+                         })
+      .detach();
   cloud->addEventListener(engine::MouseEvent::MOUSE_DOWN, [heard](engine::Event&) { heard->tapped = true; }).detach();
 }
 

@@ -11,7 +11,7 @@ namespace story {
 
 namespace {
 // The effects in table order: where each sounds is the scenes' business.
-const std::vector<std::string> kEffects = {"Click_snd",   "Click3_snd", "Bonus_snd",  "Baby_snd",
+const std::vector<std::string> kEffects = {"Click_snd",   "Click3_snd", "Bonus_snd",   "Baby_snd",
                                            "Achi_snd",    "Oh_snd",     "Massage_snd", "Fire_snd",
                                            "Fanfare_snd", "Breath_snd", "Sucking_snd", "Crowd_snd"};
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/display/MovieClip.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/events/Connection.h"
+#include "engine/inspect/Inspectable.h"
 #include "story/StoryState.h"
 
 namespace story {

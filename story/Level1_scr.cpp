@@ -1,6 +1,5 @@
 #include "story/Level1_scr.h"
 
-
 namespace story {
 
 Level1_scr::Level1_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background1_bkg") {

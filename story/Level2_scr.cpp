@@ -11,7 +11,8 @@ Level2_scr::Level2_scr(engine::Context& ctx, StoryState& state) : Level(ctx, sta
   if (auto next = child("next_btn")) next->setVisible(false);
   addCloud(123, 40, 2);
   state_.level.count = 0;
-  if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { phrase(); });
+  if (auto g = game())
+    press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { phrase(); });
   raiseCursor();
 }
 

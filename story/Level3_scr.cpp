@@ -116,8 +116,7 @@ void Level3_scr::counted() {
       listenNext([this] { remove(steam); });
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

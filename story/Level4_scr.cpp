@@ -40,7 +40,8 @@ void Level4_scr::statuePut() {
   c->gotoAndStop(6);
   state_.level.cloud = c;
   voiceCloud(ctx_, c);
-  if (auto g = game()) press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { blessed(); });
+  if (auto g = game())
+    press_ += g->addEventListener(engine::MouseEvent::MOUSE_DOWN, [this](engine::Event&) { blessed(); });
 }
 
 void Level4_scr::blessed() {

@@ -1,6 +1,5 @@
 #include "story/Level7_scr.h"
 
-
 namespace story {
 
 Level7_scr::Level7_scr(engine::Context& ctx, StoryState& state) : Level(ctx, state, "Background5_bkg") {

@@ -1,7 +1,7 @@
 #include "story/Preloader1.h"
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/Context.h"
+#include "engine/art/ArtLibrary.h"
 #include "story/Game.h"
 #include "story/orvane/Main.h"
 

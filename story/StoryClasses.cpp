@@ -24,9 +24,8 @@ void registerStoryClasses(engine::ClassRegistry& registry) {
   // The registration lives as long as its engine, past every visit: it holds the sound's
   // switches that the next visit keeps.
   auto persisting = std::make_shared<orvane::SndPersisting>();
-  registry.registerClass("Preloader1", [persisting](engine::Context& c) {
-    return std::make_shared<Preloader1>(c, persisting);
-  });
+  registry.registerClass("Preloader1",
+                         [persisting](engine::Context& c) { return std::make_shared<Preloader1>(c, persisting); });
   add<Menu_scr>(registry, "Menu_scr");
   add<Play_btn>(registry, "Play_btn");
   add<Palanquin_anim>(registry, "Palanquin_anim");

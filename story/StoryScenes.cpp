@@ -25,8 +25,8 @@ std::shared_ptr<Level> build(engine::Context& ctx, StoryState& state) {
 }  // namespace
 
 std::vector<SceneClass> sceneClasses() {
-  return {&build<Level1_scr>, &build<Level2_scr>,  &build<Level3_scr>,  &build<Level4_scr>,  &build<Level5_scr>,
-          &build<Level6_scr>, &build<Level7_scr>,  &build<Level8_scr>,  &build<Level9_scr>,  &build<Level10_scr>,
+  return {&build<Level1_scr>,  &build<Level2_scr>,  &build<Level3_scr>,  &build<Level4_scr>, &build<Level5_scr>,
+          &build<Level6_scr>,  &build<Level7_scr>,  &build<Level8_scr>,  &build<Level9_scr>, &build<Level10_scr>,
           &build<Level11_scr>, &build<Level12_scr>, &build<Level13_scr>, &build<Level14_scr>};
 }
 

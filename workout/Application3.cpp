@@ -175,8 +175,8 @@ void Application3::delay(double seconds, std::function<void()> fn) {
   run_ += ctx_.after(seconds * 1000, std::move(fn));
 }
 
-void Application3::runTimeline(const std::shared_ptr<engine::MovieClip>& clip, int frame,
-                               std::function<void()> arrived, const std::string& label) {
+void Application3::runTimeline(const std::shared_ptr<engine::MovieClip>& clip, int frame, std::function<void()> arrived,
+                               const std::string& label) {
   if (!clip || halted_) return;
   runs_.push_back(clip);
   std::weak_ptr<bool> alive = alive_;
@@ -246,7 +246,7 @@ std::shared_ptr<engine::MovieClip> Application3::_sceneEntryFunc(const std::stri
   } else {
     _mySoundManager->setOrientationSlider("left");
     _mySoundManager->setName("_mySoundManager");
-  _mySoundManager->setX(580);
+    _mySoundManager->setX(580);
     _mySoundManager->setY(-46 - _INDENT);
     tween(_mySoundManager, _DELAY, {{engine::TweenProperty::Y, 10}}, slide);
   }
@@ -278,7 +278,9 @@ void Application3::_beginFunc() {
     screen_ += go->addEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickGotoGymBtnFunc);
   }
   auto body = screen->getChild<engine::MovieClip>("body");
-  if (body) runTimeline(body, 0, [this] { _onCompleteAnimationBeginScreenFunc(); }, "end");
+  if (body)
+    runTimeline(
+        body, 0, [this] { _onCompleteAnimationBeginScreenFunc(); }, "end");
 }
 
 void Application3::_onCompleteAnimationBeginScreenFunc() {
@@ -312,7 +314,8 @@ void Application3::_cursorUpdate(const std::string& name) {
   pointer_.clear();
   pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::MOUSE_MOVE, this, &Application3::_conteinerMoveFunc);
   // A touch lands with no move before it: the pointer stands where the finger pressed.
-  pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Application3::_conteinerMoveFunc, true);
+  pointer_ +=
+      ctx_.stage().addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Application3::_conteinerMoveFunc, true);
   pointer_ += ctx_.stage().addEventListener(engine::MouseEvent::ROLL_OUT, this, &Application3::_conteinerLeaveFunc);
   ctx_.stage().hidePointer();
   _cursor->setVisible(true);

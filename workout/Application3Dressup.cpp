@@ -13,8 +13,8 @@ namespace workout {
 namespace {
 
 // Every channel takes 0.3086 red + 0.6094 green + 0.082 blue; alpha stays.
-const engine::ColorMatrixFilter kGrey{{0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094,
-                                       0.082, 0, 0, 0, 0, 0, 1, 0}};
+const engine::ColorMatrixFilter kGrey{
+    {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0}};
 
 }  // namespace
 

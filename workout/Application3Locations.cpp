@@ -87,8 +87,7 @@ void Application3::_actionFunc() {
   subject_->gotoAndStop(1);
 }
 
-std::shared_ptr<engine::MovieClip> Application3::_getObjectFunc(const std::string& field,
-                                                                const std::string& locKey,
+std::shared_ptr<engine::MovieClip> Application3::_getObjectFunc(const std::string& field, const std::string& locKey,
                                                                 const std::string& actKey) {
   auto fresh = [] { return std::make_shared<engine::MovieClip>(); };
   const ActionRecord& action = _information.locations[locKey].actions[actKey];
@@ -195,8 +194,7 @@ void Application3::_onEnterFramesAnimationKeyboardFunc(engine::Event&) {
     _recursiveControlAnimationFunc(*subject_, false, 1);
 }
 
-void Application3::_recursiveControlAnimationFunc(engine::DisplayObjectContainer& container, bool playFlag,
-                                                  int frame) {
+void Application3::_recursiveControlAnimationFunc(engine::DisplayObjectContainer& container, bool playFlag, int frame) {
   if (auto* clip = dynamic_cast<engine::MovieClip*>(&container)) _controlAnimationFunc(*clip, playFlag, frame);
   const int count = container.numChildren();
   for (int i = 0; i < count; ++i) {

@@ -12,13 +12,13 @@ namespace workout {
 // One step of a location: which frame of the screen it shows, what the player does there and
 // how the game passes on.
 struct ActionRecord {
-  std::string type;     // "click", "key" or "empty" (anything else acts like "empty")
+  std::string type;  // "click", "key" or "empty" (anything else acts like "empty")
   int frame = 1;
-  std::string object;   // "click": the path of the clip to click
+  std::string object;          // "click": the path of the clip to click
   std::vector<unsigned> keys;  // "key": the codes of one combo, in order ...
   int combos = 0;              // ... and how many combos are required
-  std::string subject;  // the path of the clip that reacts, or empty
-  int delay = 0;        // whole seconds before the next action (or the next button)
+  std::string subject;         // the path of the clip that reacts, or empty
+  int delay = 0;               // whole seconds before the next action (or the next button)
   bool transition = false;
   std::string defaultCursor = "default";
   std::string updatedCursor;

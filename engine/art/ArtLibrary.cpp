@@ -127,8 +127,8 @@ bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
       const std::string& target = placements[i].symbol;
       // A symbol that failed to read has its own error already.
       if (!loaded.count(target) && !codeClasses_.count(target) && !reader.isDefined(target))
-        errors.push_back(where(*sym) + ": " + childName(placements[i], i) + " names unknown symbol " + inQuotes(target) +
-                         " (define it, or list it in \"codeClasses\" if code registers it)");
+        errors.push_back(where(*sym) + ": " + childName(placements[i], i) + " names unknown symbol " +
+                         inQuotes(target) + " (define it, or list it in \"codeClasses\" if code registers it)");
     }
   }
   CycleFinder cycles(loaded, errors);
@@ -148,13 +148,10 @@ void ArtLibrary::registerSymbols(ClassRegistry& registry) const {
         registry.registerClass(name, [s](Context& ctx) { return std::make_shared<MovieClip>(ctx, s->timeline); });
         break;
       case ArtSymbol::Kind::Picture:
-        registry.registerClass(name, [maker = std::make_shared<PictureMaker>(s)](Context& ctx) {
-          return maker->make(ctx.pictures());
-        });
+        registry.registerClass(
+            name, [maker = std::make_shared<PictureMaker>(s)](Context& ctx) { return maker->make(ctx.pictures()); });
         break;
-      case ArtSymbol::Kind::Text:
-        registry.registerClass(name, [s](Context&) { return makeTextField(*s); });
-        break;
+      case ArtSymbol::Kind::Text: registry.registerClass(name, [s](Context&) { return makeTextField(*s); }); break;
     }
   }
 }

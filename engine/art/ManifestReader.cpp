@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/PlainFile.h"
 
@@ -152,7 +152,9 @@ void readLook(const Json& o, Keyframe& k, const Scope& s) {
 }
 
 // The one spelling of a manifest path, to see that no manifest is read twice.
-std::string normalName(const std::string& file) { return std::filesystem::path(file).lexically_normal().generic_string(); }
+std::string normalName(const std::string& file) {
+  return std::filesystem::path(file).lexically_normal().generic_string();
+}
 
 #define LOOK_KEYS "x", "y", "rotation", "scaleX", "scaleY", "alpha", "visible", "color", "tween"
 
@@ -392,8 +394,7 @@ void readCodeClasses(const Json& names, const std::string& file, std::map<std::s
 
 // One symbol's definition, by its kind; nothing (with the reason reported) for a definition
 // without a known kind.
-std::optional<ArtSymbol> readSymbol(const std::string& name, const std::string& file, const Json& def,
-                                    const Scope& s) {
+std::optional<ArtSymbol> readSymbol(const std::string& name, const std::string& file, const Json& def, const Scope& s) {
   std::string kind;
   if (!def.is_object() || !readString(def, "kind", kind, s)) {
     s.error("needs a \"kind\": \"clip\", \"picture\" or \"text\"");

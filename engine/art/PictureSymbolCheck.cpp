@@ -40,9 +40,11 @@ PictureSymbolCheck checkPictureSymbol(const ArtSymbol& sym, PictureCache& cache)
     return check;
   }
   if (cache.info(sym.file, "").has_value())
-    check.problem = whereSymbol(sym) + ": element id " + inQuotes(sym.elementId) + " not found in " + inQuotes(sym.file);
+    check.problem =
+        whereSymbol(sym) + ": element id " + inQuotes(sym.elementId) + " not found in " + inQuotes(sym.file);
   else
-    check.problem = whereSymbol(sym) + ": picture file " + inQuotes(sym.file) + " does not load: " + trimmed(cache.lastError());
+    check.problem =
+        whereSymbol(sym) + ": picture file " + inQuotes(sym.file) + " does not load: " + trimmed(cache.lastError());
   return check;
 }
 

@@ -30,8 +30,8 @@ struct ColorTransform {
   }
   // Only alpha is scaled: can be drawn as a plain paint with alpha, no pixel pass.
   bool isAlphaOnly() const {
-    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 &&
-           greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 && greenOffset == 0 &&
+           blueOffset == 0 && alphaOffset == 0;
   }
   bool operator==(const ColorTransform&) const = default;
 };

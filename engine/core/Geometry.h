@@ -56,8 +56,7 @@ struct Matrix {
     return {cs, sn, -sn, cs, 0, 0};
   }
   // The box a gradient fill is mapped into: width, height, rotation (radians) and offset.
-  static Matrix createGradientBox(double width, double height, double rotation = 0, double tx = 0,
-                                  double ty = 0) {
+  static Matrix createGradientBox(double width, double height, double rotation = 0, double tx = 0, double ty = 0) {
     Matrix m = scaling(width / 1638.4, height / 1638.4);
     m = m.concat(rotationRadians(rotation));
     m.tx = tx + width / 2;
@@ -67,8 +66,8 @@ struct Matrix {
 
   // This transform followed by o.
   Matrix concat(const Matrix& o) const {
-    return {a * o.a + b * o.c,         a * o.b + b * o.d,         c * o.a + d * o.c,
-            c * o.b + d * o.d,         tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+    return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+            c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
   }
   Matrix inverted() const {
     double det = a * d - b * c;
@@ -84,8 +83,8 @@ struct Matrix {
       Point p = transformPoint({r.x, r.y});
       return {p.x, p.y, 0, 0};
     }
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                  transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                  transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (auto& q : p) {
       l = std::min(l, q.x), t = std::min(t, q.y), rr = std::max(rr, q.x), bb = std::max(bb, q.y);

@@ -30,9 +30,8 @@ std::string unquote(const std::string& v) {
 
 bool validKey(const std::string& key) {
   if (key.empty()) return false;
-  return std::all_of(key.begin(), key.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '.' || c == '_' || c == '-';
-  });
+  return std::all_of(key.begin(), key.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 // Splits "key = value" at the first '=' and checks it against the table; the error names what

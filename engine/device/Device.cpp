@@ -23,14 +23,14 @@ void Device::openNow(const std::string& url) {
   if (!opener_) return;
   // Copy first: the opener may install another opener while it runs.
   auto opener = opener_;
-  guarded([&] {
-    if (!opener(url)) reportError("could not open the address " + url);
-  }, [&] { return "opening " + url; });
+  guarded(
+      [&] {
+        if (!opener(url)) reportError("could not open the address " + url);
+      },
+      [&] { return "opening " + url; });
 }
 
-void Device::setUrlOpener(std::function<bool(const std::string&)> opener) {
-  opener_ = std::move(opener);
-}
+void Device::setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
 
 std::string Device::maker() const { return maker_.empty() ? systemMaker() : maker_; }
 

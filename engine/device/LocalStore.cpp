@@ -13,12 +13,13 @@
 #ifdef _WIN32
 #include <cstdio>
 #else
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #endif
 
 namespace engine {
@@ -30,8 +31,7 @@ std::string percentEncode(const std::string& s) {
   std::string out;
   out.reserve(s.size());
   for (unsigned char c : s) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '_' || c == '-';
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (plain) {
       out += static_cast<char>(c);
     } else {
@@ -99,8 +99,7 @@ void removeStaleTemporaries(const std::filesystem::path& directory) {
 // the old file or the new one, never a mix.
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
   ignoreFileSizeSignal();
-  std::string tmpName =
-      (file.parent_path() / ("." + file.filename().string() + kTemporaryMark + "XXXXXX")).string();
+  std::string tmpName = (file.parent_path() / ("." + file.filename().string() + kTemporaryMark + "XXXXXX")).string();
   int fd = ::mkstemp(tmpName.data());
   if (fd < 0) return false;
   // Ours while we live: removeStaleTemporaries leaves it alone.
@@ -142,8 +141,10 @@ int nestingDepth(const std::string& text) {
   for (size_t i = 0; i < text.size(); i++) {
     char c = text[i];
     if (inText) {
-      if (c == '\\') i++;
-      else if (c == '"') inText = false;
+      if (c == '\\')
+        i++;
+      else if (c == '"')
+        inText = false;
     } else if (c == '"') {
       inText = true;
     } else if (c == '[' || c == '{') {

@@ -4,11 +4,10 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -96,8 +95,7 @@ class LocalStore {
   LocalRecord& getLocal(const std::string& name, const std::string& path = "/");
   // One value of record name at path, or nothing when the record has no such field (the script
   // driver's @store.NAME.FIELD reads path "/").
-  std::optional<nlohmann::json> field(const std::string& name, const std::string& path,
-                                      const std::string& fieldName);
+  std::optional<nlohmann::json> field(const std::string& name, const std::string& path, const std::string& fieldName);
   // Flushes every record read so far; returns false if any write failed.
   bool flushAll();
 

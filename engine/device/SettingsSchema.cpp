@@ -90,8 +90,8 @@ Setting Setting::text(std::string key, std::string def, std::string doc) {
 }
 
 Setting Setting::choice(std::string key, std::string def, std::vector<std::string> choices, std::string doc) {
-  return {std::move(key), SettingType::Choice, std::move(def), -INFINITY, INFINITY, std::move(choices),
-          std::move(doc), {}};
+  return {std::move(key), SettingType::Choice, std::move(def), -INFINITY,
+          INFINITY,       std::move(choices),  std::move(doc), {}};
 }
 
 Setting Setting::boolean(std::string key, RunDefaults<bool> def, std::string doc) {
@@ -123,14 +123,10 @@ std::string Setting::expects() const {
   // An empty value of a setting with run defaults is the run's default.
   const bool orNothing = runDefaults.has_value();
   switch (type) {
-    case SettingType::Bool:
-      return orNothing ? "true, false or nothing" : "true or false";
-    case SettingType::Int:
-      return "a whole number" + range(min, max) + (orNothing ? ", or nothing" : "");
-    case SettingType::Number:
-      return "a number" + range(min, max) + (orNothing ? ", or nothing" : "");
-    case SettingType::Text:
-      return "any text";
+    case SettingType::Bool: return orNothing ? "true, false or nothing" : "true or false";
+    case SettingType::Int: return "a whole number" + range(min, max) + (orNothing ? ", or nothing" : "");
+    case SettingType::Number: return "a number" + range(min, max) + (orNothing ? ", or nothing" : "");
+    case SettingType::Text: return "any text";
     case SettingType::Choice: {
       std::vector<std::string> items;
       for (const auto& c : choices)
@@ -145,8 +141,7 @@ std::string Setting::expects() const {
 bool Setting::accepts(const std::string& value) const {
   if (runDefaults && value.empty()) return true;
   switch (type) {
-    case SettingType::Bool:
-      return SettingsSchema::parseBool(value).has_value();
+    case SettingType::Bool: return SettingsSchema::parseBool(value).has_value();
     case SettingType::Int: {
       auto n = SettingsSchema::parseInt(value);
       return n && *n >= min && *n <= max;
@@ -155,10 +150,8 @@ bool Setting::accepts(const std::string& value) const {
       auto n = SettingsSchema::parseNumber(value);
       return n && *n >= min && *n <= max;
     }
-    case SettingType::Text:
-      return true;
-    case SettingType::Choice:
-      return std::find(choices.begin(), choices.end(), value) != choices.end();
+    case SettingType::Text: return true;
+    case SettingType::Choice: return std::find(choices.begin(), choices.end(), value) != choices.end();
   }
   return false;
 }
@@ -182,7 +175,8 @@ const Setting* SettingsSchema::find(const std::string& key) const {
 }
 
 std::string SettingsSchema::check(const std::string& key, const std::string& value) const {
-  if (const Setting* s = find(key)) return s->accepts(value) ? "" : key + " takes " + s->expects() + ", not " + quoted(value);
+  if (const Setting* s = find(key))
+    return s->accepts(value) ? "" : key + " takes " + s->expects() + ", not " + quoted(value);
   if (settings_.empty()) return "unknown setting " + key + " (no settings are known)";
   // A key with half its letters wrong is no misspelling of the nearest one: naming it misleads.
   std::string nearest = nearestKey(key);

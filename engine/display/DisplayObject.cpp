@@ -203,15 +203,13 @@ DisplayObject* DisplayObject::root() {
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted())
-                               : Matrix{};
+  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted()) : Matrix{};
   if (targetSpace == this) toSpace = Matrix{};
   return boundsThrough(*this, toSpace, true);
 }
 
 Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
-  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted())
-                               : Matrix{};
+  Matrix toSpace = targetSpace ? concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted()) : Matrix{};
   if (targetSpace == this) toSpace = Matrix{};
   return boundsThrough(*this, toSpace, false);
 }

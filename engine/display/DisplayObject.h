@@ -143,9 +143,7 @@ class DisplayObject : public EventDispatcher {
   static size_t liveObjects();
 
   // The owning pointer to this object (null while it is being constructed).
-  std::shared_ptr<DisplayObject> self() {
-    return std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
-  }
+  std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(weak_from_this().lock()); }
 
  protected:
   void listenersChanged(const std::string& type, bool hasListeners) override;

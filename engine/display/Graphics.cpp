@@ -154,7 +154,6 @@ void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, doub
   addCmd({Op::Cubic, c1x, c1y, c2x, c2y, ax, ay});
 }
 
-
 void Graphics::drawRect(double x, double y, double w, double h) {
   moveTo(x, y);
   lineTo(x + w, y);

@@ -27,21 +27,20 @@ struct Gradient {
   double focalPointRatio = 0;
 };
 
-// A recorded vector drawing: moves, lines, curves, fills and line styles in the order given. Fills use the even-odd rule, so a
-// shape drawn twice inside one fill has a hole. The owner is told of every change.
+// A recorded vector drawing: moves, lines, curves, fills and line styles in the order given. Fills use the even-odd
+// rule, so a shape drawn twice inside one fill has a hole. The owner is told of every change.
 class Graphics {
  public:
   explicit Graphics(class DisplayObject* owner) : owner_(owner) {}
 
   void beginFill(uint32_t color, double alpha = 1);
   void beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                         std::vector<double> ratios, const Matrix& matrix = {},
-                         SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
+                         std::vector<double> ratios, const Matrix& matrix = {}, SpreadMethod spread = SpreadMethod::Pad,
+                         double focalPointRatio = 0);
   void endFill();
   // A thickness of NaN (the default) means no line; 0 is a hairline.
-  void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0,
-                 double alpha = 1, CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
-                 double miterLimit = 3);
+  void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0, double alpha = 1,
+                 CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round, double miterLimit = 3);
   void lineGradientStyle(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
                          std::vector<double> ratios, const Matrix& matrix = {});
   void moveTo(double x, double y);

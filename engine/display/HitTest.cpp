@@ -30,7 +30,8 @@ bool hitDraw(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool
   if (missesPixel(toDevice.transformRect(includeChildren ? obj.getBounds(&obj) : obj.contentBounds(true))))
     return false;
   cairo_save(cr);
-  const cairo_matrix_t cm{.xx = toDevice.a, .yx = toDevice.b, .xy = toDevice.c, .yy = toDevice.d, .x0 = toDevice.tx, .y0 = toDevice.ty};
+  const cairo_matrix_t cm{
+      .xx = toDevice.a, .yx = toDevice.b, .xy = toDevice.c, .yy = toDevice.d, .x0 = toDevice.tx, .y0 = toDevice.ty};
   cairo_set_matrix(cr, &cm);
   RenderContext ctx;
   ctx.cr = cr;

@@ -21,8 +21,7 @@ Rectangle Picture::contentBounds(bool) const {
     Context* ctx = context();
     haveBounds_ = ctx != nullptr;  // known once the picture belongs to an engine
     if (ctx)
-      if (auto info = ctx->pictures().info(file_, elementId_))
-      {
+      if (auto info = ctx->pictures().info(file_, elementId_)) {
         bounds_ = {info->bounds.x - registration_.x, info->bounds.y - registration_.y, info->bounds.width,
                    info->bounds.height};
         filtered_ = info->hasFilters;
@@ -44,7 +43,8 @@ Rectangle Picture::drawnBoundsThrough(const Matrix& toDevice) const {
   if (!hull_)
     if (Context* e = context()) hull_ = e->pictures().inkHull(file_, elementId_);
   if (!hull_) return box;
-  return box.intersection(hull_->boundsThrough(Matrix::translation(-registration_.x, -registration_.y).concat(toDevice)));
+  return box.intersection(
+      hull_->boundsThrough(Matrix::translation(-registration_.x, -registration_.y).concat(toDevice)));
 }
 
 namespace {
@@ -89,8 +89,9 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
     // One colour throughout (a sheet that only catches presses): a fill of its box, which
     // reads no source pixels, or nothing at all when that colour is clear.
     if (*uniform != 0)
-      fillWithPixel(ctx.cr, *uniform,
-                    {x, y, double(cairo_image_surface_get_width(raster)), double(cairo_image_surface_get_height(raster))});
+      fillWithPixel(
+          ctx.cr, *uniform,
+          {x, y, double(cairo_image_surface_get_width(raster)), double(cairo_image_surface_get_height(raster))});
   } else if (!blitOver(ctx.cr, raster, int(x), int(y), ctx.alpha)) {
     cairo_set_source_surface(ctx.cr, raster, x, y);
     cairo_paint_with_alpha(ctx.cr, ctx.alpha);

@@ -13,8 +13,8 @@ namespace {
 
 // What a pointer at a point finds in one object's subtree.
 struct Found {
-  bool hit = false;                  // something drawn there
-  DisplayObject* target = nullptr;   // who takes the event (null: let it through)
+  bool hit = false;                 // something drawn there
+  DisplayObject* target = nullptr;  // who takes the event (null: let it through)
 };
 
 bool maskAllows(const DisplayObject& obj, Point p) {
@@ -50,8 +50,7 @@ Found resolve(DisplayObject& obj, Point p) {
 
 }  // namespace
 
-Stage::Stage(double width, double height, double frameRate)
-    : width_(width), height_(height), frameRate_(frameRate) {
+Stage::Stage(double width, double height, double frameRate) : width_(width), height_(height), frameRate_(frameRate) {
   setName("stage");
 }
 

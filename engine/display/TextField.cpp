@@ -57,7 +57,7 @@ void TextField::fit() {
   if (autoSize_ == AutoSize::None) return;
   Point size = measureText(text_, style_, box_.wordWrap ? box_.width - 2 * kTextGutter : 0);
   double newWidth = box_.wordWrap ? box_.width : size.x + 2 * kTextGutter;
-  double dx = autoSize_ == AutoSize::Center ? (box_.width - newWidth) / 2
+  double dx = autoSize_ == AutoSize::Center  ? (box_.width - newWidth) / 2
               : autoSize_ == AutoSize::Right ? box_.width - newWidth
                                              : 0;
   box_.width = newWidth;

@@ -29,7 +29,7 @@ struct Keyframe {
 struct Placement {
   std::string name{};    // instance name, may be empty
   std::string symbol{};  // class created through the class registry
-  int depth = 0;       // stacking order among the timeline's children, low at the bottom
+  int depth = 0;         // stacking order among the timeline's children, low at the bottom
   int firstFrame = 1, lastFrame = 1;
   std::vector<Keyframe> keys{};  // ordered by frame; the first is at firstFrame
   // Set once when the child is created (unset: the class's own default).

@@ -230,14 +230,16 @@ int ScriptDriver::runLine(const SourceLine& source, std::ostream& out, std::ostr
   if (command == "print") return print(line);
   if (command == "expect") return expect(line);
   if (command == "until") return until(line);
-  if (command == "end") return broken(line, "this end closes no repeat: remove it, or open the block with \"repeat N\"");
+  if (command == "end")
+    return broken(line, "this end closes no repeat: remove it, or open the block with \"repeat N\"");
   return broken(line, "unknown command \"" + command + "\" (commands: " + kCommands + ")");
 }
 
 int ScriptDriver::directive(const Line& line, const std::string& command) {
   if (!headerOpen_)
-    return broken(line, command + " belongs at the top of the script, before the first command: the app reads it "
-                                  "before it starts");
+    return broken(line, command +
+                            " belongs at the top of the script, before the first command: the app reads it "
+                            "before it starts");
   if (command == InputRecorder::kRecordingLine) {
     if (!line.args.empty()) return broken(line, command + " takes nothing after it");
     recording_ = true;
@@ -373,8 +375,8 @@ int ScriptDriver::until(const Line& line) {
   }
 }
 
-int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash,
-                  std::ostream& out, std::ostream& err, const std::function<void(Probes&)>& addProbes) {
+int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash, std::ostream& out,
+                  std::ostream& err, const std::function<void(Probes&)>& addProbes) {
   ScriptDriver driver(engine, std::move(root));
   if (addProbes) addProbes(driver.probes());
   if (fileOrDash == "-") return driver.run(std::cin, out, err);

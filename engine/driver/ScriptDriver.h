@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/recording/InputRecorder.h"
-#include "engine/inspect/Probes.h"
 #include "engine/driver/ScriptExpr.h"
+#include "engine/inspect/Probes.h"
+#include "engine/recording/InputRecorder.h"
 
 namespace engine {
 
@@ -129,8 +129,7 @@ class ScriptDriver {
     Value expected;
     std::string expectedText;  // as written
   };
-  int runBlock(const std::vector<SourceLine>& lines, size_t begin, size_t end, std::ostream& out,
-               std::ostream& err);
+  int runBlock(const std::vector<SourceLine>& lines, size_t begin, size_t end, std::ostream& out, std::ostream& err);
   int repeat(const std::vector<SourceLine>& lines, size_t at, size_t end, std::ostream& out, std::ostream& err);
   int runLine(const SourceLine& source, std::ostream& out, std::ostream& err);
   int broken(const Line& line, const std::string& message);
@@ -167,7 +166,7 @@ class ScriptDriver {
 // Runs the script in file (standard input for "-") with a ScriptDriver on engine and root,
 // after addProbes (if given) has added the caller's own @ values; returns its status, or
 // ScriptDriver::kBroken after a message when the file cannot be read.
-int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash,
-                  std::ostream& out, std::ostream& err, const std::function<void(Probes&)>& addProbes = {});
+int runScriptFile(Engine& engine, std::shared_ptr<DisplayObject> root, const std::string& fileOrDash, std::ostream& out,
+                  std::ostream& err, const std::function<void(Probes&)>& addProbes = {});
 
 }  // namespace engine

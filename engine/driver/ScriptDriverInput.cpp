@@ -51,8 +51,8 @@ std::optional<Point> ScriptDriver::target(const Line& line, const std::string& c
 }
 
 int ScriptDriver::pointer(const Line& line, const std::string& command) {
-  const std::string usage = command + " needs " + kTargetForms + ", as in \"" + command + " 240 400\" or \"" +
-                            command + " w1.d + 0 -20\"";
+  const std::string usage =
+      command + " needs " + kTargetForms + ", as in \"" + command + " 240 400\" or \"" + command + " w1.d + 0 -20\"";
   int status = kPassed;
   size_t at = 0;
   auto p = target(line, command, usage, at, &status);
@@ -199,8 +199,9 @@ int ScriptDriver::key(const Line& line, const std::string& command) {
 int ScriptDriver::view(const Line& line) {
   auto scale = line.args.size() == 1 ? parseScriptNumber(line.args[0]) : std::nullopt;
   if (!scale || !(*scale > 0) || *scale > 64)
-    return broken(line, "view needs the display's device pixels per stage unit, above 0 and up to 64, as in "
-                        "\"view 0.9375\" (a 450 x 750 window)");
+    return broken(line,
+                  "view needs the display's device pixels per stage unit, above 0 and up to 64, as in "
+                  "\"view 0.9375\" (a 450 x 750 window)");
   input_.setViewScale(*scale);
   return kPassed;
 }

@@ -13,9 +13,9 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kProperties[] = {"frame",  "label",  "totalFrames", "visible", "x",      "y",     "rotation",
-                                       "scaleX", "scaleY", "alpha",       "text",    "stageX", "stageY", "width",
-                                       "height", "children", "exists"};
+constexpr const char* kProperties[] = {"frame",    "label",  "totalFrames", "visible",  "x",     "y",
+                                       "rotation", "scaleX", "scaleY",      "alpha",    "text",  "stageX",
+                                       "stageY",   "width",  "height",      "children", "exists"};
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -33,7 +33,9 @@ Value fromJson(const nlohmann::json& j) {
 }
 
 ScriptExpr::Result ok(Value v) { return {ScriptExpr::Result::Status::Ok, std::move(v), {}}; }
-ScriptExpr::Result unavailable(std::string why) { return {ScriptExpr::Result::Status::Unavailable, {}, std::move(why)}; }
+ScriptExpr::Result unavailable(std::string why) {
+  return {ScriptExpr::Result::Status::Unavailable, {}, std::move(why)};
+}
 ScriptExpr::Result invalid(std::string why) { return {ScriptExpr::Result::Status::Invalid, {}, std::move(why)}; }
 
 }  // namespace

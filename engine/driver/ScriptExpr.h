@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/inspect/Probes.h"
 #include "engine/driver/ScriptPath.h"
+#include "engine/inspect/Probes.h"
 #include "engine/inspect/Value.h"
 
 namespace engine {

@@ -78,8 +78,7 @@ std::optional<std::string> ScriptPath::pathTo(const DisplayObject& obj, const Di
   bool fromStage = o != root;
   if (fromStage && !dynamic_cast<const Stage*>(o)) return std::nullopt;
   std::string text = fromStage ? "/" : "";
-  for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-    text += (it == segments.rbegin() ? "" : ".") + *it;
+  for (auto it = segments.rbegin(); it != segments.rend(); ++it) text += (it == segments.rbegin() ? "" : ".") + *it;
   return text;
 }
 

@@ -13,9 +13,9 @@ void ConnectionSet::add(Connection c) {
 }
 
 void ConnectionSet::prune() {
-  connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
-                                    [](const Connection& c) { return !c.connected(); }),
-                     connections_.end());
+  connections_.erase(
+      std::remove_if(connections_.begin(), connections_.end(), [](const Connection& c) { return !c.connected(); }),
+      connections_.end());
   pruneAt_ = std::max<size_t>(16, connections_.size() * 2);
 }
 

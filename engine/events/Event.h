@@ -43,9 +43,13 @@ class Event {
   bool isImmediatePropagationStopped() const { return stoppedImmediately_; }
 
   template <class T>
-  T& as() { return dynamic_cast<T&>(*this); }
+  T& as() {
+    return dynamic_cast<T&>(*this);
+  }
   template <class T>
-  const T& as() const { return dynamic_cast<const T&>(*this); }
+  const T& as() const {
+    return dynamic_cast<const T&>(*this);
+  }
 
  private:
   friend class EventDispatcher;

@@ -130,8 +130,8 @@ size_t EventDispatcher::listenerCount() const { return table_ ? table_->entries.
 
 size_t EventDispatcher::countFor(const std::string& type) const {
   if (!table_) return 0;
-  return static_cast<size_t>(std::count_if(table_->entries.begin(), table_->entries.end(),
-                                           [&](const Entry& e) { return e.type == type; }));
+  return static_cast<size_t>(
+      std::count_if(table_->entries.begin(), table_->entries.end(), [&](const Entry& e) { return e.type == type; }));
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {

@@ -57,10 +57,14 @@ struct OpName {
   CompareOp op;
   const char* text;
 };
-constexpr OpName kOps[] = {{CompareOp::Equal, "=="},      {CompareOp::NotEqual, "!="},
-                           {CompareOp::Less, "<"},        {CompareOp::LessEqual, "<="},
-                           {CompareOp::Greater, ">"},     {CompareOp::GreaterEqual, ">="},
-                           {CompareOp::Contains, "contains"}, {CompareOp::NotContains, "!contains"}};
+constexpr OpName kOps[] = {{CompareOp::Equal, "=="},
+                           {CompareOp::NotEqual, "!="},
+                           {CompareOp::Less, "<"},
+                           {CompareOp::LessEqual, "<="},
+                           {CompareOp::Greater, ">"},
+                           {CompareOp::GreaterEqual, ">="},
+                           {CompareOp::Contains, "contains"},
+                           {CompareOp::NotContains, "!contains"}};
 
 }  // namespace
 
@@ -175,8 +179,8 @@ std::optional<bool> contains(const Value& actual, const Value& expected, std::st
   using K = Value::Kind;
   if (actual.kind() == K::Text) {
     if (expected.kind() != K::Text)
-      return failWith(problem,
-                      std::string("a text contains texts, not ") + Value::kindName(expected.kind()) + "; quote the value");
+      return failWith(
+          problem, std::string("a text contains texts, not ") + Value::kindName(expected.kind()) + "; quote the value");
     return actual.asText().find(expected.asText()) != std::string::npos;
   }
   if (actual.kind() == K::List) {
@@ -185,7 +189,8 @@ std::optional<bool> contains(const Value& actual, const Value& expected, std::st
       if (valuesEqual(e, expected)) found = true;
     return found;
   }
-  return failWith(problem, std::string("contains needs a text or a list, the value is ") + Value::kindName(actual.kind()));
+  return failWith(problem,
+                  std::string("contains needs a text or a list, the value is ") + Value::kindName(actual.kind()));
 }
 
 }  // namespace

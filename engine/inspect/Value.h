@@ -21,8 +21,7 @@ class Value {
   Value(std::nullptr_t) {}
   Value(bool b) : v_(b) {}
   template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-  Value(T n) : v_(static_cast<double>(n)) {}
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) Value(T n) : v_(static_cast<double>(n)) {}
   Value(std::string text) : v_(std::move(text)) {}
   Value(const char* text) : v_(std::string(text)) {}
   Value(std::vector<Value> list) : v_(std::move(list)) {}

@@ -5,9 +5,9 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 14> kNames = {"normal",     "layer",  "multiply", "screen",   "lighten",
-                                                     "darken",     "difference", "add",  "subtract", "invert",
-                                                     "alpha",      "erase",  "overlay",  "hardlight"};
+constexpr std::array<std::string_view, 14> kNames = {"normal", "layer",      "multiply", "screen",   "lighten",
+                                                     "darken", "difference", "add",      "subtract", "invert",
+                                                     "alpha",  "erase",      "overlay",  "hardlight"};
 }
 
 cairo_operator_t toCairoOperator(BlendMode mode) {
@@ -22,7 +22,8 @@ cairo_operator_t toCairoOperator(BlendMode mode) {
     case BlendMode::Add: return CAIRO_OPERATOR_ADD;
     // cairo has no subtract: difference is |below - object|, which equals below - object
     // wherever the object is the darker one, the common case (darkening with a dim colour).
-    case BlendMode::Subtract: return CAIRO_OPERATOR_DIFFERENCE;  // NOLINT(bugprone-branch-clone): own reason
+    // NOLINTNEXTLINE(bugprone-branch-clone): Subtract and Invert draw alike, each for its own reason
+    case BlendMode::Subtract: return CAIRO_OPERATOR_DIFFERENCE;
     // cairo has no invert either: difference gives 1 - below exactly where the object is
     // opaque white; for an exact invert draw an opaque white mask of the object's alpha.
     case BlendMode::Invert: return CAIRO_OPERATOR_DIFFERENCE;

@@ -7,7 +7,22 @@
 namespace engine {
 
 // How an object's pixels combine with what lies beneath it: the display tree's blend modes.
-enum class BlendMode { Normal, Layer, Multiply, Screen, Lighten, Darken, Difference, Add, Subtract, Invert, Alpha, Erase, Overlay, Hardlight };
+enum class BlendMode {
+  Normal,
+  Layer,
+  Multiply,
+  Screen,
+  Lighten,
+  Darken,
+  Difference,
+  Add,
+  Subtract,
+  Invert,
+  Alpha,
+  Erase,
+  Overlay,
+  Hardlight
+};
 
 // The cairo operator that draws an object with this blend mode (see the .cpp for the approximations).
 cairo_operator_t toCairoOperator(BlendMode mode);

@@ -49,8 +49,7 @@ void verticalPass(const float* src, float* dst, int w, int h, int c, const BoxKe
   float* __restrict sum = sums.data();
   for (int y = 0; y < h; ++y) {
     float* __restrict d = dst + size_t(y) * n;
-    const float *__restrict before = row(y - r - 1), *__restrict after = row(y + r + 1),
-                            *__restrict leaving = row(y - r);
+    const float* __restrict before = row(y - r - 1), * __restrict after = row(y + r + 1), * __restrict leaving = row(y - r);
     for (size_t i = 0; i < n; ++i) {
       d[i] = (sum[i] + e * (before[i] + after[i])) * inv;
       sum[i] += after[i] - leaving[i];
@@ -72,8 +71,8 @@ BoxKernel BoxKernel::forWidth(double width) {
 
 int blurExtent(double width, int passes) { return passes <= 0 ? 0 : BoxKernel::forWidth(width).extent() * passes; }
 
-void boxBlur(std::vector<float>& image, int width, int height, int channels, double blurX, double blurY,
-             int passes, float outside) {
+void boxBlur(std::vector<float>& image, int width, int height, int channels, double blurX, double blurY, int passes,
+             float outside) {
   if (width <= 0 || height <= 0 || passes <= 0) return;
   BoxKernel kx = BoxKernel::forWidth(blurX), ky = BoxKernel::forWidth(blurY);
   if (kx.isIdentity() && ky.isIdentity()) return;

@@ -24,7 +24,7 @@ int blurExtent(double width, int passes);
 // Blurs an image of `channels` (1 or 4) interleaved float channels in place with `passes` box
 // passes, horizontal then vertical; pixels beyond the image count as `outside`.
 // Running sums make each pass cost the same for any width.
-void boxBlur(std::vector<float>& image, int width, int height, int channels, double blurX, double blurY,
-             int passes, float outside = 0);
+void boxBlur(std::vector<float>& image, int width, int height, int channels, double blurX, double blurY, int passes,
+             float outside = 0);
 
 }  // namespace engine

@@ -168,14 +168,14 @@ void dropShadowOffset(const DropShadowFilter& f, double scale, int* dx, int* dy)
 }
 
 SurfacePtr applyGlow(const GlowFilter& f, cairo_surface_t* source, double scale, const Padding& pad) {
-  GlowParams g{f.color, f.alpha, f.blurX * scale, f.blurY * scale, f.strength, passesFor(f.quality), 0, 0,
-               f.inner, f.knockout, false};
+  GlowParams g{f.color, f.alpha, f.blurX * scale, f.blurY * scale, f.strength, passesFor(f.quality),
+               0,       0,       f.inner,         f.knockout,      false};
   return renderGlow(g, source, pad);
 }
 
 SurfacePtr applyDropShadow(const DropShadowFilter& f, cairo_surface_t* source, double scale, const Padding& pad) {
-  GlowParams g{f.color, f.alpha, f.blurX * scale, f.blurY * scale, f.strength, passesFor(f.quality), 0, 0,
-               f.inner, f.knockout, f.hideObject};
+  GlowParams g{f.color, f.alpha, f.blurX * scale, f.blurY * scale, f.strength,  passesFor(f.quality),
+               0,       0,       f.inner,         f.knockout,      f.hideObject};
   dropShadowOffset(f, scale, &g.dx, &g.dy);
   return renderGlow(g, source, pad);
 }
@@ -202,7 +202,8 @@ SurfacePtr applyBlur(const BlurFilter& f, cairo_surface_t* source, double scale,
     const float* s = image.data() + size_t(y) * W * 4;
     for (int x = 0; x < W; ++x, s += 4) {
       uint32_t A = toByte(s[0]);
-      o[x] = (A << 24) | (std::min(A, toByte(s[1])) << 16) | (std::min(A, toByte(s[2])) << 8) | std::min(A, toByte(s[3]));
+      o[x] =
+          (A << 24) | (std::min(A, toByte(s[1])) << 16) | (std::min(A, toByte(s[2])) << 8) | std::min(A, toByte(s[3]));
     }
   }
   return out.finish();
@@ -216,7 +217,9 @@ SurfacePtr applyColorMatrix(const ColorMatrixFilter& f, cairo_surface_t* source,
   auto apply = [&m](uint32_t pixel) {
     uint32_t u = unpremultiply(pixel);
     double a = u >> 24, r = (u >> 16) & 0xFF, g = (u >> 8) & 0xFF, b = u & 0xFF;
-    auto channel = [&](int i) { return uint32_t(toByte(float(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]))); };
+    auto channel = [&](int i) {
+      return uint32_t(toByte(float(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4])));
+    };
     return premultiply((channel(15) << 24) | (channel(0) << 16) | (channel(5) << 8) | channel(10));
   };
   // Pictures are mostly clear pixels and runs of one colour: each distinct pixel is worked out

@@ -11,8 +11,7 @@ namespace engine {
 // Glow: the object's alpha, blurred and tinted, behind the object (or inside it).
 SurfacePtr applyGlow(const GlowFilter& filter, cairo_surface_t* source, double scale, const Padding& pad);
 // Drop shadow: a glow moved along the filter's angle.
-SurfacePtr applyDropShadow(const DropShadowFilter& filter, cairo_surface_t* source, double scale,
-                           const Padding& pad);
+SurfacePtr applyDropShadow(const DropShadowFilter& filter, cairo_surface_t* source, double scale, const Padding& pad);
 // Blur of all four (premultiplied) channels.
 SurfacePtr applyBlur(const BlurFilter& filter, cairo_surface_t* source, double scale, const Padding& pad);
 // Colour matrix on unpremultiplied pixels, all pixels included (an alpha offset shows the whole image).

@@ -70,10 +70,14 @@ SurfacePtr applyFilters(const std::vector<Filter>& filters, cairo_surface_t* sou
     SurfacePtr next = std::visit(
         [&](const auto& f) -> SurfacePtr {
           using T = std::decay_t<decltype(f)>;
-          if constexpr (std::is_same_v<T, GlowFilter>) return applyGlow(f, input, scale, pad);
-          else if constexpr (std::is_same_v<T, DropShadowFilter>) return applyDropShadow(f, input, scale, pad);
-          else if constexpr (std::is_same_v<T, BlurFilter>) return applyBlur(f, input, scale, pad);
-          else return applyColorMatrix(f, input, pad);
+          if constexpr (std::is_same_v<T, GlowFilter>)
+            return applyGlow(f, input, scale, pad);
+          else if constexpr (std::is_same_v<T, DropShadowFilter>)
+            return applyDropShadow(f, input, scale, pad);
+          else if constexpr (std::is_same_v<T, BlurFilter>)
+            return applyBlur(f, input, scale, pad);
+          else
+            return applyColorMatrix(f, input, pad);
         },
         filter);
     if (!next) return nullptr;

@@ -49,8 +49,7 @@ InkHull InkHull::ofRaster(cairo_surface_t* raster, Point origin, double scale) {
     const double xs[2] = {first - 1.0, last + 2.0}, ys[2] = {y - 1.0, y + 2.0};
     for (int k = 0; k < kDirections; ++k)
       for (double px : xs)
-        for (double py : ys)
-          hull.support_[k] = std::max(hull.support_[k], cosines[k] * px + sines[k] * py);
+        for (double py : ys) hull.support_[k] = std::max(hull.support_[k], cosines[k] * px + sines[k] * py);
   }
   if (hull.empty_) return hull;
   // From raster pixels to units: p = origin + pixel / scale.

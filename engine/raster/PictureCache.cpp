@@ -18,15 +18,14 @@ namespace engine {
 
 namespace {
 
-
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave, kMaxStep = 6 * kStepsPerOctave;  // 1/64 .. 64
 constexpr int kMaxRasterSide = 8192;
-constexpr double kSameScale = 1e-9;  // relative: scales this close are one
+constexpr double kSameScale = 1e-9;    // relative: scales this close are one
 constexpr uint64_t kSettleFrames = 2;  // a scale asked for again within this many frames has settled
 constexpr size_t kSeenScales = 8;      // off-step scales remembered per picture
 constexpr size_t kExactPerPicture = 4;
-constexpr size_t kSettledScales = 4;  // the scales pictures settled at lately, the last first
+constexpr size_t kSettledScales = 4;   // the scales pictures settled at lately, the last first
 constexpr uint64_t kKeptFrames = 120;  // drawn frames: two seconds of movement
 
 int scaleStep(double scale) {
@@ -69,7 +68,7 @@ std::string takeError(GError* error) {
 struct PictureCache::Document {
   RsvgHandle* handle = nullptr;  // null when the file failed to load or its parse was let go
   std::string loadError;         // empty when the file loads
-  Rectangle box;            // the whole document, in user units
+  Rectangle box;                 // the whole document, in user units
   // librsvg 2.54 measures elements (get_geometry_for_layer) with the document laid out at
   // its intrinsic pixel size whatever viewport it is given: geometry = k * user + (gx, gy).
   double k = 1, gx = 0, gy = 0;
@@ -299,7 +298,9 @@ Rectangle opaqueBox(cairo_surface_t* s) {
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
-  auto opaque = [&](int x, int y) { return (reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >> 24) == 0xFF; };
+  auto opaque = [&](int x, int y) {
+    return (reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >> 24) == 0xFF;
+  };
   int l = 0, t = 0, r = w, b = h;
   auto rowOpaque = [&](int y) {
     for (int x = l; x < r; ++x)
@@ -434,8 +435,8 @@ const std::string& PictureCache::normalName(const std::string& file) {
   return it->second;
 }
 
-PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, const std::string& givenId,
-                                                 double scale, uint64_t frame) {
+PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, const std::string& givenId, double scale,
+                                                 uint64_t frame) {
   const std::string& file = normalName(givenFile);
   const std::string elementId = bareId(givenId);
   if (!(scale > 0) || !std::isfinite(scale)) {
@@ -474,8 +475,7 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
   // A picture growing or shrinking (a flash zooming to nine times its size) steps from raster
   // to raster: the ones it left more than a frame ago are not kept for a way back.
-  if (frame != 0)
-    std::erase_if(rasters.steps, [frame](const auto& e) { return e.second.lastFrame + 1 < frame; });
+  if (frame != 0) std::erase_if(rasters.steps, [frame](const auto& e) { return e.second.lastFrame + 1 < frame; });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
@@ -620,7 +620,8 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
       user = box->inflated(grow * box->width, grow * box->height);
     }
     Rectangle d = linear->transformRect(user);
-    left = std::floor(d.x - 2), top = std::floor(d.y - 2), right = std::ceil(d.right() + 2), bottom = std::ceil(d.bottom() + 2);
+    left = std::floor(d.x - 2), top = std::floor(d.y - 2), right = std::ceil(d.right() + 2),
+    bottom = std::ceil(d.bottom() + 2);
   }
   // Measured before the sizes become ints: a page of 1e30 units has no int size.
   const double wide = right - left, high = bottom - top;
@@ -701,9 +702,9 @@ std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFil
   return hull;
 }
 
-SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale,
-                                      int quarter, Point* origin, double* rasterScale, Point* trim,
-                                      Point* turnedSize, uint64_t frame) {
+SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string& elementId, double scale, int quarter,
+                                      Point* origin, double* rasterScale, Point* trim, Point* turnedSize,
+                                      uint64_t frame) {
   Raster* entry = rasterEntry(file, elementId, scale, frame);
   lastOpaque_ = {};
   lastUniform_ = std::nullopt;

@@ -24,7 +24,7 @@ class InkHull;
 
 // What is known about a picture without drawing it.
 struct PictureInfo {
-  Rectangle bounds{};  // the picture's box in the SVG document's user units
+  Rectangle bounds{};       // the picture's box in the SVG document's user units
   bool hasFilters = false;  // its file has SVG filters, which may paint beyond the box
 };
 
@@ -118,22 +118,22 @@ class PictureCache {
  private:
   struct Document;
   struct Raster {
-    SurfacePtr surface;  // the upright pixels; null while a turned copy stands in for them
+    SurfacePtr surface;         // the upright pixels; null while a turned copy stands in for them
     int width = 0, height = 0;  // the upright raster's size
     Point origin;
     double scale = 1;
     SurfacePtr turned[3];  // made when first asked for, cut to what shows
     Point trim[3];
-    Rectangle cut[3];           // the upright pixels each turned copy holds
-    bool servedUpright = false;  // raster() has given the upright pixels out
-    Rectangle turnedOpaque[3];  // the opaque box, in the turned copy's pixels
-    uint64_t lastFrame = 0;  // the last frame it was drawn in
-    Rectangle opaque;        // see lastOpaqueBox
-    Rectangle ink;           // the pixels that are not wholly clear; one clear pixel when none is
+    Rectangle cut[3];                 // the upright pixels each turned copy holds
+    bool servedUpright = false;       // raster() has given the upright pixels out
+    Rectangle turnedOpaque[3];        // the opaque box, in the turned copy's pixels
+    uint64_t lastFrame = 0;           // the last frame it was drawn in
+    Rectangle opaque;                 // see lastOpaqueBox
+    Rectangle ink;                    // the pixels that are not wholly clear; one clear pixel when none is
     std::optional<uint32_t> uniform;  // see lastUniformPixel
-    double servedScale = 0;  // a step raster: the first other scale it stood in for
-    bool servedOthers = false;  // and whether it stood in for more than that one
-    size_t bytes() const;       // its pixels and its turned copies
+    double servedScale = 0;           // a step raster: the first other scale it stood in for
+    bool servedOthers = false;        // and whether it stood in for more than that one
+    size_t bytes() const;             // its pixels and its turned copies
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -187,7 +187,8 @@ class PictureCache {
     using Viewed = std::tuple<std::string_view, std::string_view, double>;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return Viewed(std::get<0>(a), std::get<1>(a), std::get<2>(a)) < Viewed(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+      return Viewed(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
+             Viewed(std::get<0>(b), std::get<1>(b), std::get<2>(b));
     }
   };
   std::map<std::tuple<std::string, std::string, double>, Raster*, ChoiceLess> chosen_;

@@ -107,8 +107,7 @@ uint32_t premultiply(uint32_t argb) {
   uint32_t a = argb >> 24;
   if (a == 255) return argb;
   if (a == 0) return 0;
-  uint32_t r = mulDiv255((argb >> 16) & 0xFF, a), g = mulDiv255((argb >> 8) & 0xFF, a),
-           b = mulDiv255(argb & 0xFF, a);
+  uint32_t r = mulDiv255((argb >> 16) & 0xFF, a), g = mulDiv255((argb >> 8) & 0xFF, a), b = mulDiv255(argb & 0xFF, a);
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 

@@ -25,8 +25,7 @@ SurfacePtr halveSurface(cairo_surface_t* source);
 // Applies a colour transform to every pixel (unpremultiplied values, clamped to 0..255).
 // Fully transparent pixels are left alone unless includeTransparent: an object's empty
 // area stays empty under an alpha offset, as nothing was drawn there.
-void applyColorTransform(cairo_surface_t* surface, const ColorTransform& transform,
-                         bool includeTransparent = false);
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& transform, bool includeTransparent = false);
 // The same within a rectangle of whole pixels (clipped to the surface) only.
 void applyColorTransform(cairo_surface_t* surface, const ColorTransform& transform, const Rectangle& area,
                          bool includeTransparent = false);

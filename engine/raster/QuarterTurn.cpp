@@ -19,7 +19,9 @@ void copyTurned(cairo_surface_t* from, const Rectangle& box, int quarter, cairo_
   const bool intoRgb = cairo_image_surface_get_format(to) == CAIRO_FORMAT_RGB24;
   const bool fromRgb = cairo_image_surface_get_format(from) == CAIRO_FORMAT_RGB24;
   const uint32_t opaque = fromRgb && !intoRgb ? 0xFF000000u : 0;
-  auto at = [&](int u, int v) { return reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(sy + v) * sStride)[sx + u]; };
+  auto at = [&](int u, int v) {
+    return reinterpret_cast<const uint32_t*>(src + static_cast<std::ptrdiff_t>(sy + v) * sStride)[sx + u];
+  };
   // Source pixel (u, v) of the box goes to (h - 1 - v, u) for a quarter, (w - 1 - u, h - 1 - v)
   // for a half, (v, w - 1 - u) for three quarters, counted from (atX, atY).
   const int tw = quarter == 2 ? w : h, th = quarter == 2 ? h : w;
@@ -30,7 +32,9 @@ void copyTurned(cairo_surface_t* from, const Rectangle& box, int quarter, cairo_
       for (int y = by; y < ey; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(atY + y) * dStride) + atX;
         for (int x = bx; x < ex; ++x) {
-          const uint32_t p = quarter == 1 ? at(y, h - 1 - x) : quarter == 2 ? at(w - 1 - x, h - 1 - y) : at(w - 1 - y, x);
+          const uint32_t p = quarter == 1   ? at(y, h - 1 - x)
+                             : quarter == 2 ? at(w - 1 - x, h - 1 - y)
+                                            : at(w - 1 - y, x);
           row[x] = p | opaque;
         }
       }

@@ -226,8 +226,8 @@ struct Avx2Row {
 // 5 or 2, 3, 6, 7. kSome: only the pixels whose lanes are set in `wanted`, the first of them
 // among them; the others take its texels and are neither read nor written.
 template <bool kSome>
-TOYPHONE_AVX2 __attribute__((always_inline)) inline void paintEight(const Avx2Row& k, uint32_t* d, __m256i u,
-                                                                    __m256i v, __m256i wanted) {
+TOYPHONE_AVX2 __attribute__((always_inline)) inline void paintEight(const Avx2Row& k, uint32_t* d, __m256i u, __m256i v,
+                                                                    __m256i wanted) {
   __m256i offsets =
       _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, k.highHalf)), k.pitch);
   if constexpr (kSome) offsets = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(offsets, k.zero), offsets, wanted);
@@ -260,8 +260,7 @@ TOYPHONE_AVX2 __attribute__((always_inline)) inline void paintEight(const Avx2Ro
   if (_mm256_movemask_epi8(opaque) == -1) return store(s);
   const __m256i under = kSome ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), wanted)
                               : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-  const __m256i inverseLow =
-      _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), k.low8);
+  const __m256i inverseLow = _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF), k.low8);
   const __m256i inverseHigh =
       _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF), k.low8);
   low = _mm256_add_epi16(low, scale16(_mm256_unpacklo_epi8(under, zero), inverseLow));
@@ -283,20 +282,20 @@ TOYPHONE_AVX2 void paintInsideAvx2(const Source& src, uint32_t* row, int64_t fro
                                _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(uint32_t(w.dv)))));
   const __m256i stepU = _mm256_set1_epi32(int32_t(uint32_t(8 * w.du)));
   const __m256i stepV = _mm256_set1_epi32(int32_t(uint32_t(8 * w.dv)));
-  const Avx2Row k{src.pixels,
-                  src.pixels + src.pitch,
-                  _mm256_set1_epi32(int32_t(0xFFFF0000u)),
-                  _mm256_set1_epi32(0x7F80),
-                  _mm256_set1_epi32((src.pitch << 16) | 1),
-                  _mm256_setzero_si256(),
-                  _mm256_set1_epi32(0x00FFFFFF),
-                  _mm256_set1_epi16(int16_t(alpha8)),
-                  _mm256_set1_epi16(0xFF),
-                  _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4,
-                                   5, 4, 5),
-                  _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
-                                   13, 12, 13, 12, 13, 12, 13),
-                  alpha8};
+  const Avx2Row k{
+      src.pixels,
+      src.pixels + src.pitch,
+      _mm256_set1_epi32(int32_t(0xFFFF0000u)),
+      _mm256_set1_epi32(0x7F80),
+      _mm256_set1_epi32((src.pitch << 16) | 1),
+      _mm256_setzero_si256(),
+      _mm256_set1_epi32(0x00FFFFFF),
+      _mm256_set1_epi16(int16_t(alpha8)),
+      _mm256_set1_epi16(0xFF),
+      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5),
+      _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13,
+                       12, 13, 12, 13),
+      alpha8};
   int64_t x = from;
   for (; x + 8 <= to; x += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV))
     paintEight<false>(k, row + x, u, v, k.zero);
@@ -487,7 +486,8 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* source, const Matrix& sourceToDev
   Rectangle reach = sourceToDevice.transformRect({-1, -1, double(src.width) + 2, double(src.height) + 2});
   if (ink) {
     const Rectangle inked = ink->boundsThrough(sourceToDevice);
-    reach = ink->isEmpty() ? Rectangle{} : reach.intersection({inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2});
+    reach = ink->isEmpty() ? Rectangle{}
+                           : reach.intersection({inked.x - 1, inked.y - 1, inked.width + 2, inked.height + 2});
   }
   int bx0 = std::max(int(std::floor(reach.x)), -offsetX), by0 = std::max(int(std::floor(reach.y)), -offsetY);
   int bx1 = std::min(int(std::ceil(reach.right())), cairo_image_surface_get_width(target) - offsetX);

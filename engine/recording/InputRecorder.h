@@ -78,7 +78,7 @@ class InputRecorder {
   bool recording_ = false;
   std::string script_;
   std::ofstream file_;
-  int64_t framesWritten_ = 0;  // the engine's frame count when the last line was written
+  int64_t framesWritten_ = 0;     // the engine's frame count when the last line was written
   int64_t replayedToMicros_ = 0;  // where a replay of the lines so far leaves the clock
   KeyWatch watch_;
 };

@@ -76,8 +76,7 @@ std::string digestLine(Engine& engine) {
 }
 }  // namespace
 
-DigestLog::DigestLog(Engine& engine, const std::filesystem::path& file)
-    : engine_(engine), file_(file), out_(file) {
+DigestLog::DigestLog(Engine& engine, const std::filesystem::path& file) : engine_(engine), file_(file), out_(file) {
   engine_.setFrameEndHook([this] { out_ << digestLine(engine_) << std::flush; });
 }
 

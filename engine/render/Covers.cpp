@@ -9,7 +9,8 @@
 namespace engine {
 
 void Covers::sweep() {
-  for (auto it = covers_.begin(); it != covers_.end();) it = it->second.cover.owner.expired() ? covers_.erase(it) : ++it;
+  for (auto it = covers_.begin(); it != covers_.end();)
+    it = it->second.cover.owner.expired() ? covers_.erase(it) : ++it;
 }
 
 void Covers::keep(const DisplayObject& obj, const Rectangle& box, const Matrix& toDevice, uint64_t version) {

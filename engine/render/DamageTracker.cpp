@@ -1,8 +1,8 @@
 #include "engine/render/DamageTracker.h"
 
 #include <algorithm>
-#include <string>
 #include <cmath>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -113,7 +113,8 @@ void DamageTracker::add(Walk& walk, const Rectangle& box) {
   if (!box.isEmpty()) walk.boxes.push_back(grown(box, walk.outset));
 }
 
-const DamageTracker::Damage& DamageTracker::update(const DisplayObject& root, const Matrix& toDevice, const Rectangle& clip) {
+const DamageTracker::Damage& DamageTracker::update(const DisplayObject& root, const Matrix& toDevice,
+                                                   const Rectangle& clip) {
   Walk walk;
   walk.stamp = ++updates_;
   walk.root = &root;
@@ -133,7 +134,8 @@ const DamageTracker::Damage& DamageTracker::update(const DisplayObject& root, co
   if (newView) damage_ = {true, {}};
   // Now and then, the records of objects that have died go.
   if (walk.stamp % 64 == 0)
-    for (auto it = records_.begin(); it != records_.end();) it = it->second->owner.expired() ? records_.erase(it) : ++it;
+    for (auto it = records_.begin(); it != records_.end();)
+      it = it->second->owner.expired() ? records_.erase(it) : ++it;
   return damage_;
 }
 
@@ -157,8 +159,8 @@ Rectangle DamageTracker::visit(Walk& walk, const DisplayObject& obj, const Matri
   const BitmapData* pixelData = pixels ? pixels->get() : nullptr;
   uint64_t pixelsVersion = pixelData ? pixelData->version() : 0;
   Matrix maskMatrix = mask ? maskToDevice(obj, *mask, toDevice) : Matrix{};
-  const bool sameMask = rec.mask == mask.get() && (!mask || (rec.maskVersion == mask->contentVersion() &&
-                                                             rec.maskToDevice == maskMatrix));
+  const bool sameMask = rec.mask == mask.get() &&
+                        (!mask || (rec.maskVersion == mask->contentVersion() && rec.maskToDevice == maskMatrix));
   const bool samePixels = rec.pixels == pixelData && rec.pixelsVersion == pixelsVersion;
   if (!fresh && rec.version == obj.contentVersion() && rec.toDevice == toDevice && rec.samePresentation(obj) &&
       sameMask && samePixels)

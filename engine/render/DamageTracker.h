@@ -23,8 +23,8 @@ class DisplayObject;
 class DamageTracker {
  public:
   struct Damage {
-    bool full = false;               // redraw the whole clip (the first drawing, a new view)
-    std::vector<Rectangle> boxes;    // else these (they may overlap), in whole device pixels, inside the clip
+    bool full = false;             // redraw the whole clip (the first drawing, a new view)
+    std::vector<Rectangle> boxes;  // else these (they may overlap), in whole device pixels, inside the clip
     bool empty() const { return !full && boxes.empty(); }
   };
 

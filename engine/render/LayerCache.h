@@ -17,8 +17,8 @@ class LayerCache {
  public:
   struct Layer {
     std::weak_ptr<const DisplayObject> owner{};
-    uint64_t version = 0;                  // the owner's content version it was made of
-    double a = 1, b = 0, c = 0, d = 1;     // the device matrix it was made through, but its move
+    uint64_t version = 0;               // the owner's content version it was made of
+    double a = 1, b = 0, c = 0, d = 1;  // the device matrix it was made through, but its move
     SurfacePtr surface{};
     Point origin{};         // device position of the surface's (0,0) relative to the object's origin
     uint64_t frame = 0;     // when it was made

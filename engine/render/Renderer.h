@@ -60,15 +60,15 @@ class Renderer {
  private:
   // How an object's layer is had this time: found kept, or to be made (and kept or not).
   struct LayerChoice {
-    bool keep = false;           // kept between frames (filters or cacheAsBitmap, no mask)
-    uint64_t since = 0;          // the first frame its drawing was drawn in
-    bool stillContent = false;   // its drawing unchanged since an earlier frame
+    bool keep = false;                  // kept between frames (filters or cacheAsBitmap, no mask)
+    uint64_t since = 0;                 // the first frame its drawing was drawn in
+    bool stillContent = false;          // its drawing unchanged since an earlier frame
     std::optional<double> turnScale{};  // made upright at this scale, turned as it is painted
-    Matrix layerMatrix{};        // the device matrix it is made through
-    SurfacePtr surface{};        // null until found or made
-    Point origin{};              // device position of the surface's (0,0) relative to the object's origin
-    bool rebuilding = false;     // drawn again now that its pictures' rasters have settled
-    bool settling = false;       // made with stand-in rasters: made once more in a later frame
+    Matrix layerMatrix{};               // the device matrix it is made through
+    SurfacePtr surface{};               // null until found or made
+    Point origin{};                     // device position of the surface's (0,0) relative to the object's origin
+    bool rebuilding = false;            // drawn again now that its pictures' rasters have settled
+    bool settling = false;              // made with stand-in rasters: made once more in a later frame
   };
 
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
@@ -83,7 +83,8 @@ class Renderer {
   bool makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
                  LayerChoice& layer);
   // Makes obj's layer, no larger than limit (device pixels) when one is given.
-  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit = nullptr);
+  SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin,
+                        const Rectangle* limit = nullptr);
   // Paints a layer made upright, turned to where obj stands; keeps the cover of its solid disc.
   void paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, const LayerChoice& layer,
                         double alpha);
@@ -112,8 +113,8 @@ class Renderer {
   uint64_t frame_ = 0;
   Matrix frameMatrix_;
   bool drawnWithDamage_ = false;  // a window's frames: their matrix, not a screenshot's, is the frame's
-  bool offFrame_ = false;  // drawing for BitmapData.draw, not a frame
-  bool provisional_ = false;  // a picture was drawn from a stand-in raster (RenderContext)
+  bool offFrame_ = false;         // drawing for BitmapData.draw, not a frame
+  bool provisional_ = false;      // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;
   Covers covers_;
   int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing

@@ -182,8 +182,8 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   return surface;
 }
 
-void Renderer::paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice,
-                                const LayerChoice& layer, double alpha) {
+void Renderer::paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, const LayerChoice& layer,
+                                double alpha) {
   // The layer's upright device space, turned and moved to where the object stands.
   const double s = *layer.turnScale;
   const Matrix turn{toDevice.a / s, toDevice.b / s, toDevice.c / s, toDevice.d / s, toDevice.tx, toDevice.ty};
@@ -197,8 +197,8 @@ void Renderer::paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Mat
     cairo_paint_with_alpha(cr, std::min(alpha, 1.0));
     return;
   }
-  if (!ink || ink->solid.radius <= 0 || !cull_ || grouped_ != 1 || alpha < 1 ||
-      obj.blendMode() != BlendMode::Normal || layer.settling)
+  if (!ink || ink->solid.radius <= 0 || !cull_ || grouped_ != 1 || alpha < 1 || obj.blendMode() != BlendMode::Normal ||
+      layer.settling)
     return;
   // Painted straight onto the frame, opaque: a tile inside its solid disc needs nothing that
   // lies beneath. A pixel's four texels lie within 0.71 of its sample, its sample within the

@@ -12,8 +12,8 @@
 namespace engine {
 
 bool writeStagePng(Renderer& renderer, const Stage& stage, const std::filesystem::path& file, std::string* error) {
-  SurfacePtr surface = makeSurface(static_cast<int>(std::ceil(stage.stageWidth())),
-                                   static_cast<int>(std::ceil(stage.stageHeight())));
+  SurfacePtr surface =
+      makeSurface(static_cast<int>(std::ceil(stage.stageWidth())), static_cast<int>(std::ceil(stage.stageHeight())));
   if (!surface) {
     if (error) *error = "the stage has no size to take a screenshot of";
     return false;

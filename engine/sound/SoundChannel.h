@@ -19,8 +19,8 @@ class SoundChannel : public EventDispatcher {
   struct Key {};  // only the mixer makes channels
 
  public:
-  SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data,
-               int64_t startMicros, double startMs, int loops, SoundTransform transform);
+  SoundChannel(Key, SoundMixer& mixer, std::string name, std::shared_ptr<const SoundSource> data, int64_t startMicros,
+               double startMs, int loops, SoundTransform transform);
 
   // Milliseconds into the sound, within the current loop; frozen once stopped or complete.
   double position() const;

@@ -49,8 +49,7 @@ std::shared_ptr<const SoundSource> SoundLibrary::dataFor(const std::string& name
   // streams whatever its length: it is kept small and decoded as it plays.
   const bool compressed = path.extension() != ".wav";
   std::shared_ptr<const SoundSource> data;
-  if (file->rate() == SoundSource::kSampleRate &&
-      (compressed || frames > SoundSource::msToFrames(kStreamLongerThanMs)))
+  if (file->rate() == SoundSource::kSampleRate && (compressed || frames > SoundSource::msToFrames(kStreamLongerThanMs)))
     data = std::make_shared<StreamedSound>(path, frames);
   else
     data = std::make_shared<SoundOnFirstPlay>(path, frames);
@@ -66,8 +65,7 @@ std::shared_ptr<Sound> SoundLibrary::create(const std::string& name) {
 
 size_t SoundLibrary::decodedBytes() const {
   size_t bytes = 0;
-  for (const auto& [name, data] : loaded_)
-    bytes += data->residentBytes();
+  for (const auto& [name, data] : loaded_) bytes += data->residentBytes();
   return bytes;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/sound/Sound.h"
-#include "engine/sound/SoundSource.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/SoundSource.h"
 
 namespace engine {
 

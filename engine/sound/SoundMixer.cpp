@@ -25,8 +25,7 @@ float saturate(float x) {
 }
 }  // namespace
 
-SoundMixer::SoundMixer(Scheduler& scheduler)
-    : scheduler_(scheduler), self_(std::make_shared<SoundMixer*>(this)) {}
+SoundMixer::SoundMixer(Scheduler& scheduler) : scheduler_(scheduler), self_(std::make_shared<SoundMixer*>(this)) {}
 
 SoundMixer::~SoundMixer() {
   for (auto& channel : playing_) {
@@ -74,8 +73,10 @@ void SoundMixer::stop(SoundChannel& channel) {
     clockFrame_ = SoundSource::microsToFrames(scheduler_.clock().nowMicros());
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == channel.voiceId_; });
     if (it != voices_.end()) {
-      if (live_ && it->liveStart >= 0) it->fadeLeft = kFadeFrames;
-      else voices_.erase(it);
+      if (live_ && it->liveStart >= 0)
+        it->fadeLeft = kFadeFrames;
+      else
+        voices_.erase(it);
     }
   }
   detach(channel, channel.position());
@@ -88,8 +89,10 @@ void SoundMixer::complete(const std::shared_ptr<SoundChannel>& channel) {
     auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == channel->voiceId_; });
     if (it != voices_.end()) {
       // Live output runs a little behind the clock: let it play the last few milliseconds.
-      if (live_) it->retired = true;
-      else voices_.erase(it);
+      if (live_)
+        it->retired = true;
+      else
+        voices_.erase(it);
     }
   }
   detach(*channel, channel->data_->lengthMs());
@@ -167,8 +170,9 @@ void SoundMixer::beginLive() {
 void SoundMixer::endLive() {
   std::lock_guard lock(mutex_);
   live_ = false;
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.retired || v.fadeLeft >= 0; }),
-                voices_.end());
+  voices_.erase(
+      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.retired || v.fadeLeft >= 0; }),
+      voices_.end());
   for (Voice& v : voices_) v.liveStart = -1;
 }
 

@@ -73,8 +73,8 @@ class SoundMixer {
     uint64_t id;
     std::shared_ptr<const SoundSource> data;
     std::unique_ptr<SoundReader> reader;  // this voice's own, read only under mutex_
-    int64_t startFrame;      // frame of the virtual clock's timeline where it starts
-    int64_t offsetFrame;     // where in the data every loop starts
+    int64_t startFrame;                   // frame of the virtual clock's timeline where it starts
+    int64_t offsetFrame;                  // where in the data every loop starts
     int64_t loops;
     float volume, pan;
     int64_t liveStart = -1;  // in live-cursor frames; -1 until the audio thread first sees it

@@ -113,7 +113,8 @@ void TweenManager::clear() {
 }
 
 size_t TweenManager::activeCount() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->active_; }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->active_; }));
 }
 
 void Tween::kill() { active_ = false; }

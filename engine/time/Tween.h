@@ -14,7 +14,19 @@ class DisplayObject;
 class TweenManager;
 
 // What a tween can change. The glow values act on the first glow in the object's filter list.
-enum class TweenProperty { Alpha, X, Y, ScaleX, ScaleY, Rotation, GlowColor, GlowAlpha, GlowBlurX, GlowBlurY, GlowStrength };
+enum class TweenProperty {
+  Alpha,
+  X,
+  Y,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  GlowColor,
+  GlowAlpha,
+  GlowBlurX,
+  GlowBlurY,
+  GlowStrength
+};
 
 using TweenValues = std::vector<std::pair<TweenProperty, double>>;
 
@@ -74,8 +86,8 @@ class TweenManager {
   TweenPtr to(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& to,
               TweenOptions options = {});
   // From the given values (set at once) to the others.
-  TweenPtr fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& from, const TweenValues& to,
-                  TweenOptions options = {});
+  TweenPtr fromTo(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenValues& from,
+                  const TweenValues& to, TweenOptions options = {});
   // Ends every tween of the object without completing it.
   void killTweensOf(const DisplayObject* target);
   // Ends every tween without completing it.

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Context.h"
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -50,7 +50,7 @@ class AdPanel : public engine::Sprite {
   engine::MovieClipPtr content_;
   std::function<void()> onClose_;
   bool open_ = false;
-  int turnedFor_ = -1;  // the view turn the panel last stood upright for
+  int turnedFor_ = -1;                        // the view turn the panel last stood upright for
   double closeScaleX_ = 1, closeScaleY_ = 1;  // the close button's own scale, upright
   engine::Connection topListener_;
   engine::Connection closeListener_;

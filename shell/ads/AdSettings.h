@@ -13,14 +13,14 @@ enum class AdDisplay { Overlay, None };
 // The advertising settings (config keys ads.*), read afresh at each start-up; their defaults
 // are the settings table's.
 struct AdSettings {
-  bool enabled = false;                    // ads.enabled: false switches the whole layer off
-  AdDisplay display = AdDisplay::None;     // ads.display
-  bool videoSupported = false;             // ads.video.supported
-  bool videoAvailable = false;             // ads.video.available
-  bool videoCompletes = false;             // ads.video.completes
-  std::string videoAppId;                  // ads.video.app_id: three letters + 18 hex digits
-  std::string videoZoneId;                 // ads.video.zone_id: two letters + 18 hex digits
-  std::string fullscreenAppId;             // ads.fullscreen.app_id: 24 hex digits
+  bool enabled = false;                 // ads.enabled: false switches the whole layer off
+  AdDisplay display = AdDisplay::None;  // ads.display
+  bool videoSupported = false;          // ads.video.supported
+  bool videoAvailable = false;          // ads.video.available
+  bool videoCompletes = false;          // ads.video.completes
+  std::string videoAppId;               // ads.video.app_id: three letters + 18 hex digits
+  std::string videoZoneId;              // ads.video.zone_id: two letters + 18 hex digits
+  std::string fullscreenAppId;          // ads.fullscreen.app_id: 24 hex digits
 
   // The settings in config.
   static AdSettings fromConfig(const engine::Config& config);

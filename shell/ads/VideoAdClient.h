@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Context.h"
 #include <memory>
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/events/EventDispatcher.h"
 #include "shell/ads/AdSettings.h"
 

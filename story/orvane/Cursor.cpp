@@ -23,15 +23,16 @@ void Cursor::onAddedToStage(engine::Event& e) {
   ctx_.stage().hidePointer();
   if (auto* game = Game::holding(*this)) {
     StoryState& state = game->state();
-    onStage_ += game->addEventListener(engine::MouseEvent::CLICK,
-                                       [&state](engine::Event&) { state.snd.playSound_fnc(0); });
+    onStage_ +=
+        game->addEventListener(engine::MouseEvent::CLICK, [&state](engine::Event&) { state.snd.playSound_fnc(0); });
   }
   onStage_ += addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { follow(); });
   // A press is tested where the finger is now: the cursor moves on the way down to whatever
   // the pointer reached, before any pick-up or find test in the game hears it. A touch lands
   // and moves at once, with no frame between for the per-frame follow.
   auto now = [this](engine::Event&) { follow(); };
-  for (const char* type : {engine::MouseEvent::MOUSE_DOWN, engine::MouseEvent::MOUSE_MOVE, engine::MouseEvent::MOUSE_UP})
+  for (const char* type :
+       {engine::MouseEvent::MOUSE_DOWN, engine::MouseEvent::MOUSE_MOVE, engine::MouseEvent::MOUSE_UP})
     onStage_ += ctx_.stage().addEventListener(type, now, true);
   follow();
 }

@@ -4,7 +4,7 @@
 namespace engine {
 class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace engine
 
 namespace story::orvane {
 

@@ -17,8 +17,8 @@ void Snd::playMusic(double fromMs) {
   if (!track) return;
   musicChannel = track->play(fromMs, 0, {musicVolume, 0});
   if (!musicChannel) return;
-  musicDone_ = musicChannel->addEventListener(engine::Event::SOUND_COMPLETE,
-                                              [this](engine::Event&) { musicComplete_fnc(); });
+  musicDone_ =
+      musicChannel->addEventListener(engine::Event::SOUND_COMPLETE, [this](engine::Event&) { musicComplete_fnc(); });
 }
 
 void Snd::music_fnc() {

@@ -1,6 +1,3 @@
-#include "app/App.h"
-#include "tests/app/AppRunFixture.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/App.h"
+#include "tests/app/AppRunFixture.h"
 
 namespace app {
 namespace {
@@ -62,12 +62,13 @@ TEST_F(AppTest, AGameAloneStandsInThePhonesFrameWithItsBackButton) {
 }
 
 TEST_F(AppTest, ScriptStatusIsTheExitStatus) {
-  EXPECT_EQ(run({"--demo", "engine", "--script", script("frames 2\n"
-                                    "click button\n"
-                                    "frames 1\n"
-                                    "expect $presses == 1\n"
-                                    "expect counterBubble.counter:text == \"1\"\n"
-                                    "expect @sound.started contains \"sk2\"\n")}),
+  EXPECT_EQ(run({"--demo", "engine", "--script",
+                 script("frames 2\n"
+                        "click button\n"
+                        "frames 1\n"
+                        "expect $presses == 1\n"
+                        "expect counterBubble.counter:text == \"1\"\n"
+                        "expect @sound.started contains \"sk2\"\n")}),
             0)
       << err_.str();
   EXPECT_EQ(run({"--demo", "engine", "--script", script("expect $presses == 5\n")}), 1);
@@ -97,7 +98,9 @@ expect @gate.question != "sixty-two plus thirty-six"
 print @gate.answer
 click /gate.close
 expect @opened == ""
-)")}), 0) << err_.str();
+)")}),
+            0)
+      << err_.str();
   // Headless, the gate stays out of the way unless asked for.
   EXPECT_EQ(run({"--script", script("frames 2\nclick feedback.feedbackButton\nclick feedback.feedbackMenu.yes\n"
                                     "expect @gate.shown == false\nexpect @opened contains \"itms-apps://\"\n")}),

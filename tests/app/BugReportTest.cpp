@@ -1,5 +1,3 @@
-#include "app/BugReport.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <time.h>
@@ -9,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/BugReport.h"
 
 namespace app {
 namespace {

@@ -1,5 +1,3 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/CommandLineOptions.h"
 
 namespace app {
@@ -23,8 +22,8 @@ TEST(CommandLine, DefaultsWhenEmpty) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  ParseResult r = parseCommandLine({"--fullscreen", "--mute", "--config", "a.conf", "--config=b.conf", "--set",
-                                    "x.y=1", "--set=z= spaced ", "--seed", "42", "--demo", "toolkit", "--record", "r.script"});
+  ParseResult r = parseCommandLine({"--fullscreen", "--mute", "--config", "a.conf", "--config=b.conf", "--set", "x.y=1",
+                                    "--set=z= spaced ", "--seed", "42", "--demo", "toolkit", "--record", "r.script"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_EQ(o.fullscreen, true);

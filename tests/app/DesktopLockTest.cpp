@@ -1,8 +1,7 @@
 #include <SDL.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <cairo.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,12 +13,12 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/HoldRing.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
-#include "app/HoldRing.h"
 #include "app/Window.h"
-#include "engine/device/Device.h"
 #include "engine/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
@@ -91,9 +90,9 @@ class DesktopLockTest : public ::testing::Test {
     return done_;
   }
 
-  static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME",
-                                               "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS",
-                                               "XDG_CONFIG_HOME", "TOYPHONE_DEBUG_TAPS"};
+  static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER",        "SDL_AUDIODRIVER",           "XDG_DATA_HOME",
+                                               "TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS", "XDG_CONFIG_HOME",
+                                               "TOYPHONE_DEBUG_TAPS"};
   fs::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
   std::atomic<bool> done_ = false;
@@ -104,14 +103,14 @@ TEST_F(DesktopLockTest, KioskAndNoquitIgnoreQuitsUntilAParentHoldsEscape) {
     std::vector<std::string> args;
     bool closes;  // the window's close request ends the run
   };
-  for (const Case& c : std::vector<Case>{{{}, true}, {{"--noquit"}, false}, {{"--kiosk"}, false},
-                                         {{"--set", "kiosk=true"}, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{{}, true}, {{"--noquit"}, false}, {{"--kiosk"}, false}, {{"--set", "kiosk=true"}, false}}) {
     SCOPED_TRACE(c.args.empty() ? "a plain window" : c.args.back());
     done_ = false;
     bool endedByClose = false, endedByMashing = false, endedByHold = false;
     // Without the grown-ups' gate, so that the hold alone ends the run.
-    std::vector<std::string> args{"--set", "kiosk.exit_hold_seconds=1", "--set", "ads.enabled=false", "--set",
-                                  "links.gate=false"};
+    std::vector<std::string> args{"--set", "kiosk.exit_hold_seconds=1", "--set", "ads.enabled=false",
+                                  "--set", "links.gate=false"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     std::ostringstream out, err;
     int status = -1;
@@ -185,11 +184,14 @@ TEST_F(DesktopLockTest, ASecondStartBringsTheFirstToTheFrontAndEnds) {
   std::ostringstream out, err, secondOut, secondErr;
   int status = -1, second = -1;
   bool firstEndedToo = true;
-  whileOpen([&] { status = runApp({"--set", "ads.enabled=false"}, out, err); },
-            [&] {
-              second = runApp({"--set", "ads.enabled=false"}, secondOut, secondErr);
-              firstEndedToo = endsWithin(300ms);
-            });
+  whileOpen(
+      [&] {
+        status = runApp({"--set", "ads.enabled=false"}, out, err);
+      },
+      [&] {
+        second = runApp({"--set", "ads.enabled=false"}, secondOut, secondErr);
+        firstEndedToo = endsWithin(300ms);
+      });
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(second, 0) << secondErr.str();
   EXPECT_NE(secondOut.str().find("running already"), std::string::npos) << secondOut.str();
@@ -217,11 +219,14 @@ TEST_F(DesktopLockTest, AGameAlonesBackButtonEndsTheRunUnlessQuitsAreIgnored) {
   done_ = false;
   bool ended = false;
   std::ostringstream out, err;
-  whileOpen([&] { runApp({"--game", "story", "--set", "ads.enabled=false", "--nolockfile"}, out, err); },
-            [&] {
-              press(SDLK_ESCAPE);
-              ended = endsWithin(1500ms);
-            });
+  whileOpen(
+      [&] {
+        runApp({"--game", "story", "--set", "ads.enabled=false", "--nolockfile"}, out, err);
+      },
+      [&] {
+        press(SDLK_ESCAPE);
+        ended = endsWithin(1500ms);
+      });
   EXPECT_TRUE(ended) << err.str();
 }
 
@@ -310,8 +315,10 @@ TEST_F(WindowOfOurOwn, AKioskThatLosesTheFocusPausesAndComesBackFullScreen) {
     if (code == 'W') SDL_SetWindowFullscreen(w, 0);
     if (code == 'P') full.push_back(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   });
-  auto paused = engine_->device().addEventListener(engine::Event::DEACTIVATE, [&](engine::Event&) { heard.push_back("off"); });
-  auto back = engine_->device().addEventListener(engine::Event::ACTIVATE, [&](engine::Event&) { heard.push_back("on"); });
+  auto paused =
+      engine_->device().addEventListener(engine::Event::DEACTIVATE, [&](engine::Event&) { heard.push_back("off"); });
+  auto back =
+      engine_->device().addEventListener(engine::Event::ACTIVATE, [&](engine::Event&) { heard.push_back("on"); });
   WindowOptions options;
   options.kiosk = true;
   std::ostringstream err;

@@ -1,5 +1,3 @@
-#include "app/FrameLog.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FrameLog.h"
 
 namespace app {
 namespace {
@@ -52,8 +51,8 @@ TEST_F(FrameLogTest, HeadlessDrawingLogsEveryFrame) {
       << err.str();
   auto rows = readRows(log);
   ASSERT_GT(rows.size(), 10u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "engine_ms", "draw_ms", "present_ms", "redrawn",
-                                               "raster_bytes", "screen"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "engine_ms", "draw_ms", "present_ms", "redrawn", "raster_bytes",
+                                               "screen"}));
   for (size_t i = 1; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 7u) << i;
     EXPECT_EQ(std::stoll(rows[i][0]), static_cast<long long>(i)) << "one line per frame, in turn";

@@ -1,8 +1,7 @@
-#include "app/HoldToLeave.h"
-
-#include "tests/app/AppRunFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "app/HoldToLeave.h"
+#include "tests/app/AppRunFixture.h"
 
 namespace app {
 namespace {
@@ -23,7 +22,6 @@ TEST(HoldToLeave, OnlyAnUnbrokenHoldOfTheWholeTimeIsDueAndOnce) {
   EXPECT_FALSE(hold.due(14'500));
   EXPECT_TRUE(hold.due(15'000));
 }
-
 
 // The whole phone headless, locked as --noquit with the gate and adverts drawn, so that what a
 // window's parent sees is what a script can check.

@@ -1,8 +1,7 @@
-#include "app/Letterbox.h"
-
 #include <gtest/gtest.h>
 
 #include "app/KeyMap.h"
+#include "app/Letterbox.h"
 
 namespace app {
 namespace {
@@ -22,7 +21,8 @@ TEST(Letterbox, FitsTheStageAndCentresIt) {
 
 TEST(Letterbox, WindowToStageInvertsStageToWindow) {
   Letterbox box(480, 800, 450, 750);
-  for (engine::Point p : {engine::Point{0, 0}, engine::Point{479, 799}, engine::Point{240, 400}, engine::Point{13.5, 600.25}}) {
+  for (engine::Point p :
+       {engine::Point{0, 0}, engine::Point{479, 799}, engine::Point{240, 400}, engine::Point{13.5, 600.25}}) {
     engine::Point w = box.stageToWindow().transformPoint(p);
     engine::Point back = box.windowToStage(w.x, w.y);
     EXPECT_NEAR(back.x, p.x, 1e-9);
@@ -52,10 +52,10 @@ TEST(KeyMap, ClassicCodes) {
     SDL_Keycode key;
     unsigned code;
   };
-  for (Case c : {Case{SDLK_a, 65}, Case{SDLK_m, 77}, Case{SDLK_z, 90}, Case{SDLK_0, 48}, Case{SDLK_9, 57},
-                 Case{SDLK_LEFT, 37}, Case{SDLK_UP, 38}, Case{SDLK_RIGHT, 39}, Case{SDLK_DOWN, 40},
-                 Case{SDLK_SPACE, 32}, Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 13}, Case{SDLK_ESCAPE, 27},
-                 Case{SDLK_F5, 0}})
+  for (Case c :
+       {Case{SDLK_a, 65}, Case{SDLK_m, 77}, Case{SDLK_z, 90}, Case{SDLK_0, 48}, Case{SDLK_9, 57}, Case{SDLK_LEFT, 37},
+        Case{SDLK_UP, 38}, Case{SDLK_RIGHT, 39}, Case{SDLK_DOWN, 40}, Case{SDLK_SPACE, 32}, Case{SDLK_RETURN, 13},
+        Case{SDLK_KP_ENTER, 13}, Case{SDLK_ESCAPE, 27}, Case{SDLK_F5, 0}})
     EXPECT_EQ(stageKeyCode(c.key), c.code) << "SDL key " << c.key;
 }
 

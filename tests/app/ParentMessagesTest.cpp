@@ -1,5 +1,3 @@
-#include "app/ParentMessages.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/ParentMessages.h"
 #include "app/ParentNotice.h"
 
 namespace app {
@@ -45,7 +44,8 @@ TEST_F(ParentMessagesTest, LinesGoWhereTheyWentAndToTheLogTheNoticeAndTheRunsTex
     messages.stream() << "toyphone: one\ntoyphone: tw";
     std::cerr << "toyphone: from the store\n";
     messages.stream() << "o\n";
-    EXPECT_EQ(messages.takeNew(), (std::vector<std::string>{"toyphone: one", "toyphone: from the store", "toyphone: two"}));
+    EXPECT_EQ(messages.takeNew(),
+              (std::vector<std::string>{"toyphone: one", "toyphone: from the store", "toyphone: two"}));
     EXPECT_TRUE(messages.takeNew().empty());
     EXPECT_EQ(messages.said(), "toyphone: one\ntoyphone: from the store\ntoyphone: two\n");
   }
@@ -109,8 +109,12 @@ class WindowMessagesTest : public ParentMessagesTest {
     ParentMessagesTest::TearDown();
   }
   fs::path logFile() const { return dir_ / "xdg" / "toyphone" / "toyphone.log"; }
-  static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                               "TOYPHONE_DEBUG_MESSAGE_BOX", "TOYPHONE_DEBUG_CAPTURE",
+  static constexpr const char* kVariables[] = {"SDL_VIDEODRIVER",
+                                               "SDL_AUDIODRIVER",
+                                               "XDG_DATA_HOME",
+                                               "XDG_CONFIG_HOME",
+                                               "TOYPHONE_DEBUG_MESSAGE_BOX",
+                                               "TOYPHONE_DEBUG_CAPTURE",
                                                "TOYPHONE_DEBUG_CAPTURE_MS"};
   std::vector<std::pair<std::string, std::string>> saved_;
 };
@@ -136,7 +140,8 @@ double creamShare(const fs::path& shot) {
   int cream = 0, all = 0;
   for (int y = h - h / 8; y < h; ++y)
     for (int x = 0; x < w; ++x, ++all) {
-      uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
+      uint32_t p =
+          reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
       int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
       if (std::abs(r - 0xFF) < 6 && std::abs(g - 0xF4) < 6 && std::abs(b - 0xE0) < 8) ++cream;
     }

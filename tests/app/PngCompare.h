@@ -16,8 +16,9 @@ inline bool samePixels(const std::string& a, const std::string& b) {
               cairo_image_surface_get_height(sa) == cairo_image_surface_get_height(sb) &&
               cairo_image_surface_get_stride(sa) == cairo_image_surface_get_stride(sb);
   if (same)
-    same = std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
-                       static_cast<size_t>(cairo_image_surface_get_stride(sa)) * cairo_image_surface_get_height(sa)) == 0;
+    same =
+        std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
+                    static_cast<size_t>(cairo_image_surface_get_stride(sa)) * cairo_image_surface_get_height(sa)) == 0;
   cairo_surface_destroy(sa);
   cairo_surface_destroy(sb);
   return same;

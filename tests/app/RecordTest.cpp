@@ -35,8 +35,8 @@ TEST_F(RecordTest, AHeadlessRecordingReplaysToTheSameScreen) {
   ASSERT_EQ(run({"--script", script, "--record", path("rec.script"), "--screenshot", path("played.png")}), 0)
       << err_.str();
   std::string recording = read(dir_ / "rec.script");
-  EXPECT_EQ(recording.rfind("# A toyphone session: replay it with  toyphone --script THIS_FILE\nrecording\nseed 1\n", 0),
-            0u)
+  EXPECT_EQ(
+      recording.rfind("# A toyphone session: replay it with  toyphone --script THIS_FILE\nrecording\nseed 1\n", 0), 0u)
       << recording;
   EXPECT_NE(recording.find("\nset ads.display=none\n"), std::string::npos) << "headless, adverts are only counted";
   EXPECT_EQ(recording.find("\nrub "), std::string::npos) << "a recording holds the events, not the gestures";
@@ -93,8 +93,9 @@ TEST_F(RecordTest, AScriptOnStandardInputKeepsItsStartUpLinesAndLineNumbers) {
 }
 
 TEST_F(RecordTest, ARecordingCutOffSaysSoWhereAScriptByHandNeedsNoEndLine) {
-  ASSERT_EQ(run({"--script", file("hand.script", "frames 2\nmove 100 587.78\nframes 1\n"), "--record", path("rec.script")}),
-            0)
+  ASSERT_EQ(
+      run({"--script", file("hand.script", "frames 2\nmove 100 587.78\nframes 1\n"), "--record", path("rec.script")}),
+      0)
       << err_.str();
   std::string whole = read(dir_ / "rec.script");
   ASSERT_EQ(whole.substr(whole.size() - 5), "done\n") << whole;
@@ -110,7 +111,8 @@ TEST_F(RecordTest, ARecordingCutOffSaysSoWhereAScriptByHandNeedsNoEndLine) {
            {"whole", whole, 0, ""},
            {"without its end line", whole.substr(0, whole.size() - 5), 2,
             "the recording is cut off: it ends without its last line \"done\""},
-           {"cut inside a number", whole.substr(0, lastMove + 5), 2, "it replayed up to the line before, the last being cut"},
+           {"cut inside a number", whole.substr(0, lastMove + 5), 2,
+            "it replayed up to the line before, the last being cut"},
            {"cut inside the end line", whole.substr(0, whole.size() - 3), 2, "cut off"},
            {"a line after the end", whole + "frames 1\n", 2, "nothing may follow \"done\""},
        }) {

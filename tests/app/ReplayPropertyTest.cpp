@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/App.h"
-#include "tests/app/PngCompare.h"
 #include "tests/app/DummyWindowTest.h"
+#include "tests/app/PngCompare.h"
 
 namespace app {
 namespace {
@@ -82,9 +82,9 @@ class RandomUser {
   // A stage point: often one that does something (the start button, a friend, a dial hole, the
   // advert's close button, the gate's keys and close button), else anywhere.
   std::pair<double, double> point() {
-    static const std::pair<double, double> useful[] = {
-        {240, 688}, {240, 180}, {240, 300}, {122, 402}, {410, 60}, {430, 82}, {120, 330},
-        {240, 330}, {360, 330}, {120, 430}, {240, 530}, {240, 630}, {40, 40},  {240, 760}};
+    static const std::pair<double, double> useful[] = {{240, 688}, {240, 180}, {240, 300}, {122, 402}, {410, 60},
+                                                       {430, 82},  {120, 330}, {240, 330}, {360, 330}, {120, 430},
+                                                       {240, 530}, {240, 630}, {40, 40},   {240, 760}};
     if (upTo(3) > 0) return useful[upTo(std::size(useful))];
     return {between(0, 479) + 0.5, between(0, 799) + 0.5};
   }
@@ -196,9 +196,7 @@ class RandomUser {
         }
         break;
       }
-      default:
-        pause(100, 400);
-        break;
+      default: pause(100, 400); break;
     }
     pause(10, 150);
   }
@@ -222,8 +220,7 @@ TEST_F(ReplayPropertyTest, RandomWindowSessionsReplayHeadlessFrameForFrame) {
     fs::path recording = session / "recording.script", windowDigests = session / "window.digests",
              replayDigests = session / "replay.digests";
 
-    std::vector<std::string> args{"--record", recording.string(), "--set", "kiosk.exit_hold_seconds=1",
-                                  "--nolockfile"};
+    std::vector<std::string> args{"--record", recording.string(), "--set", "kiosk.exit_hold_seconds=1", "--nolockfile"};
     args.insert(args.end(), lock.begin(), lock.end());
     std::atomic<bool> done = false;
     std::thread user([&] {
@@ -253,7 +250,8 @@ TEST_F(ReplayPropertyTest, RandomWindowSessionsReplayHeadlessFrameForFrame) {
       std::ostringstream rout, rerr;
       EXPECT_EQ(runApp({"--script", report.second.string(), "--screenshot", replayed.string()}, rout, rerr), 0)
           << report.second << ": " << rerr.str();
-      EXPECT_TRUE(samePixels(report.first.string(), replayed.string())) << report.second << " replays to another picture";
+      EXPECT_TRUE(samePixels(report.first.string(), replayed.string()))
+          << report.second << " replays to another picture";
     }
 
     ::setenv("TOYPHONE_DEBUG_DIGESTS", replayDigests.c_str(), 1);

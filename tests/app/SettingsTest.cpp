@@ -1,5 +1,3 @@
-#include "app/Settings.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,8 +9,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "tests/app/AppRunFixture.h"
+#include "app/Settings.h"
 #include "engine/device/Config.h"
+#include "tests/app/AppRunFixture.h"
 
 namespace app {
 namespace {
@@ -124,9 +123,8 @@ TEST_F(SettingsAppTest, SoundMutedStartsMutedAsMuteDoes) {
   std::string script =
       file("volume.script", "frames 2\nexpect @sound.volume == 0\ndeactivate\nactivate\nexpect @sound.volume == 0\n");
   std::string muted = file("muted.conf", "sound.muted = yes\n");
-  for (std::vector<std::string> args : {std::vector<std::string>{"--mute"},
-                                        {"--set", "sound.muted=true"},
-                                        {"--config", muted}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--mute"}, {"--set", "sound.muted=true"}, {"--config", muted}}) {
     SCOPED_TRACE(args.back());
     args.insert(args.end(), {"--script", script});
     EXPECT_EQ(run(args), 0) << err_.str();

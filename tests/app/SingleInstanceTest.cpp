@@ -1,5 +1,3 @@
-#include "app/SingleInstance.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "app/SingleInstance.h"
 
 namespace app {
 namespace {

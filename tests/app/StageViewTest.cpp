@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -21,8 +21,9 @@ namespace {
 
 engine::EngineOptions options() {
   // An opaque backdrop filling the 100 x 100 stage, with soft edges where it meets its page.
-  auto dir = testart::folder("stage-view", {{"wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                                         R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)"}});
+  auto dir = testart::folder("stage-view",
+                             {{"wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                           R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)"}});
   engine::EngineOptions o;
   o.artRoot = dir;
   o.stageWidth = 100;

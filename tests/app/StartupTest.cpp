@@ -1,11 +1,10 @@
-#include "app/Startup.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "app/Settings.h"
+#include "app/Startup.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/sound/SoundMixer.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "tests/app/PngCompare.h"
 #include "tests/app/DummyWindowTest.h"
+#include "tests/app/PngCompare.h"
 
 namespace app {
 namespace {
@@ -23,7 +23,10 @@ namespace fs = std::filesystem;
 // whole, with a border, turned for a game, and after the window was resized.
 class WindowPixelsTest : public DummyWindowTest {
  protected:
-  WindowPixelsTest() : DummyWindowTest("window-pixels", {"TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS", "TOYPHONE_DEBUG_CAPTURE_WHOLE", "TOYPHONE_DEBUG_TAPS", "TOYPHONE_DEBUG_WINDOW"}) {}
+  WindowPixelsTest()
+      : DummyWindowTest("window-pixels",
+                        {"TOYPHONE_DEBUG_CAPTURE", "TOYPHONE_DEBUG_CAPTURE_MS", "TOYPHONE_DEBUG_CAPTURE_WHOLE",
+                         "TOYPHONE_DEBUG_TAPS", "TOYPHONE_DEBUG_WINDOW"}) {}
 };
 
 struct PixelsCase {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/App.h"
-#include "tests/app/PngCompare.h"
 #include "tests/app/DummyWindowTest.h"
+#include "tests/app/PngCompare.h"
 
 namespace app {
 namespace {
@@ -217,7 +217,8 @@ TEST_F(WindowRecordTest, TheParentsHoldOverTheLaunchAdvertReplaysToEachReportsPi
     SDL_PushEvent(&quit);
   });
   std::ostringstream out, err;
-  int status = runApp({"--noquit", "--set", "kiosk.exit_hold_seconds=1", "--set", "ads.video.supported=false"}, out, err);
+  int status =
+      runApp({"--noquit", "--set", "kiosk.exit_hold_seconds=1", "--set", "ads.video.supported=false"}, out, err);
   user.join();
   ASSERT_EQ(status, 0) << err.str();
   auto said = reportsSaid(err.str());

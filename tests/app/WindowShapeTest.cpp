@@ -1,10 +1,9 @@
-#include "app/WindowShape.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/Letterbox.h"
+#include "app/WindowShape.h"
 
 namespace app {
 namespace {

@@ -1,10 +1,9 @@
-#include "demo/Demos.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
+#include "demo/Demos.h"
 #include "engine/Engine.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"

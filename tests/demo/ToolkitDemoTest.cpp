@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "demo/ToolkitDemo.h"
 #include "engine/render/Renderer.h"
 #include "tests/toolkit/ToolkitFixture.h"
-#include "demo/ToolkitDemo.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST_F(ToolkitDemoTest, ShowsItsControlsAndAnswersThePointer) {
     double buttonX, buttonY;
     int sliderX, sliderY;
   };
-  for (Case c : {Case{"right", 56, 128, 200, 128}, Case{"left", 424, 228, 300, 228},
-                 Case{"bottom", 60, 332, 60, 460}, Case{"top", 420, 572, 420, 440}}) {
+  for (Case c : {Case{"right", 56, 128, 200, 128}, Case{"left", 424, 228, 300, 228}, Case{"bottom", 60, 332, 60, 460},
+                 Case{"top", 420, 572, 420, 440}}) {
     EXPECT_EQ(renderAndPixel("idle", c.sliderX, c.sliderY), 0xFFF4E0u) << c.side;
     stage().pointerMove(c.buttonX, c.buttonY);
     engine.runFrames(20);

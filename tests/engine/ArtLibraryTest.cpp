@@ -97,9 +97,8 @@ class ArtFolder {
     dir_ = fs::temp_directory_path() / ("toyphone-art-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(dir_ / "parts");
     fs::copy_file(fs::path(kFixture) / "parts/pics.svg", dir_ / "parts/pics.svg");
-    std::ofstream(dir_ / "symbols.json")
-        << R"({"include": ["case.json")" << rootExtra
-        << R"(], "symbols": {"Dup": {"kind": "picture", "file": "parts/pics.svg"}}})";
+    std::ofstream(dir_ / "symbols.json") << R"({"include": ["case.json")" << rootExtra
+                                         << R"(], "symbols": {"Dup": {"kind": "picture", "file": "parts/pics.svg"}}})";
     std::ofstream(dir_ / "case.json") << caseJson;
   }
   ~ArtFolder() { fs::remove_all(dir_); }
@@ -119,7 +118,8 @@ TEST(ArtLibraryTest, ErrorsNameTheSymbolAndTheFile) {
   const std::vector<Case> cases = {
       {"unknown symbol", R"({"symbols": {"Dial": {"kind": "clip", "children": [{"name": "p3", "symbol": "Hol"}]}}})",
        R"(case.json: symbol "Dial": child "p3" names unknown symbol "Hol")"},
-      {"unknown symbol, unnamed child", R"({"symbols": {"Dial": {"kind": "clip", "children": [{"symbol": "Dup"}, {"symbol": "Hol"}]}}})",
+      {"unknown symbol, unnamed child",
+       R"({"symbols": {"Dial": {"kind": "clip", "children": [{"symbol": "Dup"}, {"symbol": "Hol"}]}}})",
        R"(case.json: symbol "Dial": child 1 names unknown symbol "Hol")"},
       {"missing SVG", R"({"symbols": {"Pic": {"kind": "picture", "file": "parts/nope.svg"}}})",
        R"(case.json: symbol "Pic": picture file "parts/nope.svg" not found)"},
@@ -142,7 +142,8 @@ TEST(ArtLibraryTest, ErrorsNameTheSymbolAndTheFile) {
       {"key outside",
        R"({"symbols": {"Dial": {"kind": "clip", "frames": 4, "children": [{"name": "a", "symbol": "Dup", "frames": [1, 3], "keys": [{"frame": 4}]}]}}})",
        R"(case.json: symbol "Dial": child "a": key at frame 4 must come after frame 1 and lie inside the child's frames 1..3)"},
-      {"misspelt field", R"({"symbols": {"Dial": {"kind": "clip", "children": [{"name": "a", "symbol": "Dup", "rotaion": 5}]}}})",
+      {"misspelt field",
+       R"({"symbols": {"Dial": {"kind": "clip", "children": [{"name": "a", "symbol": "Dup", "rotaion": 5}]}}})",
        R"(case.json: symbol "Dial": child "a": unknown field "rotaion")"},
       {"clip in itself",
        R"({"symbols": {"A": {"kind": "clip", "children": [{"symbol": "B"}]}, "B": {"kind": "clip", "children": [{"symbol": "A"}]}}})",

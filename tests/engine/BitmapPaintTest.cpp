@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -85,9 +85,7 @@ Compared compare(cairo_surface_t* a, cairo_surface_t* b) {
 }  // namespace
 
 TEST(BitmapPaintTest, TurnedOrGrownItDrawsWhatCairoDraws) {
-  const struct {
-    double degrees, scale;
-  } cases[] = {{30, 1}, {0, 1.5}, {200, 0.8}, {-75, 2.2}};
+  const struct { double degrees, scale; } cases[] = {{30, 1}, {0, 1.5}, {200, 0.8}, {-75, 2.2}};
   auto bd = sparkle();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << c.scale);
@@ -97,9 +95,7 @@ TEST(BitmapPaintTest, TurnedOrGrownItDrawsWhatCairoDraws) {
 }
 
 TEST(BitmapPaintTest, ShrunkItKeepsCairosLookAndCoverage) {
-  const struct {
-    double degrees, scale;
-  } cases[] = {{0, 0.5}, {45, 0.3}, {120, 0.6}, {10, 0.12}};
+  const struct { double degrees, scale; } cases[] = {{0, 0.5}, {45, 0.3}, {120, 0.6}, {10, 0.12}};
   auto bd = sparkle();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << c.scale);

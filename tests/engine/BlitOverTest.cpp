@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
@@ -19,7 +19,8 @@ SurfacePtr noise(int w, int h, cairo_format_t format, unsigned seed) {
   SurfacePtr s = adoptSurface(cairo_image_surface_create(format, w, h));
   std::mt19937 random(seed);
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()) + y * cairo_image_surface_get_stride(s.get()));
+    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()) +
+                                            y * cairo_image_surface_get_stride(s.get()));
     for (int x = 0; x < w; ++x) {
       const uint32_t kind = random() % 4;
       const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
@@ -85,16 +86,17 @@ TEST(BlitOverTest, ABlitGivesCairosBytes) {
     for (bool grouped : {false, true})
       for (int x : {-7, 0, 9})
         for (double alpha : {1.0, 0.5, 0.61, 0.999, 0.02, 1.0 / 255}) {
-        SCOPED_TRACE(testing::Message() << "format " << format << " grouped " << grouped << " x " << x << " alpha " << alpha);
-        SurfacePtr source = noise(37, 29, format, 2 + x);
-        auto ours = [&](cairo_t* cr) { return blitOver(cr, source.get(), x, 5, alpha); };
-        auto cairos = [&](cairo_t* cr) {
-          cairo_set_source_surface(cr, source.get(), x, 5);
-          cairo_paint_with_alpha(cr, alpha);
-        };
-        EXPECT_TRUE(samePixels(painted(under.get(), grouped, true, ours, cairos).get(),
-                               painted(under.get(), grouped, false, ours, cairos).get()));
-      }
+          SCOPED_TRACE(testing::Message()
+                       << "format " << format << " grouped " << grouped << " x " << x << " alpha " << alpha);
+          SurfacePtr source = noise(37, 29, format, 2 + x);
+          auto ours = [&](cairo_t* cr) { return blitOver(cr, source.get(), x, 5, alpha); };
+          auto cairos = [&](cairo_t* cr) {
+            cairo_set_source_surface(cr, source.get(), x, 5);
+            cairo_paint_with_alpha(cr, alpha);
+          };
+          EXPECT_TRUE(samePixels(painted(under.get(), grouped, true, ours, cairos).get(),
+                                 painted(under.get(), grouped, false, ours, cairos).get()));
+        }
 }
 
 TEST(BlitOverTest, AFadedBlitTakesTheAlphaAsCairoDoes) {

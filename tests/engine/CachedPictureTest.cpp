@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
-#include "tests/support/StageDrawing.h"
-#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/StageDrawing.h"
+#include "tests/support/TempArt.h"
 
 // An object kept as a bitmap (cacheAsBitmap) that shows one picture keeps no layer of its own:
 // the picture's raster is kept already. It shows what its layer showed, placed on the same pixels.
@@ -22,9 +22,10 @@ namespace {
 
 EngineOptions options() {
   EngineOptions o;
-  o.artRoot = testart::folder("cached-picture", {{"leaf.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)"
-                                                             R"(<ellipse cx="15" cy="10" rx="14.3" ry="9.1" fill="#5CB85C"/>)"
-                                                             R"(<rect x="3" y="8" width="24" height="3" fill="#FFE066"/></svg>)"}});
+  o.artRoot = testart::folder("cached-picture",
+                              {{"leaf.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">)"
+                                            R"(<ellipse cx="15" cy="10" rx="14.3" ry="9.1" fill="#5CB85C"/>)"
+                                            R"(<rect x="3" y="8" width="24" height="3" fill="#FFE066"/></svg>)"}});
   return o;
 }
 

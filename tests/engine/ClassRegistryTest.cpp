@@ -40,7 +40,8 @@ TEST_F(EngineTest, UnknownNamesFactoryErrorsAndEmptyFactories) {
   EXPECT_EQ(r.create("Nope"), nullptr);
   EXPECT_EQ(r.create<Symbol>("Nope"), nullptr);
 
-  r.registerClass("Broken", [](engine::Context&) -> std::shared_ptr<EventDispatcher> { throw std::runtime_error("bad art"); });
+  r.registerClass("Broken",
+                  [](engine::Context&) -> std::shared_ptr<EventDispatcher> { throw std::runtime_error("bad art"); });
   EXPECT_TRUE(r.has("Broken"));
   EXPECT_THROW(r.create("Broken"), std::runtime_error);
 

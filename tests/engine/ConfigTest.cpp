@@ -31,18 +31,19 @@ TEST(Config, ParsesCommentsQuotesAndSpacing) {
     texts.push_back(Setting::text(key, "def", ""));
   Config c(table(texts));
   std::string error;
-  ASSERT_TRUE(c.loadText("# heading\n"
-                         "\n"
-                         "   # indented comment\n"
-                         "maker =   Acme Phones  \n"
-                         "display=\"  overlay \"\n"
-                         "page = https://example.com/a#b\n"
-                         "empty =\n"
-                         "quoted.empty = \"\"\n"
-                         "windows = yes\r\n"
-                         "half = \"open\n"
-                         "eq = a=b\n",
-                         "test", &error))
+  ASSERT_TRUE(
+      c.loadText("# heading\n"
+                 "\n"
+                 "   # indented comment\n"
+                 "maker =   Acme Phones  \n"
+                 "display=\"  overlay \"\n"
+                 "page = https://example.com/a#b\n"
+                 "empty =\n"
+                 "quoted.empty = \"\"\n"
+                 "windows = yes\r\n"
+                 "half = \"open\n"
+                 "eq = a=b\n",
+                 "test", &error))
       << error;
   EXPECT_EQ(c.getString("maker"), "Acme Phones");
   EXPECT_EQ(c.getString("display"), "  overlay ");
@@ -55,8 +56,8 @@ TEST(Config, ParsesCommentsQuotesAndSpacing) {
   EXPECT_EQ(c.getString("eq"), "a=b");
   EXPECT_FALSE(c.has("heading"));
   EXPECT_EQ(c.getString("heading"), "def");
-  EXPECT_EQ(c.keys(), (std::vector<std::string>{"display", "empty", "eq", "half", "maker", "page", "quoted.empty",
-                                                "windows"}));
+  EXPECT_EQ(c.keys(),
+            (std::vector<std::string>{"display", "empty", "eq", "half", "maker", "page", "quoted.empty", "windows"}));
 }
 
 class CheckedConfig : public ::testing::Test {

@@ -69,7 +69,7 @@ TEST_F(EngineTest, MemberListenersAreAddedOncePerTargetTypeAndHandler) {
   auto s = box(0, 0, 10, 10);
   Counter c;
   c.own += s->addEventListener("poke", &c, &Counter::poke);
-  c.own += s->addEventListener("poke", &c, &Counter::poke);  // already there: nothing added
+  c.own += s->addEventListener("poke", &c, &Counter::poke);   // already there: nothing added
   c.own += s->addEventListener("other", &c, &Counter::poke);  // another type is another listener
   EXPECT_EQ(s->listenerCount(), 2u);
   s->dispatchEvent("poke");

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
@@ -15,6 +14,7 @@
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/SurfaceDifference.h"
+#include "tests/support/TempArt.h"
 
 // A tile lying wholly under an opaque picture drawn straight onto the frame skips whatever is
 // drawn before the picture: its pixels would all be painted over.
@@ -50,8 +50,9 @@ class CoverTest : public ::testing::Test {
   }
   static EngineOptions options() {
     // An opaque 100 x 100 wall with soft edges where it meets its page.
-    auto dir = testart::folder("cover", {{"wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                                     R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)"}});
+    auto dir = testart::folder(
+        "cover", {{"wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                               R"(<rect x="0.5" y="0.5" width="99" height="99" fill="#3050C0"/></svg>)"}});
     EngineOptions o;
     o.artRoot = dir;
     return o;

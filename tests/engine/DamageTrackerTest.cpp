@@ -1,5 +1,3 @@
-#include "engine/render/DamageTracker.h"
-
 #include <cctype>
 #include <functional>
 #include <string>
@@ -7,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
+#include "engine/render/DamageTracker.h"
 
 using namespace engine;
 
@@ -79,13 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                  t.moving->graphics().beginFill(0x00FF00);
                  t.moving->graphics().drawRect(0, 0, 120, 40);
                },
-               {320, 520}, {410, 520}},
+               {320, 520},
+               {410, 520}},
         Change{"glowing",  // the glow reaches past the box
-               [](DamageTrackerTest& t) { t.moving->setFilters({GlowFilter{0xFFFFFF, 1, 20, 20, 2}}); },
-               {320, 520}, {345, 520}},
-        Change{"layer moved: children move with it", [](DamageTrackerTest& t) { t.layer->setY(-400); }, {320, 520},
+               [](DamageTrackerTest& t) {
+                 t.moving->setFilters({GlowFilter{0xFFFFFF, 1, 20, 20, 2}});
+               },
+               {320, 520},
+               {345, 520}},
+        Change{"layer moved: children move with it",
+               [](DamageTrackerTest& t) { t.layer->setY(-400); },
+               {320, 520},
                {320, 120}},
-        Change{"a new child", [](DamageTrackerTest& t) { t.layer->addChild(testshapes::box(200, 700, 10, 10)); }, {205, 705},
+        Change{"a new child",
+               [](DamageTrackerTest& t) { t.layer->addChild(testshapes::box(200, 700, 10, 10)); },
+               {205, 705},
                {205, 705}}),
     [](const auto& info) {
       std::string n;

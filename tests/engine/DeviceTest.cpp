@@ -38,8 +38,7 @@ TEST_F(DeviceTest, RecordsEveryAddressAndHandsItToTheOpener) {
   device_->openURL("https://a.example");
 
   EXPECT_EQ(device_->openedUrls(), (std::vector<std::string>{"https://a.example", "https://b.example",
-                                                             "bad:", "https://c.example",
-                                                             "https://a.example"}));
+                                                             "bad:", "https://c.example", "https://a.example"}));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://b.example", "bad:"}));
   ASSERT_EQ(errors_.size(), 2u);
   EXPECT_NE(errors_[0].find("bad:"), std::string::npos);

@@ -31,7 +31,13 @@ TEST_F(EngineTest, StopPropagationFinishesTheCurrentObjectOnly) {
   auto outer = box(0, 0, 100, 100), inner = box(10, 10, 20, 20);
   outer->addChild(inner);
   std::string log;
-  inner->addEventListener("poke", [&](Event& e) { log += "a"; e.stopPropagation(); }).detach();
+  inner
+      ->addEventListener("poke",
+                         [&](Event& e) {
+                           log += "a";
+                           e.stopPropagation();
+                         })
+      .detach();
   inner->addEventListener("poke", [&](Event&) { log += "b"; }).detach();
   outer->addEventListener("poke", [&](Event&) { log += "outer"; }).detach();
   inner->dispatchEvent("poke", true);
@@ -39,7 +45,13 @@ TEST_F(EngineTest, StopPropagationFinishesTheCurrentObjectOnly) {
 
   log.clear();
   auto other = box(0, 0, 1, 1);
-  other->addEventListener("poke", [&](Event& e) { log += "x"; e.stopImmediatePropagation(); }).detach();
+  other
+      ->addEventListener("poke",
+                         [&](Event& e) {
+                           log += "x";
+                           e.stopImmediatePropagation();
+                         })
+      .detach();
   other->addEventListener("poke", [&](Event&) { log += "y"; }).detach();
   other->dispatchEvent("poke");
   EXPECT_EQ(log, "x");
@@ -51,8 +63,8 @@ TEST_F(EngineTest, ListenersMayRemoveAndAddListenersWhileAnEventIsDispatched) {
   engine::Connection second, self, third, added;
   self = s->addEventListener("go", [&](Event&) {
     log += "1";
-    self.disconnect();    // itself
-    second.disconnect();  // one not yet called: it is skipped
+    self.disconnect();                                                 // itself
+    second.disconnect();                                               // one not yet called: it is skipped
     added = s->addEventListener("go", [&](Event&) { log += "new"; });  // heard from the next event
   });
   second = s->addEventListener("go", [&](Event&) { log += "2"; });
@@ -88,9 +100,10 @@ TEST_F(EngineTest, PressesGoToTheTopmostDrawnObjectAndBubble) {
   engine.stage().addChild(holder);
 
   std::vector<std::string> downs;
-  holder->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) {
-    downs.push_back(static_cast<DisplayObject*>(e.target())->name());
-  }).detach();
+  holder
+      ->addEventListener(MouseEvent::MOUSE_DOWN,
+                         [&](Event& e) { downs.push_back(static_cast<DisplayObject*>(e.target())->name()); })
+      .detach();
   engine.stage().pointerDown(100, 100);  // the ring's hole: the press falls through
   engine.stage().pointerUp(100, 100);
   engine.stage().pointerDown(150, 100);  // on the ring itself
@@ -162,7 +175,9 @@ TEST_F(EngineTest, DraggingStaysInsideItsRectangle) {
 
 TEST_F(EngineTest, KeysGoToTheStage) {
   std::vector<unsigned> codes;
-  engine.stage().addEventListener(KeyboardEvent::KEY_UP, [&](Event& e) { codes.push_back(e.as<KeyboardEvent>().keyCode()); }).detach();
+  engine.stage()
+      .addEventListener(KeyboardEvent::KEY_UP, [&](Event& e) { codes.push_back(e.as<KeyboardEvent>().keyCode()); })
+      .detach();
   engine.stage().keyDown(Keyboard::M);
   engine.stage().keyUp(Keyboard::M);
   engine.stage().keyUp(Keyboard::LEFT);
@@ -177,10 +192,12 @@ TEST_F(EngineTest, RollEventsGoToWhatThePointerReallyLeftOrEntered) {
   std::string log;
   card->addEventListener(MouseEvent::ROLL_OVER, [&](Event&) { log += "card+ "; }).detach();
   card->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "card- "; }).detach();
-  face->addEventListener(MouseEvent::ROLL_OVER, [&](Event& e) {
-    log += "face+ ";
-    EXPECT_NEAR(e.as<MouseEvent>().localX(), 5, 1e-9);  // in the face's own coordinates
-  }).detach();
+  face->addEventListener(MouseEvent::ROLL_OVER,
+                         [&](Event& e) {
+                           log += "face+ ";
+                           EXPECT_NEAR(e.as<MouseEvent>().localX(), 5, 1e-9);  // in the face's own coordinates
+                         })
+      .detach();
   face->addEventListener(MouseEvent::ROLL_OUT, [&](Event&) { log += "face- "; }).detach();
   engine.stage().pointerMove(15, 15);  // onto the face, inside the card
   engine.stage().pointerMove(60, 60);  // still on the card: only the face is left

@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
-
-#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TempArt.h"
 
 // A picture that keeps its size is rasterized at exactly that size and shown as a blit; one
 // whose size keeps changing is drawn from the rasters of its scale's steps meanwhile, so that
@@ -25,10 +24,11 @@ namespace {
 
 std::filesystem::path artRoot() {
   // A red 40 x 20 bar filling its page: at 1.1 its edges fall on whole pixels.
-  return testart::folder("exact-raster", {{"bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-                                                      R"(<rect width="40" height="20" fill="#FF0000"/></svg>)"},
-                                          {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                                                      R"(<circle cx="10" cy="10" r="9" fill="#0000FF"/></svg>)"}});
+  return testart::folder("exact-raster",
+                         {{"bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                      R"(<rect width="40" height="20" fill="#FF0000"/></svg>)"},
+                          {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                      R"(<circle cx="10" cy="10" r="9" fill="#0000FF"/></svg>)"}});
 }
 
 const double kOffStep = 1.1;  // between the steps 1 and 2^(1/4)
@@ -71,9 +71,9 @@ TEST(ExactRasterTest, APictureNewAtAScaleAnotherSettledAtGetsItsExactRasterAtOnc
   PictureCache cache(artRoot());
   const double step = PictureCache::quantiseScale(kOffStep);
   rasterScaleAt(cache, kOffStep, 1);
-  ASSERT_DOUBLE_EQ(rasterScaleAt(cache, kOffStep, 2), kOffStep);  // the bar settled at 1.1
+  ASSERT_DOUBLE_EQ(rasterScaleAt(cache, kOffStep, 2), kOffStep);             // the bar settled at 1.1
   EXPECT_DOUBLE_EQ(rasterScaleAt(cache, kOffStep, 5, "dot.svg"), kOffStep);  // the dot: no stand-in first
-  EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1.15, 6, "dot.svg"), step);  // a scale nobody settled at: the step
+  EXPECT_DOUBLE_EQ(rasterScaleAt(cache, 1.15, 6, "dot.svg"), step);          // a scale nobody settled at: the step
 }
 
 TEST(ExactRasterTest, AGrowingPictureMakesNoRasterBeyondItsSteps) {

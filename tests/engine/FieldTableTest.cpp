@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/driver/ScriptDriver.h"
 #include "engine/inspect/FieldTable.h"
 #include "engine/inspect/Inspectable.h"
-#include "engine/driver/ScriptDriver.h"
 
 using namespace engine;
 

@@ -39,7 +39,7 @@ TEST(FilterTest, OuterGlowSpreadsOutsideAndKeepsTheObjectOnTop) {
   uint32_t halo = getPixel32(out.get(), 1, 8);
   EXPECT_GT(halo >> 24, 0u);
   EXPECT_EQ(halo & 0x00FFFFFF, 0xFF0000u) << std::hex << halo;  // pure glow colour
-  EXPECT_GT(alphaAt(out, 2, 8), alphaAt(out, 0, 8));           // fading away from the edge
+  EXPECT_GT(alphaAt(out, 2, 8), alphaAt(out, 0, 8));            // fading away from the edge
 }
 
 TEST(FilterTest, KnockoutLeavesOnlyTheGlow) {
@@ -97,8 +97,8 @@ TEST(FilterTest, DropShadowAt45DegreesFallsRightAndDown) {
   innerShadow.inner = true;
   SurfacePtr big = squareSurface(20, 20, 0, 0, 20);
   SurfacePtr inside = applyFilters({innerShadow}, big.get(), 1);
-  EXPECT_LT(getPixel32(inside.get(), 1, 1) & 0xFF, 0x80u);    // darkened
-  EXPECT_EQ(getPixel32(inside.get(), 18, 18), kBlue);        // untouched
+  EXPECT_LT(getPixel32(inside.get(), 1, 1) & 0xFF, 0x80u);  // darkened
+  EXPECT_EQ(getPixel32(inside.get(), 18, 18), kBlue);       // untouched
 
   shadow.hideObject = true;
   SurfacePtr hidden = applyFilters({shadow}, src.get(), 1);
@@ -114,13 +114,11 @@ TEST(FilterTest, PaddingScalesWithTheDrawingAndTheQuality) {
   DropShadowFilter right;
   right.angle = 0, right.distance = 10, right.blurX = right.blurY = 0.5;  // 1 pixel wide at scale 2: no blur
   const Case cases[] = {
-      {BlurFilter{4, 4, 1}, 1, {2, 2, 2, 2}},   // width 4: 1 whole tap and a half tap each side
-      {BlurFilter{4, 4, 1}, 2, {4, 4, 4, 4}},   // width 8
-      {BlurFilter{4, 4, 3}, 1, {6, 6, 6, 6}},   // three passes spread three times as far
-      {BlurFilter{4, 0, 1}, 1, {2, 0, 2, 0}},
-      {GlowFilter{}, 0.5, {1, 1, 1, 1}},        // width 3
-      {ColorMatrixFilter{}, 4, {}},
-      {right, 2, {0, 0, 20, 0}},
+      {BlurFilter{4, 4, 1}, 1, {2, 2, 2, 2}},  // width 4: 1 whole tap and a half tap each side
+      {BlurFilter{4, 4, 1}, 2, {4, 4, 4, 4}},  // width 8
+      {BlurFilter{4, 4, 3}, 1, {6, 6, 6, 6}},  // three passes spread three times as far
+      {BlurFilter{4, 0, 1}, 1, {2, 0, 2, 0}}, {GlowFilter{}, 0.5, {1, 1, 1, 1}},  // width 3
+      {ColorMatrixFilter{}, 4, {}},           {right, 2, {0, 0, 20, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(filterPadding(c.filter, c.scale), c.expected) << c.scale;
   std::vector<Filter> list = {GlowFilter{}, BlurFilter{}};

@@ -30,7 +30,7 @@ enum class Press { ByPixels, ByBox };
 struct Pressable {
   std::string screen;  // the symbol created; its children are named in `child`
   int frame;
-  std::string child;   // "" for the symbol itself, "*" for every child named like an item ("dress_3")
+  std::string child;  // "" for the symbol itself, "*" for every child named like an item ("dress_3")
   Press press;
   double shownScale = 1;  // a scale the code gives the control itself, at its smallest
 };
@@ -107,7 +107,8 @@ class FingerSizeTest : public ::testing::Test {
         Measured m = measure(*control, row.press, scale * row.shownScale);
         EXPECT_GE(std::min(m.width, m.height), kFingertip)
             << name << " (frame " << row.frame << ") is " << std::lround(m.width) << " x " << std::lround(m.height)
-            << " window pixels " << (row.press == Press::ByPixels ? "of pressable pixels through its middle" : "of box");
+            << " window pixels "
+            << (row.press == Press::ByPixels ? "of pressable pixels through its middle" : "of box");
       }
       e->stage().removeChild(screen);
     }

@@ -23,7 +23,8 @@ TEST_F(EngineTest, OneFrameRunsAdvanceEnterFrameTweensScriptsExitInThatOrder) {
   engine.stage().addChild(clip);
   engine.runFrames(1);  // frame 1's (empty) script phase
   clip->addEventListener(Event::ENTER_FRAME,
-                         [&](Event&) { log += "enter(" + std::to_string(clip->currentFrame()) + ") "; }).detach();
+                         [&](Event&) { log += "enter(" + std::to_string(clip->currentFrame()) + ") "; })
+      .detach();
   clip->addEventListener(Event::EXIT_FRAME, [&](Event&) { log += "exit "; }).detach();
   auto target = box(0, 0, 1, 1);
   engine.stage().addChild(target);
@@ -36,7 +37,10 @@ TEST_F(EngineTest, FramesFallOnTheFrameRateAndInterleaveWithTimersInTimeOrder) {
   std::string log;
   auto probe = std::make_shared<Sprite>();
   probe->adoptContext(&engine.context());  // hears frames off the tree
-  probe->addEventListener(Event::ENTER_FRAME, [&](Event&) { log += "F" + std::to_string(engine.context().getTimer()) + " "; }).detach();
+  probe
+      ->addEventListener(Event::ENTER_FRAME,
+                         [&](Event&) { log += "F" + std::to_string(engine.context().getTimer()) + " "; })
+      .detach();
   engine.context().setTimeout([&] { log += "T" + std::to_string(engine.context().getTimer()) + " "; }, 50);
   engine.advance(100);
   // 30 frames a second: 33.3, 66.7 and 100 ms; the delay at 50 ms falls between.
@@ -94,7 +98,8 @@ TEST_F(EngineTest, AGotoFromAFrameScriptRunsTheTargetScriptAfterTheCurrentOne) {
 TEST_F(EngineTest, RepeatingTimersTickOnExactMultiplesAndComplete) {
   auto timer = engine::Timer::create(engine.scheduler(), 150, 3);
   std::string log;
-  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += std::to_string(engine.context().getTimer()) + " "; }).detach();
+  timer->addEventListener(TimerEvent::TIMER, [&](Event&) { log += std::to_string(engine.context().getTimer()) + " "; })
+      .detach();
   timer->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log += "done"; }).detach();
   timer->start();
   std::weak_ptr<Timer> weak = timer;
@@ -107,9 +112,12 @@ TEST_F(EngineTest, RepeatingTimersTickOnExactMultiplesAndComplete) {
 TEST_F(EngineTest, StoppingAndResettingATimer) {
   auto timer = engine::Timer::create(engine.scheduler(), 100, 0);
   int ticks = 0;
-  timer->addEventListener(TimerEvent::TIMER, [&](Event&) {
-    if (++ticks == 2) timer->stop();  // stopping from its own tick
-  }).detach();
+  timer
+      ->addEventListener(TimerEvent::TIMER,
+                         [&](Event&) {
+                           if (++ticks == 2) timer->stop();  // stopping from its own tick
+                         })
+      .detach();
   timer->start();
   engine.advance(1000);
   EXPECT_EQ(ticks, 2);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -23,9 +23,10 @@ class InkHullTest : public ::testing::Test {
   InkHullTest() : engine(options()) {}
   static EngineOptions options() {
     // A disc of radius 40 on a 100 x 100 page, off its centre, and a bar beside it.
-    auto dir = testart::folder("inkhull", {{"dial.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                                        R"(<circle id="disc" cx="45" cy="50" r="40" fill="#C03050"/>)"
-                                                        R"(<rect id="bar" x="10" y="40" width="80" height="6" fill="#204080"/></svg>)"}});
+    auto dir = testart::folder(
+        "inkhull", {{"dial.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                 R"(<circle id="disc" cx="45" cy="50" r="40" fill="#C03050"/>)"
+                                 R"(<rect id="bar" x="10" y="40" width="80" height="6" fill="#204080"/></svg>)"}});
     EngineOptions o;
     o.artRoot = dir;
     return o;
@@ -47,7 +48,8 @@ class InkHullTest : public ::testing::Test {
     return r < 0 ? Rectangle{} : Rectangle{double(l), double(t), double(r - l + 1), double(b - t + 1)};
   }
   static bool contains(const Rectangle& outer, const Rectangle& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.bottom() >= inner.bottom();
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+           outer.bottom() >= inner.bottom();
   }
 
   Engine engine;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/support/StageDrawing.h"
-#include "tests/support/SurfaceDifference.h"
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
 #include "engine/raster/Filters.h"
+#include "tests/support/StageDrawing.h"
+#include "tests/support/SurfaceDifference.h"
 
 // Faded objects and masked layers are composited through surfaces no larger than what they
 // draw; what shows must be what a group as large as the whole frame showed.

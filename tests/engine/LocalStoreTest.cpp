@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -59,8 +59,7 @@ TEST_F(LocalStoreTest, RecordsSurviveIntoANewStoreAndStayOneObjectPerNameAndPath
     EXPECT_TRUE(store.flushAll());
   }
   LocalStore again(dir_);
-  EXPECT_EQ(again.getLocal("save").data(),
-            nlohmann::json::parse(R"({"level":3,"done":[true,false,true]})"));
+  EXPECT_EQ(again.getLocal("save").data(), nlohmann::json::parse(R"({"level":3,"done":[true,false,true]})"));
   EXPECT_EQ(again.getLocal("save", "/games").data()["x"], "other");
   EXPECT_EQ(again.field("save", "/", "level"), nlohmann::json(3));
   EXPECT_EQ(again.field("save", "/", "missing"), std::nullopt);
@@ -86,7 +85,7 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptBesideTheNewOne) {
   const std::string deep = "{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::vector<std::pair<std::string, std::string>> damaged = {
       {"utf8", "{\"volume\": 0.4, \"who\": \"\xff\"}"},  // one bad byte in a text
-      {"deep", deep},                                  // nested far past what any save holds
+      {"deep", deep},                                    // nested far past what any save holds
       {"cut", "{\"level\": 3"},
   };
   for (const auto& [name, bytes] : damaged) {
@@ -110,8 +109,8 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(LocalStore(dir_).getLocal(name).data()["volume"], 0.6);
   }
   // A record nested as deep as the limit still reads.
-  std::string nested = "{\"v\": " + std::string(LocalStore::kMaxDepth - 1, '[') +
-                       std::string(LocalStore::kMaxDepth - 1, ']') + "}";
+  std::string nested =
+      "{\"v\": " + std::string(LocalStore::kMaxDepth - 1, '[') + std::string(LocalStore::kMaxDepth - 1, ']') + "}";
   writeRaw("nested", nested);
   EXPECT_EQ(LocalStore(dir_).getLocal("nested").data().dump(), nlohmann::json::parse(nested).dump());
 }
@@ -192,8 +191,8 @@ TEST_F(LocalStoreTest, WhatStandsInARecordsPlaceIsReadRefusedOrLeftAlone) {
       {"at the size cap", padded(LocalStore::kMaxFileBytes), false, false, false, Found::Record, "", "", After::Saved},
       {"over the size cap", padded(LocalStore::kMaxFileBytes + 1), false, false, false, Found::Damaged,
        "larger than 4 MB", "", After::SetAside},
-      {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false, false, false,
-       Found::Damaged, "not a regular file", "", After::SetAside},
+      {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false, false, false, Found::Damaged,
+       "not a regular file", "", After::SetAside},
       {"link to a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false, false, false,
        Found::Damaged, "not a regular file", "", After::SetAside},
       {"folder", [](const fs::path& f) { fs::create_directory(f); }, false, false, false, Found::Damaged,
@@ -295,7 +294,7 @@ TEST_F(LocalStoreTest, NamesAndPathsCannotLeaveTheDirectoryOrCollide) {
   LocalStore store(dir_);
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"../x", "/"}, {"x", "/../../"}, {"a/b", "/"}, {"a", "b/"}, {"a.b", "/"},
-      {"a", "b./"}, {"%2E", "/"}, {".", "/"}, {"", "/"}, {"\\..\\y", "C:\\"}};
+      {"a", "b./"},  {"%2E", "/"},     {".", "/"},   {"", "/"},   {"\\..\\y", "C:\\"}};
   std::set<std::string> fileNames;
   for (const auto& [name, path] : keys) {
     store.getLocal(name, path).data()["v"] = name + "|" + path;
@@ -359,8 +358,14 @@ TEST_F(LocalStoreTest, DefaultDirectoryFollowsXdgThenHome) {
   setenv("HOME", (root_ / "home").c_str(), 1);
   EXPECT_EQ(LocalStore::defaultDirectory(), root_ / "home" / ".local" / "share" / "toyphone");
 
-  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (oldHome)
+    setenv("HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 }  // namespace

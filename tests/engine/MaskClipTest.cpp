@@ -17,12 +17,54 @@ TEST(GraphicsSolidRectangle, OnlyOneOpaqueUnstrokedAxisAlignedFilledRectangleCou
     bool rectangle;
   };
   const Case cases[] = {
-      {"a filled rectangle", [](Graphics& g) { g.beginFill(0xFFFFFF); g.drawRect(10, 20, 640, 480); g.endFill(); }, true},
-      {"a rounded one", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 50, 50, 10); g.endFill(); }, false},
-      {"a stroked one", [](Graphics& g) { g.lineStyle(2); g.beginFill(0); g.drawRect(0, 0, 50, 50); g.endFill(); }, false},
-      {"a half-clear one", [](Graphics& g) { g.beginFill(0, 0.5); g.drawRect(0, 0, 50, 50); g.endFill(); }, false},
-      {"two", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 5, 5); g.drawRect(10, 0, 5, 5); g.endFill(); }, false},
-      {"a slanted quad", [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.lineTo(10, 2); g.lineTo(10, 10); g.lineTo(0, 10); g.lineTo(0, 0); g.endFill(); }, false},
+      {"a filled rectangle",
+       [](Graphics& g) {
+         g.beginFill(0xFFFFFF);
+         g.drawRect(10, 20, 640, 480);
+         g.endFill();
+       },
+       true},
+      {"a rounded one",
+       [](Graphics& g) {
+         g.beginFill(0);
+         g.drawRoundRect(0, 0, 50, 50, 10);
+         g.endFill();
+       },
+       false},
+      {"a stroked one",
+       [](Graphics& g) {
+         g.lineStyle(2);
+         g.beginFill(0);
+         g.drawRect(0, 0, 50, 50);
+         g.endFill();
+       },
+       false},
+      {"a half-clear one",
+       [](Graphics& g) {
+         g.beginFill(0, 0.5);
+         g.drawRect(0, 0, 50, 50);
+         g.endFill();
+       },
+       false},
+      {"two",
+       [](Graphics& g) {
+         g.beginFill(0);
+         g.drawRect(0, 0, 5, 5);
+         g.drawRect(10, 0, 5, 5);
+         g.endFill();
+       },
+       false},
+      {"a slanted quad",
+       [](Graphics& g) {
+         g.beginFill(0);
+         g.moveTo(0, 0);
+         g.lineTo(10, 2);
+         g.lineTo(10, 10);
+         g.lineTo(0, 10);
+         g.lineTo(0, 0);
+         g.endFill();
+       },
+       false},
       {"nothing", [](Graphics&) {}, false},
   };
   for (const auto& c : cases) {

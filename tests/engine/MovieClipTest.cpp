@@ -63,7 +63,7 @@ TEST_F(MovieClipTest, LabelsFindFramesAndNameTheCurrentOne) {
   clip->gotoAndStop("end");
   EXPECT_EQ(clip->currentFrame(), 8);  // the first of a repeated label
   clip->gotoAndStop(9);
-  EXPECT_EQ(clip->currentLabel(), "end");          // the nearest label before
+  EXPECT_EQ(clip->currentLabel(), "end");  // the nearest label before
   EXPECT_EQ(clip->currentFrameLabel(), std::nullopt);
   clip->gotoAndStop(10);
   EXPECT_EQ(clip->currentFrameLabel(), "late");  // several on one frame: the last
@@ -94,10 +94,12 @@ TEST_F(MovieClipTest, AddedAndStageEventsReachEveryDescendant) {
   auto base = clip->getChildByName("base");
   int added = 0, removed = 0;
   base->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { added++; }).detach();
-  base->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
-    removed++;
-    EXPECT_NE(base->stage(), nullptr);  // still on the stage while it hears it is leaving
-  }).detach();
+  base->addEventListener(Event::REMOVED_FROM_STAGE,
+                         [&](Event&) {
+                           removed++;
+                           EXPECT_NE(base->stage(), nullptr);  // still on the stage while it hears it is leaving
+                         })
+      .detach();
   engine.stage().addChild(clip);
   engine.stage().removeChild(clip);
   EXPECT_EQ(added, 1);

@@ -37,8 +37,7 @@ TEST(PixelOpsBlendTest, ModesCombineAsTheClassicPlayer) {
       {BlendMode::Erase, 0xFFFF0000, 0xFF00FF00, 0x00000000},
       {BlendMode::Invert, 0xFF00FF80, 0xFFFFFFFF, 0xFFFF007F},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(blend(c.below, c.above, c.mode), c.expected) << blendModeName(c.mode);
+  for (const Case& c : cases) EXPECT_EQ(blend(c.below, c.above, c.mode), c.expected) << blendModeName(c.mode);
   EXPECT_EQ(blend(0xFFFF0000, 0x80FFFFFF, BlendMode::Alpha) >> 24, 0x80u);
 }
 

@@ -78,8 +78,8 @@ TEST(PixelOpsTest, ColorTransformGivesEachChannelsOwnArithmetic) {
       {0, 0, 0, 1, 40, 200, 90, 0},        // one colour, alpha kept
       {-1, -1, -1, 1, 255, 255, 255, 0},   // the negative: falling channels
       {0.5, 1.2, 0.25, 0.8, 40, -20, 100, 10},
-      {2, 2, 2, 1, -255, -255, -255, 0},   // the dark half clipped to black: flat at one end only
-      {0, 0, 0, -1, 10, 20, 30, 255},      // one colour, alpha inverted
+      {2, 2, 2, 1, -255, -255, -255, 0},  // the dark half clipped to black: flat at one end only
+      {0, 0, 0, -1, 10, 20, 30, 255},     // one colour, alpha inverted
   };
   std::vector<uint32_t> pixels;
   for (uint32_t a : {0x00u, 0x01u, 0x40u, 0x80u, 0xFEu, 0xFFu})

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
@@ -61,11 +61,13 @@ TEST(RasterMemoryTest, AStandInGoesOnceItsScaleHasARasterOfItsOwn) {
 
 TEST(RasterMemoryTest, AZoomingPictureKeepsOnlyTheStepsOfItsLastFrames) {
   PictureCache cache(artRoot());
-  for (int frame = 1; frame <= 12; ++frame) cache.raster("a.svg", "", std::pow(2.0, frame / 4.0), nullptr, nullptr, frame);
+  for (int frame = 1; frame <= 12; ++frame)
+    cache.raster("a.svg", "", std::pow(2.0, frame / 4.0), nullptr, nullptr, frame);
   EXPECT_LE(cache.cachedRasterCount(), 2u);
   // Back and forth between two steps: both are kept and neither is made again.
   PictureCache pulsing(artRoot());
-  for (int frame = 1; frame <= 40; ++frame) pulsing.raster("a.svg", "", frame % 20 < 10 ? 1 : 1.19, nullptr, nullptr, frame);
+  for (int frame = 1; frame <= 40; ++frame)
+    pulsing.raster("a.svg", "", frame % 20 < 10 ? 1 : 1.19, nullptr, nullptr, frame);
   EXPECT_EQ(pulsing.cachedRasterCount(), 2u);
 }
 

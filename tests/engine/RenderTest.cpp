@@ -45,8 +45,8 @@ TEST_F(EngineTest, BoundsInEverySpace) {
 }
 
 TEST_F(EngineTest, RingsWhoseBoxesOverlapButWhosePixelsDoNot) {
-  auto a = ring(50, 50, 50, 40);   // a ring around (50, 50)
-  auto b = ring(50, 50, 20, 10);   // a small ring inside a's hole
+  auto a = ring(50, 50, 50, 40);  // a ring around (50, 50)
+  auto b = ring(50, 50, 20, 10);  // a small ring inside a's hole
   engine.stage().addChild(a);
   engine.stage().addChild(b);
   EXPECT_TRUE(a->hitTestObject(*b));
@@ -106,7 +106,7 @@ TEST_F(EngineTest, ARectangularMaskOnATurnedContainerClipsItsChildren) {
   game->addChild(frame);
   game->setMask(frame);
   EXPECT_EQ(stagePixelAt(engine, 150, 50), 0xFFFF0000u);  // game (50, 50): inside
-  EXPECT_EQ(stagePixelAt(engine, 150, 125) >> 24, 0u);   // game (125, 50): the child, masked off
+  EXPECT_EQ(stagePixelAt(engine, 150, 125) >> 24, 0u);    // game (125, 50): the child, masked off
   game->setAlpha(0.5);
   EXPECT_NEAR(int((stagePixelAt(engine, 150, 50) >> 24) & 0xFF), 128, 2);
   EXPECT_EQ(stagePixelAt(engine, 150, 125) >> 24, 0u);

@@ -26,7 +26,8 @@ struct ClipWorld : PadWorld {
 };
 
 size_t clicks(const std::vector<std::string>& log) {
-  return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find(": click ") != std::string::npos; });
+  return std::count_if(log.begin(), log.end(),
+                       [](const std::string& l) { return l.find(": click ") != std::string::npos; });
 }
 
 TEST(ScriptBlock, ARepeatRunsItsLinesNTimesAndRepeatsNest) {
@@ -110,23 +111,28 @@ TEST(ScriptBlock, BadBlocksAndLateStartUpLinesCannotRun) {
     std::string script, err;
   };
   const std::vector<Case> cases = {
-      {"frames 1\nrepeat 2\nframes 1\nrepeat 1\nend\n", "line 2: this repeat has no end: close its lines with a line \"end\"\n"},
+      {"frames 1\nrepeat 2\nframes 1\nrepeat 1\nend\n",
+       "line 2: this repeat has no end: close its lines with a line \"end\"\n"},
       {"frames 1\nend\n", "line 2: this end closes no repeat: remove it, or open the block with \"repeat N\"\n"},
       {"repeat many\nend\n", "line 1: repeat needs a whole number of rounds, as in \"repeat 8\"\n"},
-      {"repeat 2\nframes 1\nclik pad\nend\n", "line 3: unknown command \"clik\" (commands: frames, wait, down, up, move, "
-                                             "click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
-                                             "screenshot, print, expect, until, repeat, end, done)\n"
-                                             "  in round 1 of 2 of the repeat on line 1\n"},
+      {"repeat 2\nframes 1\nclik pad\nend\n",
+       "line 3: unknown command \"clik\" (commands: frames, wait, down, up, move, "
+       "click, drag, rub, hold, keydown, keyup, key, deactivate, activate, view, "
+       "screenshot, print, expect, until, repeat, end, done)\n"
+       "  in round 1 of 2 of the repeat on line 1\n"},
       {"until pad:x >\n", "line 1: " + untilUsage + "\n"},
       {"until pad:x > 1 soon\n", "line 1: " + untilUsage + "\n"},
-      {"until @nope == 1\n", "line 1: unknown probe @nope (probes: @ads.fullscreen, @ads.video, @engine.channels, "
-                             "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, "
-                             "@engine.tweens, @opened, @pointer.over, @pointer.visible, @sound.playing, @sound.started, @sound.volume, "
-                             "@voice.duck, @voice.speaking, @voice.spoken, @store.RECORD.FIELD)\n"},
-      {"frames 1\nseed 4\n", "line 2: seed belongs at the top of the script, before the first command: the app reads "
-                             "it before it starts\n"},
-      {"repeat 1\nmute\nend\n", "line 2: mute belongs at the top of the script, before the first command: the app "
-                                "reads it before it starts\n  in round 1 of 1 of the repeat on line 1\n"},
+      {"until @nope == 1\n",
+       "line 1: unknown probe @nope (probes: @ads.fullscreen, @ads.video, @engine.channels, "
+       "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, "
+       "@engine.tweens, @opened, @pointer.over, @pointer.visible, @sound.playing, @sound.started, @sound.volume, "
+       "@voice.duck, @voice.speaking, @voice.spoken, @store.RECORD.FIELD)\n"},
+      {"frames 1\nseed 4\n",
+       "line 2: seed belongs at the top of the script, before the first command: the app reads "
+       "it before it starts\n"},
+      {"repeat 1\nmute\nend\n",
+       "line 2: mute belongs at the top of the script, before the first command: the app "
+       "reads it before it starts\n  in round 1 of 1 of the repeat on line 1\n"},
   };
   for (const auto& c : cases) {
     PadWorld world;

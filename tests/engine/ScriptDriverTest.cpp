@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
@@ -8,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Shapes.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/inspect/Inspectable.h"
+#include "tests/support/Shapes.h"
 
 using namespace engine;
 
@@ -66,9 +65,9 @@ class ScriptDriverTest : public testing::Test {
     root->addChild(cover2);
     for (auto* s : {btn.get(), cover.get(), btn2.get(), cover2.get()}) {
       s->addEventListener(MouseEvent::CLICK, [this, s](Event& e) {
-        clicked.push_back(s->name());
-        clickX.push_back(e.as<MouseEvent>().stageX());
-      }).detach();
+         clicked.push_back(s->name());
+         clickX.push_back(e.as<MouseEvent>().stageX());
+       }).detach();
     }
     btn->addEventListener(MouseEvent::CLICK, [this](Event&) { root->clicks++; }).detach();
     engine.stage().addChild(root);
@@ -91,10 +90,14 @@ class ScriptDriverTest : public testing::Test {
 
 TEST_F(ScriptDriverTest, RunsAPassingScriptFileLineByLine) {
   std::vector<std::string> heard;
-  engine.stage().addEventListener(KeyboardEvent::KEY_DOWN,
-                                  [&](Event& e) { heard.push_back("down " + std::to_string(e.as<KeyboardEvent>().keyCode())); }).detach();
-  engine.stage().addEventListener(KeyboardEvent::KEY_UP,
-                                  [&](Event& e) { heard.push_back("up " + std::to_string(e.as<KeyboardEvent>().keyCode())); }).detach();
+  engine.stage()
+      .addEventListener(KeyboardEvent::KEY_DOWN,
+                        [&](Event& e) { heard.push_back("down " + std::to_string(e.as<KeyboardEvent>().keyCode())); })
+      .detach();
+  engine.stage()
+      .addEventListener(KeyboardEvent::KEY_UP,
+                        [&](Event& e) { heard.push_back("up " + std::to_string(e.as<KeyboardEvent>().keyCode())); })
+      .detach();
   engine.device().addEventListener(Event::DEACTIVATE, [&](Event&) { heard.push_back("deactivate"); }).detach();
   engine.device().addEventListener(Event::ACTIVATE, [&](Event&) { heard.push_back("activate"); }).detach();
   std::ostringstream out, err;
@@ -111,9 +114,9 @@ TEST_F(ScriptDriverTest, RunsAPassingScriptFileLineByLine) {
 
 TEST_F(ScriptDriverTest, WaitRunsTimersBetweenFramesInTimeOrder) {
   std::vector<std::string> order;
-  root->addEventListener(Event::ENTER_FRAME, [&](Event&) {
-    order.push_back("frame " + std::to_string(engine.frameCount()));
-  }).detach();
+  root->addEventListener(Event::ENTER_FRAME,
+                         [&](Event&) { order.push_back("frame " + std::to_string(engine.frameCount())); })
+      .detach();
   engine.context().setTimeout([&] { order.push_back("timer"); }, 50);
   auto r = run("wait 70\n");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -129,7 +132,8 @@ TEST_F(ScriptDriverTest, AFailedExpectStopsTheScriptWithItsValueAndWhatWasExpect
       {"expect clip:frame == 2", "FAIL line 2: clip:frame = 1, expected == 2\n"},
       {"expect title:text !contains \"ell\"", "FAIL line 2: title:text = \"Hello\", expected !contains \"ell\"\n"},
       {"expect gone:x == 0", "FAIL line 2: gone:x: no object at \"gone\", expected == 0\n"},
-      {"expect btn:frame == 1", "FAIL line 2: btn:frame: \"btn\" is not a MovieClip, so it has no frame, expected == 1\n"},
+      {"expect btn:frame == 1",
+       "FAIL line 2: btn:frame: \"btn\" is not a MovieClip, so it has no frame, expected == 1\n"},
       {"expect title:text < 3",
        "FAIL line 2: title:text = \"Hello\", expected < 3 (cannot order a text against a number; ordering needs two "
        "numbers or two texts)\n"},
@@ -169,8 +173,9 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
       {"print clip:colour",
        "line 2: bad expression \"clip:colour\": unknown property \"colour\" (properties: frame, label, totalFrames, "
        "visible, x, y, rotation, scaleX, scaleY, alpha, text, stageX, stageY, width, height, children, exists)\n"},
-      {"print clip", "line 2: bad expression \"clip\": an expression is PATH:PROPERTY (w1.d:x, :frame), $NAME, "
-                     "$NAME[I] or @NAME\n"},
+      {"print clip",
+       "line 2: bad expression \"clip\": an expression is PATH:PROPERTY (w1.d:x, :frame), $NAME, "
+       "$NAME[I] or @NAME\n"},
       {"expect $score == 1", "line 2: the root controller has no field $score\n"},
   };
   for (const auto& c : cases) {
@@ -186,16 +191,25 @@ TEST_F(ScriptDriverTest, ALineThatCannotRunExitsWith2AndSaysWhatToWrite) {
 }
 
 TEST_F(ScriptDriverTest, WaitAndFramesPastADayOfPlayAreRefusedAndMoveNoTime) {
-  const std::string waitCap = "line 1: wait needs a number of milliseconds from 0 up to 86400000 (a day), as in "
-                              "\"wait 500\"\n";
-  const std::string framesCap = "line 1: frames needs a whole number of frames from 0 up to 2592000 (a day), as in "
-                                "\"frames 30\"\n";
+  const std::string waitCap =
+      "line 1: wait needs a number of milliseconds from 0 up to 86400000 (a day), as in "
+      "\"wait 500\"\n";
+  const std::string framesCap =
+      "line 1: frames needs a whole number of frames from 0 up to 2592000 (a day), as in "
+      "\"frames 30\"\n";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"wait 9223372036854770", waitCap}, {"wait 9223372036854776", waitCap}, {"wait 1e300", waitCap},
-      {"wait 1e400", waitCap},            {"wait 1000000000000", waitCap},    {"wait 86400001", waitCap},
-      {"wait -1", waitCap},               {"frames 2592001", framesCap},      {"frames 1e12", framesCap},
-      {"hold btn 2592001", "line 1: hold needs a TARGET (a point \"X Y\" or a PATH, either may end in \"+ DX DY\") "
-                           "and how many frames to hold it, as in \"hold btn 30\"\n"},
+      {"wait 9223372036854770", waitCap},
+      {"wait 9223372036854776", waitCap},
+      {"wait 1e300", waitCap},
+      {"wait 1e400", waitCap},
+      {"wait 1000000000000", waitCap},
+      {"wait 86400001", waitCap},
+      {"wait -1", waitCap},
+      {"frames 2592001", framesCap},
+      {"frames 1e12", framesCap},
+      {"hold btn 2592001",
+       "line 1: hold needs a TARGET (a point \"X Y\" or a PATH, either may end in \"+ DX DY\") "
+       "and how many frames to hold it, as in \"hold btn 30\"\n"},
       {"until clip:frame == 99 2592001",
        "line 1: until needs EXPR OP VALUE and at most how many frames to wait, as in \"until :label "
        "== \\\"s1\\\" 300\" (OP: ==, !=, <, <=, >, >=, contains, !contains; without the frames it waits up to "
@@ -231,7 +245,8 @@ TEST_F(ScriptDriverTest, EveryPrintedLineIsFlushedAsItIsWritten) {
   ScriptDriver driver(engine, root);
   std::istringstream in("print clip:frame\nframes 1\nprint title:text\n");
   ASSERT_EQ(driver.run(in, out, err), ScriptDriver::kPassed) << err.str();
-  EXPECT_EQ(counter.flushed, (std::vector<std::string>{"clip:frame = 1\n", "clip:frame = 1\ntitle:text = \"Hello\"\n"}));
+  EXPECT_EQ(counter.flushed,
+            (std::vector<std::string>{"clip:frame = 1\n", "clip:frame = 1\ntitle:text = \"Hello\"\n"}));
 }
 
 // Found by the script fuzzer: a line of a form feed alone read past the end of its words.
@@ -257,11 +272,14 @@ TEST_F(ScriptDriverTest, APointerAtAPathFindsTheUncoveredPartOrFallsBackToTheCen
 TEST_F(ScriptDriverTest, PointerCommandsAtPointsUseOrdinaryHitTesting) {
   std::vector<std::string> events;
   for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE})
-    root->addEventListener(type, [&, type](Event& e) {
-      auto& m = e.as<MouseEvent>();
-      events.push_back(std::string(type) + " " + static_cast<DisplayObject*>(e.target())->name() + " " +
-                       std::to_string(static_cast<int>(m.stageX())));
-    }).detach();
+    root->addEventListener(type,
+                           [&, type](Event& e) {
+                             auto& m = e.as<MouseEvent>();
+                             events.push_back(std::string(type) + " " +
+                                              static_cast<DisplayObject*>(e.target())->name() + " " +
+                                              std::to_string(static_cast<int>(m.stageX())));
+                           })
+        .detach();
   auto r = run("down 310 310\nmove 370 310\nup 370 310\nclick 370.5 330\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(events, (std::vector<std::string>{"mouseDown cover 310", "mouseMove btn 370", "mouseUp btn 370",
@@ -284,7 +302,7 @@ TEST_F(ScriptDriverTest, AScreenshotIsThePngOfTheStageAsShown) {
     auto* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
     return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
   };
-  EXPECT_EQ(rgb(5, 790), 0x102030u);  // background
+  EXPECT_EQ(rgb(5, 790), 0x102030u);    // background
   EXPECT_EQ(rgb(370, 320), 0x00FF00u);  // btn's uncovered half
   EXPECT_EQ(rgb(310, 320), 0x0000FFu);  // its cover
   cairo_surface_destroy(png);

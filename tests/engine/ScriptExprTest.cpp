@@ -11,12 +11,12 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/inspect/Inspectable.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/events/MouseEvent.h"
+#include "engine/inspect/Inspectable.h"
 #include "engine/inspect/Value.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
-#include "engine/events/MouseEvent.h"
 #include "tests/support/Shapes.h"
 
 using namespace engine;
@@ -29,9 +29,16 @@ TEST(ScriptValue, PrintsAndReadsLiterals) {
     std::string printed;
   };
   const std::vector<Case> cases = {
-      {3, "3"},          {0.5, "0.5"},         {-12.25, "-12.25"},     {1.0 / 3, "0.333333"},
-      {1e-9, "0"},       {-0.0, "0"},          {true, "true"},         {Value(), "null"},
-      {"a \"b\"\\", "\"a \\\"b\\\"\\\\\""},    {Value(std::vector<Value>{1, "a", Value()}), "[1, \"a\", null]"},
+      {3, "3"},
+      {0.5, "0.5"},
+      {-12.25, "-12.25"},
+      {1.0 / 3, "0.333333"},
+      {1e-9, "0"},
+      {-0.0, "0"},
+      {true, "true"},
+      {Value(), "null"},
+      {"a \"b\"\\", "\"a \\\"b\\\"\\\\\""},
+      {Value(std::vector<Value>{1, "a", Value()}), "[1, \"a\", null]"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.value.format(), c.printed);
@@ -56,13 +63,26 @@ TEST(ScriptValue, ComparesNumbersWithinAToleranceAndTextsAsTexts) {
   };
   const std::vector<Value> list = {1, "sk2"};
   const std::vector<Case> cases = {
-      {1.0000005, "==", 1, true},   {1.00001, "==", 1, false},   {1.0000005, "<", 1, false},
-      {0.9999995, ">=", 1, true},   {0.99999, "<", 1, true},     {2, ">", 1, true},
-      {3, "!=", 3.0000001, false},  {"abc", "<", "abd", true},   {"b", "<=", "a", false},
-      {"1", "==", 1, false},        {Value(), "==", Value(), true}, {Value(), "!=", 0, true},
-      {true, "!=", false, true},    {"sk1 sk2", "contains", "sk2", true}, {"sk1", "contains", "sk2", false},
-      {"sk1", "!contains", "sk2", true}, {"", "contains", "", true},  {list, "contains", "sk2", true},
-      {list, "contains", 1.0000001, true}, {list, "!contains", "sk", true},
+      {1.0000005, "==", 1, true},
+      {1.00001, "==", 1, false},
+      {1.0000005, "<", 1, false},
+      {0.9999995, ">=", 1, true},
+      {0.99999, "<", 1, true},
+      {2, ">", 1, true},
+      {3, "!=", 3.0000001, false},
+      {"abc", "<", "abd", true},
+      {"b", "<=", "a", false},
+      {"1", "==", 1, false},
+      {Value(), "==", Value(), true},
+      {Value(), "!=", 0, true},
+      {true, "!=", false, true},
+      {"sk1 sk2", "contains", "sk2", true},
+      {"sk1", "contains", "sk2", false},
+      {"sk1", "!contains", "sk2", true},
+      {"", "contains", "", true},
+      {list, "contains", "sk2", true},
+      {list, "contains", 1.0000001, true},
+      {list, "!contains", "sk", true},
   };
   for (const auto& c : cases) {
     std::string problem;
@@ -138,10 +158,10 @@ TEST_F(ScriptExprTest, ReadsTheDisplayPropertiesOfObjects) {
   root->addChild(w);
   engine.stage().addChild(root);
 
-  auto r = run(
-      "print w.clip:frame\nprint w.clip:label\nprint w.clip:totalFrames\nprint w:visible\nprint w:x\nprint w:y\n"
-      "print w:rotation\nprint w:scaleX\nprint w:scaleY\nprint w:alpha\nprint w.t:text\nprint w:children\n"
-      "print w.t:children\nprint w:exists\nprint w.gone:exists\nprint w.gone:x\nprint w:text\nprint :children\n");
+  auto r =
+      run("print w.clip:frame\nprint w.clip:label\nprint w.clip:totalFrames\nprint w:visible\nprint w:x\nprint w:y\n"
+          "print w:rotation\nprint w:scaleX\nprint w:scaleY\nprint w:alpha\nprint w.t:text\nprint w:children\n"
+          "print w.t:children\nprint w:exists\nprint w.gone:exists\nprint w.gone:x\nprint w:text\nprint :children\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "w.clip:frame = 1\nw.clip:label = null\nw.clip:totalFrames = 4\nw:visible = false\nw:x = 12.5\n"
@@ -177,11 +197,11 @@ TEST_F(ScriptExprTest, BoundsOnTheStageAndThePathOfWhatIsUnderThePointer) {
   engine.stage().addChild(root);
   engine.stage().addChild(testshapes::box(400, 700, 50, 50, 0, "overlay"));
 
-  auto result = run(
-      "print w.b:stageX\nprint w.b:stageY\nprint w.b:width\nprint w.b:height\nprint w:stageX\nprint w:width\n"
-      "print w:height\nprint r:stageX\nprint r:width\nprint r:height\n"
-      "move w.b\nprint @pointer.over\nmove w.#1\nprint @pointer.over\nmove w.#2\nprint @pointer.over\n"
-      "move 425 725\nprint @pointer.over\nmove 5 5\nprint @pointer.over\n");
+  auto result =
+      run("print w.b:stageX\nprint w.b:stageY\nprint w.b:width\nprint w.b:height\nprint w:stageX\nprint w:width\n"
+          "print w:height\nprint r:stageX\nprint r:width\nprint r:height\n"
+          "move w.b\nprint @pointer.over\nmove w.#1\nprint @pointer.over\nmove w.#2\nprint @pointer.over\n"
+          "move 425 725\nprint @pointer.over\nmove 5 5\nprint @pointer.over\n");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
             "w.b:stageX = 120\nw.b:stageY = 90\nw.b:width = 60\nw.b:height = 80\nw:stageX = 100\nw:width = 160\n"
@@ -196,8 +216,9 @@ TEST_F(ScriptExprTest, BoundsOnTheStageAndThePathOfWhatIsUnderThePointer) {
 }
 
 TEST_F(ScriptExprTest, StateFieldsOfTheRootController) {
-  auto r = run("print $score\nprint $items\nprint $items[1]\nexpect $items[0] == 10\nexpect $nothing == null\n"
-               "expect $items contains \"b\"\n");
+  auto r =
+      run("print $score\nprint $items\nprint $items[1]\nexpect $items[0] == 10\nexpect $nothing == null\n"
+          "expect $items contains \"b\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "$score = 3\n$items = [10, \"b\"]\n$items[1] = \"b\"\n");
 
@@ -235,11 +256,11 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   first->stop();
 
   ScriptDriver driver(engine, root);
-  auto r = run(
-      "print @store.save.level\nprint @store.save.name\nprint @store.save.stars\nprint @store.save.missing\n"
-      "print @store.other.level\nprint @opened\nprint @sound.playing\nprint @sound.started\nprint @sound.volume\n"
-      "print @pointer.visible\nprint @ads.fullscreen\nprint @ads.video\n",
-      &driver);
+  auto r =
+      run("print @store.save.level\nprint @store.save.name\nprint @store.save.stars\nprint @store.save.missing\n"
+          "print @store.other.level\nprint @opened\nprint @sound.playing\nprint @sound.started\nprint @sound.volume\n"
+          "print @pointer.visible\nprint @ads.fullscreen\nprint @ads.video\n",
+          &driver);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "@store.save.level = 4\n@store.save.name = \"Ann\"\n@store.save.stars = [1, 2]\n"
@@ -259,13 +280,14 @@ TEST_F(ScriptExprTest, ProbesReadTheEngineAndTheStore) {
   EXPECT_EQ(r.status, ScriptDriver::kBroken);
   EXPECT_EQ(r.err,
             "line 1: unknown probe @sound.loudness (probes: @ads.fullscreen, @ads.video, @engine.channels, "
-            "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, @engine.tweens, @opened, "
+            "@engine.enterFrame, @engine.listeners, @engine.objects, @engine.rasterBytes, @engine.timers, "
+            "@engine.tweens, @opened, "
             "@pointer.over, "
-            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @voice.duck, @voice.speaking, @voice.spoken, @store.RECORD.FIELD)\n");
+            "@pointer.visible, @sound.playing, @sound.started, @sound.volume, @voice.duck, @voice.speaking, "
+            "@voice.spoken, @store.RECORD.FIELD)\n");
   r = run("print @store.save\n", &driver);
   EXPECT_EQ(r.err, "line 1: bad expression \"@store.save\": write a store field as @store.RECORD.FIELD\n");
 }
-
 
 TEST_F(ScriptExprTest, EngineProbesCountWhatIsLeftAndFallBackWhenItEnds) {
   ScriptDriver driver(engine, nullptr);

@@ -22,8 +22,7 @@ std::string point(double x, double y) {
 // What "drag FROM TO N" stands for.
 std::string dragLines(double x0, double y0, double x1, double y1, int n) {
   std::string s = "down " + point(x0, y0) + "\n";
-  for (int k = 1; k <= n; k++)
-    s += "frames 1\nmove " + point(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) + "\n";
+  for (int k = 1; k <= n; k++) s += "frames 1\nmove " + point(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) + "\n";
   return s + "up " + point(x1, y1) + "\n";
 }
 
@@ -48,7 +47,8 @@ TEST(ScriptGesture, OffsetsAndGesturesAreTheLinesTheyStandFor) {
       {"move 10 10 + 5 -5", "move 15 5"},
       {"drag pad 300 500 4", dragLines(200, 200, 300, 500, 4)},
       {"drag 150 150 pad + 10 10", dragLines(150, 150, 210, 210, 10)},
-      {"frames 3\ndrag pad pad + 0 -100 1\nclick pad", "frames 3\n" + dragLines(200, 200, 200, 100, 1) + "click 200 100"},
+      {"frames 3\ndrag pad pad + 0 -100 1\nclick pad",
+       "frames 3\n" + dragLines(200, 200, 200, 100, 1) + "click 200 100"},
       {"rub pad 3 10", rubLines(200, 200, 3, 10)},
       {"rub 50 50 14 3", rubLines(50, 50, 14, 3)},
       {"rub pad + 20 0", rubLines(220, 200, 60, 12)},
@@ -74,8 +74,9 @@ TEST(ScriptGesture, ADragCarriesThePadAndTakesItsFrames) {
 
 TEST(ScriptGesture, ABadGestureOrOffsetSaysHowToWriteIt) {
   const std::string target = "a point \"X Y\" or a PATH, either may end in \"+ DX DY\"";
-  const std::string drag = "line 1: drag needs FROM and TO (each " + target +
-                           ") and how many frames it takes (10 unless given), as in \"drag tool_obj spot + 0 -10 20\"\n";
+  const std::string drag =
+      "line 1: drag needs FROM and TO (each " + target +
+      ") and how many frames it takes (10 unless given), as in \"drag tool_obj spot + 0 -10 20\"\n";
   const std::string rub = "line 1: rub needs a TARGET (" + target +
                           "), then how many frames (60 unless given) and the circle's radius (12 unless given), as "
                           "in \"rub spot 90 8\"\n";
@@ -94,11 +95,14 @@ TEST(ScriptGesture, ABadGestureOrOffsetSaysHowToWriteIt) {
       {"hold pad", hold},
       {"hold 10 20", hold},
       {"click pad 5", "line 1: click needs " + target + ", as in \"click 240 400\" or \"click w1.d + 0 -20\"\n"},
-      {"click pad + 1", "line 1: an offset is \"+ DX DY\", two numbers of stage pixels, as in \"click w1.d + 0 -20\"\n"},
-      {"down pad + x 1", "line 1: an offset is \"+ DX DY\", two numbers of stage pixels, as in \"down w1.d + 0 -20\"\n"},
+      {"click pad + 1",
+       "line 1: an offset is \"+ DX DY\", two numbers of stage pixels, as in \"click w1.d + 0 -20\"\n"},
+      {"down pad + x 1",
+       "line 1: an offset is \"+ DX DY\", two numbers of stage pixels, as in \"down w1.d + 0 -20\"\n"},
       {"move pad:x", "line 1: move goes to an object: write its PATH without a property, as in \"move w1.d\"\n"},
-      {"view 0", "line 1: view needs the display's device pixels per stage unit, above 0 and up to 64, as in "
-                 "\"view 0.9375\" (a 450 x 750 window)\n"},
+      {"view 0",
+       "line 1: view needs the display's device pixels per stage unit, above 0 and up to 64, as in "
+       "\"view 0.9375\" (a 450 x 750 window)\n"},
   };
   for (const auto& c : cases) {
     PadWorld world;

@@ -31,15 +31,19 @@ struct PadWorld {
     using engine::MouseEvent;
     for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::MOUSE_MOVE, MouseEvent::CLICK,
                              MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT})
-      engine.stage().addEventListener(type, [this, type](engine::Event& e) {
-        auto& m = e.as<MouseEvent>();
-        char line[200];
-        std::snprintf(line, sizeof line, "frame %lld at %lld: %s %s %.9g %.9g, pad at %.9g %.9g",
-                      static_cast<long long>(engine.frameCount()), static_cast<long long>(engine.clock().nowMicros()),
-                      type, static_cast<engine::DisplayObject*>(e.target())->name().c_str(), m.stageX(), m.stageY(),
-                      pad->x(), pad->y());
-        log.push_back(line);
-      }).detach();
+      engine.stage()
+          .addEventListener(type,
+                            [this, type](engine::Event& e) {
+                              auto& m = e.as<MouseEvent>();
+                              char line[200];
+                              std::snprintf(line, sizeof line, "frame %lld at %lld: %s %s %.9g %.9g, pad at %.9g %.9g",
+                                            static_cast<long long>(engine.frameCount()),
+                                            static_cast<long long>(engine.clock().nowMicros()), type,
+                                            static_cast<engine::DisplayObject*>(e.target())->name().c_str(), m.stageX(),
+                                            m.stageY(), pad->x(), pad->y());
+                              log.push_back(line);
+                            })
+          .detach();
   }
 
   // Runs script with a driver on this world; returns its status (out and err keep its output).

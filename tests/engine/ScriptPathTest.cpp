@@ -65,9 +65,9 @@ TEST_F(ScriptPathTest, NamesIndicesAnyDepthAndTheStage) {
       {"a.x.q", axq.get()},
       {"#1", x.get()},
       {"a.#0.#1", axq.get()},
-      {"**.x", ax.get()},     // depth first: a's x comes before root's own x
-      {"**.x.r", xr.get()},   // a.x has no r, so the search goes on to root's x
-      {"**.#1", axq.get()},   // the first object, depth first, that is its parent's child 1
+      {"**.x", ax.get()},    // depth first: a's x comes before root's own x
+      {"**.x.r", xr.get()},  // a.x has no r, so the search goes on to root's x
+      {"**.#1", axq.get()},  // the first object, depth first, that is its parent's child 1
       {"a.**.q", axq.get()},
       {"/", &engine.stage()},
       {"/**.close_btn", closeBtn.get()},
@@ -75,7 +75,7 @@ TEST_F(ScriptPathTest, NamesIndicesAnyDepthAndTheStage) {
       {"**.close_btn", nullptr},  // not below the root controller
       {"a.nope", nullptr},
       {"#9", nullptr},
-      {"dup.k", nullptr},     // like getChildByName: the first child of a name, not a later namesake
+      {"dup.k", nullptr},        // like getChildByName: the first child of a name, not a later namesake
       {"**.dup.k", dupK.get()},  // ** tries every namesake
   };
   for (const auto& c : cases) EXPECT_EQ(find(c.path, root).get(), c.expected) << c.path;
@@ -92,8 +92,8 @@ TEST_F(ScriptPathTest, PathToWritesAPathThatResolvesBack) {
     std::string path;
   };
   const std::vector<Case> cases = {
-      {axq.get(), "a.x.q"},  {x.get(), "x"},          {dupK.get(), "#3.k"},  // the second dup goes by its index
-      {root.get(), ""},      {&engine.stage(), "/"},  {closeBtn.get(), "/overlay.close_btn"},
+      {axq.get(), "a.x.q"},   {x.get(), "x"},          {dupK.get(), "#3.k"},  // the second dup goes by its index
+      {root.get(), ""},       {&engine.stage(), "/"},  {closeBtn.get(), "/overlay.close_btn"},
       {dotted.get(), "a.#1"}, {unnamed.get(), "a.#2"},
   };
   for (const auto& c : cases) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include "engine/recording/InputRecorder.h"
 #include "engine/raster/PictureCache.h"
+#include "engine/recording/InputRecorder.h"
 #include "tests/engine/ScriptPadWorld.h"
 
 using scripttest::eventsOf;

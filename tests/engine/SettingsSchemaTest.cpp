@@ -74,7 +74,8 @@ TEST(SettingsSchema, ChecksNameTheKeyWhatItTakesAndTheNearestKnownKey) {
   EXPECT_EQ(schema.check("ads.enabled", "maybe"), "ads.enabled takes true or false, not \"maybe\"");
   EXPECT_EQ(schema.check("view.height", "5000"), "view.height takes a whole number from 400 to 4000, not \"5000\"");
   // Two letters swapped are one edit, nearer than one letter changed in the other key's two.
-  EXPECT_EQ(schema.check("ads.enabeld", "true"), "unknown setting ads.enabeld; did you mean ads.enabled (true or false)?");
+  EXPECT_EQ(schema.check("ads.enabeld", "true"),
+            "unknown setting ads.enabeld; did you mean ads.enabled (true or false)?");
   EXPECT_EQ(schema.check("zzz", "1"), "unknown setting zzz (no known setting is spelt like it)");
   EXPECT_EQ(schema.nearestKey("socialpage"), "social.page");
   EXPECT_EQ(schema.nearestKey("view.hieght"), "view.height");

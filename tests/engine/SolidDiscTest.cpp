@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -19,8 +19,7 @@ TEST(SolidDiscTest, ReachesTheNearestGapOrEdge) {
     std::function<void(cairo_t*)> draw;
     double least, most;
   } cases[] = {
-      {"an opaque raster, to its nearer edges", 60, 40,
-       [](cairo_t* cr) { cairo_paint(cr); }, 20, 20},
+      {"an opaque raster, to its nearer edges", 60, 40, [](cairo_t* cr) { cairo_paint(cr); }, 20, 20},
       {"an opaque disc, to within its soft rim", 80, 80,
        [](cairo_t* cr) {
          cairo_arc(cr, 40, 40, 30, 0, 2 * M_PI);

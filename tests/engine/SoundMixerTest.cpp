@@ -59,10 +59,13 @@ TEST_F(SoundMixerTest, CompletesExactlyAtLengthTimesLoopsEvenWhenTheCallerDropsT
     int64_t heardAt = -1;
     {
       auto channel = sound("a")->play(0, c.loops);
-      channel->addEventListener(Event::SOUND_COMPLETE, [&](Event&) {
-        ++completions;
-        heardAt = clock.nowMicros();
-      }).detach();
+      channel
+          ->addEventListener(Event::SOUND_COMPLETE,
+                             [&](Event&) {
+                               ++completions;
+                               heardAt = clock.nowMicros();
+                             })
+          .detach();
     }
     const int64_t end = start + 1'000'000LL * c.times;
     scheduler.runUntil(end - 1);
@@ -159,8 +162,8 @@ TEST_F(SoundMixerTest, RenderMixPlacesASoundStartedAtAnOffsetOnTheRightSamples) 
   const int64_t frames = 4410;  // 100 ms
   auto data = ramp(frames);
   Sound s(mixer, "tone", data);
-  scheduler.runUntil(10'000);           // the sound starts at frame 441 of the timeline
-  auto channel = s.play(50, 2);         // from frame 2205 of the data, twice
+  scheduler.runUntil(10'000);    // the sound starts at frame 441 of the timeline
+  auto channel = s.play(50, 2);  // from frame 2205 of the data, twice
   std::vector<float> out(2 * 6000);
   mixer.renderMix(out.data(), 6000, 0);  // frames 0 .. 5999 of the timeline
   const int64_t offset = 2205, loop = frames - offset;

@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "tests/support/StageDrawing.h"
-#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/StageDrawing.h"
+#include "tests/support/TempArt.h"
 
 // A picture standing turned is drawn, once its turn has settled, from a raster made turned: a
 // blit in the same place as the resampled drawing it replaces.
@@ -23,8 +23,9 @@ using namespace engine;
 namespace {
 
 EngineOptions options() {
-  auto dir = testart::folder("tilted", {{"card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">)"
-                                                    R"(<rect width="80" height="40" fill="#E84A5F"/></svg>)"}});
+  auto dir =
+      testart::folder("tilted", {{"card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">)"
+                                              R"(<rect width="80" height="40" fill="#E84A5F"/></svg>)"}});
   EngineOptions o;
   o.artRoot = dir;
   return o;
@@ -49,7 +50,6 @@ TEST(TiltedRaster, AStillTurnedPictureBecomesABlitInTheSamePlace) {
   EXPECT_NEAR(blitted.y, resampled.y, 1);
   EXPECT_NEAR(blitted.right(), resampled.right(), 1);
   EXPECT_NEAR(blitted.bottom(), resampled.bottom(), 1);
-
 }
 
 }  // namespace

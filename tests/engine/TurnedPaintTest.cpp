@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/support/SurfaceDifference.h"
 #include "engine/raster/InkHull.h"
 #include "engine/raster/PixelOps.h"
 #include "engine/raster/TurnedPaint.h"
+#include "tests/support/SurfaceDifference.h"
 
 // The turned paint of a layer must draw what cairo's bilinear paint draws, within a level or
 // two, wherever the clip and the group it paints into lie; its vector rows must give the bytes
@@ -90,7 +90,7 @@ SurfacePtr paint(const Case& c, bool ours, bool* painted) {
 
 TEST(TurnedPaintTest, DrawsWhatCairosBilinearPaintDraws) {
   const Case cases[] = {
-      {10, 1, 1, false, false}, {-37, 1, 1, false, false}, {135, 1, 0.6, false, false},
+      {10, 1, 1, false, false},  {-37, 1, 1, false, false},  {135, 1, 0.6, false, false},
       {20, 1.3, 1, true, false}, {250, 0.8, 1, false, true}, {45, 1, 0.4, true, true},
   };
   for (const Case& c : cases) {
@@ -209,9 +209,7 @@ TEST(TurnedPaintTest, ATileAloneGetsThePixelsItGetsInALargerClip) {
   std::vector<Clip> tiles;
   for (int y = 0; y < 160; y += 11)
     for (int x = 0; x < 200; x += 13) tiles.push_back({x, y, 13, 11});
-  const struct {
-    double degrees, scale;
-  } cases[] = {{17, 1.0 / 3}, {-41, 2.35}, {118, 1.7}};
+  const struct { double degrees, scale; } cases[] = {{17, 1.0 / 3}, {-41, 2.35}, {118, 1.7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.scale);
     const Matrix m = turnedAbout(layer.get(), c.degrees, c.scale, c.scale, 97.8, 83.1);
@@ -277,9 +275,9 @@ TEST(TurnedPaintTest, SkippingWhatLiesBeyondTheInkChangesNoPixel) {
         const Matrix m = turnedAbout(layer.get(), degrees, scale, scale, 100.3, 80.6);
         for (TurnedRows rows : {TurnedRows::Portable, TurnedRows::Fastest}) {
           const SurfacePtr everything = paintThrough(layer.get(), m, 0.7, rows, {{0, 0, 200, 160}});
-          EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, 0.7, rows, {{0, 0, 200, 160}}, &ink).get(),
-                                  everything.get()),
-                    0);
+          EXPECT_EQ(
+              maxDifference(paintThrough(layer.get(), m, 0.7, rows, {{0, 0, 200, 160}}, &ink).get(), everything.get()),
+              0);
           EXPECT_EQ(maxDifference(paintThrough(layer.get(), m, 0.7, rows, tiles, &ink).get(), everything.get()), 0);
         }
       }
@@ -291,7 +289,7 @@ TEST(TurnedPaintTest, AClearLayerWithItsEmptyHullPaintsNothing) {
   const SurfacePtr clear = makeSurface(30, 20);
   const InkHull ink = InkHull::ofRaster(clear.get(), {0, 0}, 1);
   ASSERT_TRUE(ink.isEmpty());
-  const SurfacePtr painted =
-      paintThrough(clear.get(), turnedAbout(clear.get(), 30, 2, 2, 100, 80), 1, TurnedRows::Fastest, {{0, 0, 200, 160}}, &ink);
+  const SurfacePtr painted = paintThrough(clear.get(), turnedAbout(clear.get(), 30, 2, 2, 100, 80), 1,
+                                          TurnedRows::Fastest, {{0, 0, 200, 160}}, &ink);
   EXPECT_EQ(maxDifference(painted.get(), background().get()), 0);
 }

@@ -10,8 +10,8 @@ TEST(Ease, EndsAndMiddles) {
     EaseFunction f;
     double mid;
   };
-  const Case cases[] = {{ease::linear, 0.5},   {ease::quadIn, 0.25},     {ease::quadOut, 0.75},
-                        {ease::quadInOut, 0.5}, {ease::cubicIn, 0.125},   {ease::cubicOut, 0.875},
+  const Case cases[] = {{ease::linear, 0.5},     {ease::quadIn, 0.25},     {ease::quadOut, 0.75},
+                        {ease::quadInOut, 0.5},  {ease::cubicIn, 0.125},   {ease::cubicOut, 0.875},
                         {ease::cubicInOut, 0.5}, {ease::quintIn, 0.03125}, {ease::quintOut, 0.96875},
                         {ease::quintInOut, 0.5}};
   for (const auto& c : cases) {
@@ -31,7 +31,7 @@ TEST_F(EngineTest, ATweenReachesItsValueAfterItsDelayAndDuration) {
   engine.stage().addChild(s);
   bool done = false;
   engine.tweens().to(s, 0.5, {{TweenProperty::X, 100}, {TweenProperty::Alpha, 0}},
-            {.ease = ease::linear, .delay = 0.5, .onComplete = [&] { done = true; }});
+                     {.ease = ease::linear, .delay = 0.5, .onComplete = [&] { done = true; }});
   engine.advance(500);
   EXPECT_DOUBLE_EQ(s->x(), 0);
   engine.advance(250);
@@ -46,7 +46,7 @@ TEST_F(EngineTest, ANewerTweenTakesAPropertyOverFromAnOlderOne) {
   auto s = box(0, 0, 10, 10);
   bool firstDone = false;
   auto first = engine.tweens().to(s, 1, {{TweenProperty::X, 100}, {TweenProperty::Y, 100}},
-                         {.ease = ease::linear, .onComplete = [&] { firstDone = true; }});
+                                  {.ease = ease::linear, .onComplete = [&] { firstDone = true; }});
   engine.advance(200);
   engine.tweens().to(s, 0.2, {{TweenProperty::X, -50}}, {.ease = ease::linear});
   engine.advance(1500);

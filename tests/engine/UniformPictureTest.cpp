@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "tests/support/StageDrawing.h"
-#include "tests/support/TempArt.h"
 #include "engine/Engine.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/raster/PixelOps.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/StageDrawing.h"
+#include "tests/support/TempArt.h"
 
 // A picture of one colour throughout (a sheet over the stage that only catches presses) is drawn
 // as a fill of its box: pixel for pixel what a blit of its raster gives, over whatever lies beneath.
@@ -24,19 +24,20 @@ namespace {
 
 std::string sheet(const std::string& opacity) {
   return R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">)"
-         R"(<rect width="60" height="40" fill="#3B2A4A" fill-opacity=")" + opacity + R"("/></svg>)";
+         R"(<rect width="60" height="40" fill="#3B2A4A" fill-opacity=")" +
+         opacity + R"("/></svg>)";
 }
 
 EngineOptions options() {
-  const char* rainbow = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                        R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">)"
-                        R"(<stop offset="0" stop-color="#FF9F43"/><stop offset="1" stop-color="#8FD3F4" stop-opacity="0.4"/>)"
-                        R"svg(</linearGradient></defs><rect width="100" height="100" fill="url(#g)"/></svg>)svg";
+  const char* rainbow =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+      R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">)"
+      R"(<stop offset="0" stop-color="#FF9F43"/><stop offset="1" stop-color="#8FD3F4" stop-opacity="0.4"/>)"
+      R"svg(</linearGradient></defs><rect width="100" height="100" fill="url(#g)"/></svg>)svg";
   EngineOptions o;
-  o.artRoot = testart::folder("uniform-picture", {{"rainbow.svg", rainbow},
-                                                  {"faint.svg", sheet("0.01")},
-                                                  {"half.svg", sheet("0.5")},
-                                                  {"clear.svg", sheet("0")}});
+  o.artRoot = testart::folder(
+      "uniform-picture",
+      {{"rainbow.svg", rainbow}, {"faint.svg", sheet("0.01")}, {"half.svg", sheet("0.5")}, {"clear.svg", sheet("0")}});
   return o;
 }
 

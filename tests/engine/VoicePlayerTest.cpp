@@ -1,5 +1,3 @@
-#include "engine/sound/VoicePlayer.h"
-
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -8,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/sound/VoicePlayer.h"
 #include "engine/time/Clock.h"
 
 using namespace engine;

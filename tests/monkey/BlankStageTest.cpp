@@ -1,5 +1,3 @@
-#include "tools/monkey/BlankStage.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "tests/support/Shapes.h"
+#include "tools/monkey/BlankStage.h"
 
 namespace {
 
@@ -20,8 +19,8 @@ TEST(BlankStage, IsOneColourWhateverDrawsIt) {
   };
   const Case cases[] = {
       {"nothing", [](engine::Stage&) {}, true},
-      {"a cover in the stage's colour", [](engine::Stage& s) { s.addChild(testshapes::box(0, 0, 480, 800, s.color())); },
-       true},
+      {"a cover in the stage's colour",
+       [](engine::Stage& s) { s.addChild(testshapes::box(0, 0, 480, 800, s.color())); }, true},
       {"a white screen over all", [](engine::Stage& s) { s.addChild(testshapes::box(-10, -10, 500, 820, 0xFFFFFF)); },
        true},
       {"a mark faded out",

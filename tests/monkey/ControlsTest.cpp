@@ -1,5 +1,3 @@
-#include "tools/monkey/Controls.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -7,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "tests/support/Shapes.h"
+#include "tools/monkey/Controls.h"
 
 namespace {
 

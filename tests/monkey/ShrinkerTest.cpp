@@ -1,17 +1,21 @@
-#include "tools/monkey/Shrinker.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "tools/monkey/Shrinker.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-bool has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool has(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 // A fault that needs two lines, in order, and the start-up lines in front.
-Lines::const_iterator find(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line); }
+Lines::const_iterator find(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line);
+}
 bool fails(const Lines& lines) {
   auto a = find(lines, "down 1 1"), b = find(lines, "key 77");
   return has(lines, "seed 4") && a != lines.end() && b != lines.end() && a < b;
@@ -56,7 +60,8 @@ TEST(Shrinker, StopsAtItsTimeWithAScriptThatStillFails) {
   Lines body = noise(50);
   body.push_back("down 1 1");
   body.push_back("key 77");
-  monkey::Shrinker shrinker({"seed 4"}, [](const std::vector<Lines>& c) { return std::vector<bool>(c.size(), true); }, 0);
+  monkey::Shrinker shrinker(
+      {"seed 4"}, [](const std::vector<Lines>& c) { return std::vector<bool>(c.size(), true); }, 0);
   EXPECT_EQ(shrinker.shrink(body), body);
   EXPECT_TRUE(shrinker.timedOut());
 }

@@ -35,13 +35,13 @@ TEST(FixedSettings, EachKeyIsFixedByWhereItsValueComesFrom) {
     std::optional<FixedBy> by;
   };
   const Case cases[] = {
-      {"ads.enabled", FixedBy::Administrator},     // the system's alone (a refused --set fixes nothing)
-      {"play.limit", std::nullopt},                // the user's file sets it again
-      {"dial.hint", FixedBy::StartUp},             // --set over the system's file
-      {"kiosk", FixedBy::StartUp},                 // a --config file over the system's file
-      {"sound.music_volume", FixedBy::StartUp},    // --set alone
-      {"sound.muted", FixedBy::StartUp},           // a switch
-      {"links.enabled", std::nullopt},             // nobody's
+      {"ads.enabled", FixedBy::Administrator},   // the system's alone (a refused --set fixes nothing)
+      {"play.limit", std::nullopt},              // the user's file sets it again
+      {"dial.hint", FixedBy::StartUp},           // --set over the system's file
+      {"kiosk", FixedBy::StartUp},               // a --config file over the system's file
+      {"sound.music_volume", FixedBy::StartUp},  // --set alone
+      {"sound.muted", FixedBy::StartUp},         // a switch
+      {"links.enabled", std::nullopt},           // nobody's
   };
   for (const Case& c : cases) {
     auto at = fixed.find(c.key);

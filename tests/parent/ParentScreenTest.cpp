@@ -135,7 +135,7 @@ TEST(ChildReport, ReadsThePhonesFieldsAndTheLastSevenDays) {
   shell::ProgressSnapshot p;
   p.BBArr = {0, 1, 0, 1, 0, 0, 0};
   p.bn = {8, 3, 0};
-  p.ENT = {0, 1, 0, 1};     // shopping, story, workout from entry 1
+  p.ENT = {0, 1, 0, 1};  // shopping, story, workout from entry 1
   p.BBArr1 = {0, 0, 1, 0, 0, 0, 0};
   PlayClock clock({{"2027-02-25", 5 * 60000}, {"2027-03-01", 12 * 60000}, {"2027-02-20", 60 * 60000}});
   clock.step("2027-03-01", 0, false);

@@ -11,12 +11,12 @@
 #include "engine/device/Device.h"
 #include "engine/device/LocalStore.h"
 #include "engine/display/Stage.h"
-#include "promo/GrownUpGate.h"
-#include "promo/LinkGate.h"
 #include "parent/Goodnight.h"
 #include "parent/HoldButton.h"
 #include "parent/PlayTime.h"
 #include "parent/SettingsChanges.h"
+#include "promo/GrownUpGate.h"
+#include "promo/LinkGate.h"
 #include "shell/SavedProgress.h"
 
 namespace parent {
@@ -59,8 +59,7 @@ class PlayTimeTest : public ::testing::Test {
     return std::dynamic_pointer_cast<promo::LinkGate>(engine.stage().getChildByName("gate"));
   }
   void answerGate() {
-    for (char d : std::to_string(gate()->question().answer()))
-      press(*gate()->getChildByName(std::string("n") + d));
+    for (char d : std::to_string(gate()->question().answer())) press(*gate()->getChildByName(std::string("n") + d));
   }
 
   engine::Engine engine{withArt()};
@@ -168,9 +167,8 @@ TEST_F(PlayTimeTest, TheNextDayStartsAfreshAndTheDaysAreSaved) {
 
 TEST(SavedPlayDays, OnlyDaysThatCheckOutAreRead) {
   engine::Engine engine{engine::EngineOptions{}};
-  engine.store().getLocal(shell::SavedProgress::kPlayRecord).data() =
-      nlohmann::json{{"2027-01-01", 60000}, {"2027-1-2", 5}, {"2027-01-03", -1}, {"2027-01-04", "x"},
-                     {"2027-01-05", 90000000}};
+  engine.store().getLocal(shell::SavedProgress::kPlayRecord).data() = nlohmann::json{
+      {"2027-01-01", 60000}, {"2027-1-2", 5}, {"2027-01-03", -1}, {"2027-01-04", "x"}, {"2027-01-05", 90000000}};
   auto days = shell::SavedProgress(engine.store()).playDays();
   EXPECT_EQ(days, (std::map<std::string, int64_t>{{"2027-01-01", 60000}}));
 }

@@ -9,8 +9,8 @@
 #include "engine/device/Config.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/inspect/Probes.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/inspect/Probes.h"
 #include "shell/PhoneShell.h"
 #include "shell/ads/AdCounts.h"
 #include "shell/ads/AdPanel.h"
@@ -96,14 +96,10 @@ TEST_F(AdsTest, OnlyAnUnfinishedVideoOfTheClientsOwnLevelLeadsToAFullscreenAd) {
     int shown;
   };
   const Case cases[] = {
-      {VideoAdClient::LEVEL, "AdStarted", 0},
-      {VideoAdClient::LEVEL, "AdFinished|true", 0},
-      {VideoAdClient::LEVEL, "AdFinished|false", 1},
-      {VideoAdClient::LEVEL, "AdFinished|skipped", 1},
-      {VideoAdClient::LEVEL, "AdFinished", 1},
-      {VideoAdClient::LEVEL, "AdAvailabilityChange|true", 0},
-      {VideoAdClient::LEVEL, "SomethingElse", 0},
-      {"OtherService", "AdFinished|false", 0},
+      {VideoAdClient::LEVEL, "AdStarted", 0},        {VideoAdClient::LEVEL, "AdFinished|true", 0},
+      {VideoAdClient::LEVEL, "AdFinished|false", 1}, {VideoAdClient::LEVEL, "AdFinished|skipped", 1},
+      {VideoAdClient::LEVEL, "AdFinished", 1},       {VideoAdClient::LEVEL, "AdAvailabilityChange|true", 0},
+      {VideoAdClient::LEVEL, "SomethingElse", 0},    {"OtherService", "AdFinished|false", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " " + c.code);
@@ -210,10 +206,13 @@ TEST_F(AdOverlayTest, AFullscreenAdIsMarkedTakesEveryPressAndItsCloseButtonClose
   engine.stage().addChild(app);
 
   auto client = FullscreenAdClient::create(engine.context(), AdSettings::fromConfig(engine.config()).fullscreenAppId);
-  client->addEventListener(FullscreenAdClient::READY, [&](engine::Event&) {
-    client->show();
-    client->create();
-  }).detach();
+  client
+      ->addEventListener(FullscreenAdClient::READY,
+                         [&](engine::Event&) {
+                           client->show();
+                           client->create();
+                         })
+      .detach();
   engine.advance(kFullscreenConnectMs + 10);
   auto panel = AdPanel::current();
   ASSERT_TRUE(panel);
@@ -277,8 +276,8 @@ TEST_F(AdOverlayTest, AVideoCountsDownAndClosingItEarlyReportsThatItDidNotFinish
   AdSettings settings = AdSettings::fromConfig(engine.config());
   auto video = std::make_shared<VideoAdClient>(engine.context(), settings);
   std::vector<std::string> codes;
-  video->addEventListener(VideoAdEvent::STATUS,
-                          [&](engine::Event& e) { codes.push_back(e.as<VideoAdEvent>().code()); }).detach();
+  video->addEventListener(VideoAdEvent::STATUS, [&](engine::Event& e) { codes.push_back(e.as<VideoAdEvent>().code()); })
+      .detach();
   video->configure(kVideoAdVersion, settings.videoAppId, settings.videoZoneId);
   engine.advance(1100);
   ASSERT_TRUE(video->isAdAvailable(settings.videoZoneId));

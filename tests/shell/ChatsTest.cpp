@@ -17,7 +17,8 @@ class ChatTest : public ShellTest {
   void exchange() {
     int done = count(engine.mixer().startedNames(), "sk5");
     ASSERT_EQ(run("click btn2"), 0) << err.str();
-    for (int frame = 0; frame < 600 && count(engine.mixer().startedNames(), "sk5") == done; ++frame) engine.runFrames(1);
+    for (int frame = 0; frame < 600 && count(engine.mixer().startedNames(), "sk5") == done; ++frame)
+      engine.runFrames(1);
     ASSERT_EQ(count(engine.mixer().startedNames(), "sk5"), done + 1);
   }
 };
@@ -41,7 +42,9 @@ down s.s1
 move 440 400
 up 440 400
 expect s.s1:y == 3
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }
 
 TEST_F(ChatTest, OneExchangeRevealsTheMessageThenTheReplyAndEndsWithTheNextPreview) {
@@ -69,13 +72,20 @@ expect base:visible == false
 expect w1.d.d.d.d:frame == 1
 expect s.s1:y == 28.8
 expect $vc1[3] == 28.8
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   EXPECT_DOUBLE_EQ(phone->vc1[2], child("ma")->y());
 }
 
 TEST_F(ChatTest, EachChatSendsItsSecondBubblesOnItsOwnExchanges) {
-  struct Case { int chat; std::vector<int> doubles; const char* activity; };
-  for (const Case& c : {Case{1, {2, 5, 6}, "w1.d.d.d.d"}, Case{2, {2, 5, 6}, "w2.d.d.d.d.d"}, Case{3, {2, 4, 6}, "w3.d.d.d"}}) {
+  struct Case {
+    int chat;
+    std::vector<int> doubles;
+    const char* activity;
+  };
+  for (const Case& c :
+       {Case{1, {2, 5, 6}, "w1.d.d.d.d"}, Case{2, {2, 5, 6}, "w2.d.d.d.d.d"}, Case{3, {2, 4, 6}, "w3.d.d.d"}}) {
     phone->gotoAndStop("s1");
     openChat(c.chat);
     int& vcc = c.chat == 1 ? phone->vcc1 : c.chat == 2 ? phone->vcc2 : phone->vcc3;
@@ -94,7 +104,8 @@ TEST_F(ChatTest, EachChatSendsItsSecondBubblesOnItsOwnExchanges) {
     phone->gotoAndStop("s1");
     openChat(c.chat);
     EXPECT_EQ(run("expect ma.w1:visible == true\nexpect ma.w11:visible == true\nexpect ma.w12:visible == true\n"
-                  "expect ma.h8:frame == 8\nexpect ma.c8:frame == 8\nexpect Qmsg.mc:frame == 10\nexpect start_btn1:visible == true"),
+                  "expect ma.h8:frame == 8\nexpect ma.c8:frame == 8\nexpect Qmsg.mc:frame == 10\nexpect "
+                  "start_btn1:visible == true"),
               0)
         << "chat " << c.chat << ": " << err.str();
   }
@@ -114,14 +125,21 @@ expect ma.w11:visible == false
 expect Qmsg.mc:frame == 4
 expect s.s1:y == 93.8
 expect w2.d:frame == 2
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   EXPECT_DOUBLE_EQ(child("ma")->y(), columnY);
   EXPECT_DOUBLE_EQ(phone->scMax1, 93.8);
   EXPECT_DOUBLE_EQ(phone->coMax1, columnY);
 }
 
 TEST_F(ChatTest, TheEighthExchangeLeadsToTheInvitationAndLaterTheSendButtonToTheLinkOrHome) {
-  struct Case { int chat; const char* invitation; const char* link; int followUp; };
+  struct Case {
+    int chat;
+    const char* invitation;
+    const char* link;
+    int followUp;
+  };
   for (Case c : {Case{1, "s39", "s40", 6}, Case{2, "s25", "s26", 5}, Case{3, "s23", "s24", 4}}) {
     phone->gotoAndStop("s1");
     openChat(c.chat);
@@ -152,9 +170,9 @@ TEST_F(ChatTest, TheThumbScrollsBackAndSnapsBackBelowTheLastExchange) {
   EXPECT_EQ(run("down s.s1\nmove 440 240\nframes 1\nexpect s.s1:y < 65.8\nexpect s.s1:x == 4"), 0) << err.str();
   EXPECT_GT(child("ma")->y(), columnY);
   // Dragging below the last exchange's place puts everything back and ends the drag.
-  EXPECT_EQ(run("move 440 400\nframes 1\nexpect s.s1:y == 65.8\nmove 440 230\nframes 1\nexpect s.s1:y == 65.8\nup 440 230"), 0)
+  EXPECT_EQ(
+      run("move 440 400\nframes 1\nexpect s.s1:y == 65.8\nmove 440 230\nframes 1\nexpect s.s1:y == 65.8\nup 440 230"),
+      0)
       << err.str();
   EXPECT_DOUBLE_EQ(phone->r.height, 250);
 }
-
-

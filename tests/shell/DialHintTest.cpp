@@ -36,9 +36,7 @@ class DialHintTest : public ShellTest {
         lit += std::to_string(digit);
     return lit;
   }
-  void dial(int hole) {
-    ASSERT_EQ(run("click phone.base.p" + std::to_string(hole) + "\nwait 3500\n"), 0) << err.str();
-  }
+  void dial(int hole) { ASSERT_EQ(run("click phone.base.p" + std::to_string(hole) + "\nwait 3500\n"), 0) << err.str(); }
 };
 
 TEST_F(DialHintTest, ThePictureCarriesEachFriendsNumber) {

@@ -31,15 +31,20 @@ class DialerTest : public ShellTest {
 };
 
 TEST_F(DialerTest, EachContactsNumberOpensItsCallAndThenItsChat) {
-  struct Case { int contact; const char* number; const char* call; const char* chat; };
+  struct Case {
+    int contact;
+    const char* number;
+    const char* call;
+    const char* chat;
+  };
   for (Case c : {Case{1, "52064", "s5", "s10"}, Case{2, "61592", "s3", "s11"}, Case{3, "73418", "s4", "s12"}}) {
     choose(c.contact);
-    EXPECT_EQ(run(dial(c.number) + "expect _txt:text == \"" + c.number + "\"\nclick nk.b13\n" +
-                  "expect @sound.started contains \"sk4\"\nexpect @sound.playing contains \"sk3\"\n" +
-                  "expect :label == \"" + c.call + "\"\nexpect $BBArr[" + std::to_string(c.contact) +
-                  "] == 1\nexpect $gm1 == " + std::to_string(c.contact) + "\nwait 2000\nexpect :label == \"" +
-                  c.chat + "\""),
-              0)
+    EXPECT_EQ(
+        run(dial(c.number) + "expect _txt:text == \"" + c.number + "\"\nclick nk.b13\n" +
+            "expect @sound.started contains \"sk4\"\nexpect @sound.playing contains \"sk3\"\n" + "expect :label == \"" +
+            c.call + "\"\nexpect $BBArr[" + std::to_string(c.contact) +
+            "] == 1\nexpect $gm1 == " + std::to_string(c.contact) + "\nwait 2000\nexpect :label == \"" + c.chat + "\""),
+        0)
         << c.number << ": " << err.str();
   }
 }
@@ -47,7 +52,8 @@ TEST_F(DialerTest, EachContactsNumberOpensItsCallAndThenItsChat) {
 TEST_F(DialerTest, WrongNumbersOnlyClearTheField) {
   for (const char* number : {"5206", "520641", "61592", "52065"}) {
     choose(1);
-    EXPECT_EQ(run(dial(number) + "click nk.b13\nexpect :label == \"s6\"\nexpect _txt:text == \"\"\nexpect $BBArr[1] == 0"), 0)
+    EXPECT_EQ(
+        run(dial(number) + "click nk.b13\nexpect :label == \"s6\"\nexpect _txt:text == \"\"\nexpect $BBArr[1] == 0"), 0)
         << number << ": " << err.str();
   }
 }
@@ -56,7 +62,9 @@ TEST_F(DialerTest, AHoleTurnsTheDialToTheStopAddsItsDigitAndTurnsBackToTheStart)
   choose(1);
   auto base = dialClip();
   ASSERT_TRUE(base);
-  EXPECT_EQ(run("click phone.base.p1\nexpect base:visible == true\nframes 1\nexpect phone.base:rotation == 10\nexpect $m == 1"), 0)
+  EXPECT_EQ(run("click phone.base.p1\nexpect base:visible == true\nframes 1\nexpect phone.base:rotation == 10\nexpect "
+                "$m == 1"),
+            0)
       << err.str();
   // Hole 1 sits 120 degrees before the stop in the stand-in art.
   engine.runFrames(11);
@@ -68,14 +76,17 @@ TEST_F(DialerTest, AHoleTurnsTheDialToTheStopAddsItsDigitAndTurnsBackToTheStart)
   EXPECT_EQ(phone->m, 0);
   EXPECT_EQ(base->rotation(), 0);
   EXPECT_FALSE(child("base")->visible());
-  EXPECT_EQ(run("click phone.base.p0\nwait 3000\nexpect _txt:text == \"10\"\nexpect phone.base:rotation == 0"), 0) << err.str();
+  EXPECT_EQ(run("click phone.base.p0\nwait 3000\nexpect _txt:text == \"10\"\nexpect phone.base:rotation == 0"), 0)
+      << err.str();
 }
 
 TEST_F(DialerTest, AHoleAlreadyAtTheStopStillTurnsOneStep) {
   choose(1);
   auto base = dialClip();
   base->setRotation(110);  // hole 1 is one step before the stop
-  EXPECT_EQ(run("click phone.base.p1\nframes 1\nexpect $m == 1\nexpect _txt:text == \"1\"\nwait 1000\nexpect phone.base:rotation == 110"), 0)
+  EXPECT_EQ(run("click phone.base.p1\nframes 1\nexpect $m == 1\nexpect _txt:text == \"1\"\nwait 1000\nexpect "
+                "phone.base:rotation == 110"),
+            0)
       << err.str();
 }
 

@@ -54,7 +54,9 @@ click ma.a3
 expect :frame == 16
 expect $ENT[1] == 1
 expect $preloaderw == true
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   EXPECT_EQ(phone->preloaderw->parent(), nullptr);  // it took itself out at once
   EXPECT_EQ(run(R"(
 frames 1
@@ -66,7 +68,9 @@ expect :frame == 18
 expect mc14:rotation == 90
 expect mc14.#0:exists == true
 expect nb14:frame == 3
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   EXPECT_EQ(engine.stage().viewTurn(), 270);
   EXPECT_EQ(run("click nb14\nexpect :frame == 2"), 0) << err.str();
   EXPECT_EQ(engine.stage().viewTurn(), 0);
@@ -77,10 +81,11 @@ TEST_F(GameTest, WorkoutPassesItsOpeningToScreen21) {
   phone->ic1 = 2;
   phone->gotoAndStop("s1");
   phone->gotoAndStop("s26");
-  EXPECT_EQ(run("click ma.a2\nexpect :frame == 19\nexpect $ENT[3] == 1\nframes 2\nexpect :frame == 21\n"
-                "expect mc15:rotation == 90\nexpect mc15.#0:exists == true\nclick mc15.#0.other_btn\nexpect :frame == 21\n"
-                "click nb14\nexpect :frame == 2"),
-            0)
+  EXPECT_EQ(
+      run("click ma.a2\nexpect :frame == 19\nexpect $ENT[3] == 1\nframes 2\nexpect :frame == 21\n"
+          "expect mc15:rotation == 90\nexpect mc15.#0:exists == true\nclick mc15.#0.other_btn\nexpect :frame == 21\n"
+          "click nb14\nexpect :frame == 2"),
+      0)
       << err.str();
 }
 
@@ -88,10 +93,11 @@ TEST_F(GameTest, PlayAgainMarksTheGameRestartsItAndKillsItsLink) {
   openShoppingLink();
   EXPECT_EQ(run("click ma.a3\nframes 2\nexpect :frame == 18"), 0) << err.str();
   int before = created;
-  EXPECT_EQ(run("click mc14.#0.other_btn\nexpect :frame == 18\nexpect $BBArr1[2] == 0\n"
-                "click mc14.#0.playAgain_btn\nexpect $BBArr1[2] == 1\nexpect :frame == 16\nexpect @sound.playing == \"\"\n"
-                "frames 2\nexpect :frame == 18\nexpect mc14.#0:exists == true"),
-            0)
+  EXPECT_EQ(
+      run("click mc14.#0.other_btn\nexpect :frame == 18\nexpect $BBArr1[2] == 0\n"
+          "click mc14.#0.playAgain_btn\nexpect $BBArr1[2] == 1\nexpect :frame == 16\nexpect @sound.playing == \"\"\n"
+          "frames 2\nexpect :frame == 18\nexpect mc14.#0:exists == true"),
+      0)
       << err.str();
   EXPECT_EQ(created, before + 1);
   EXPECT_EQ(run("click nb14\nclick start_btn1"), 0) << err.str();
@@ -121,11 +127,14 @@ expect :frame == 2
 expect @pointer.visible == true
 move 240 300
 expect @pointer.visible == true
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }
 
 TEST_F(GameTest, AGameScreenWithoutItsGameStaysEmpty) {
-  engine.classes().registerClass("Application3", [](engine::Context&) { return std::shared_ptr<engine::EventDispatcher>(); });
+  engine.classes().registerClass("Application3",
+                                 [](engine::Context&) { return std::shared_ptr<engine::EventDispatcher>(); });
   phone->gotoAndStop("s32");
   engine.runFrames(2);
   EXPECT_EQ(phone->currentFrame(), 21);

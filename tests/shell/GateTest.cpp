@@ -98,9 +98,10 @@ TEST_F(GateTest, EveryWayOutAsksTheGateAndOnlyTheRightAnswerOpens) {
 // against an independent reading rather than the code that wrote them.
 int readNumber(const std::string& words) {
   static const std::vector<std::string> small = {
-      "zero",   "one",    "two",     "three",    "four",     "five",    "six",       "seven",    "eight",    "nine",
-      "ten",    "eleven", "twelve",  "thirteen", "fourteen", "fifteen", "sixteen",   "seventeen", "eighteen", "nineteen"};
-  static const std::vector<std::string> tens = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+      "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+      "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static const std::vector<std::string> tens = {"twenty", "thirty",  "forty",  "fifty",
+                                                "sixty",  "seventy", "eighty", "ninety"};
   for (size_t i = 0; i < small.size(); ++i)
     if (words == small[i]) return static_cast<int>(i);
   std::string head = words.substr(0, words.find('-'));
@@ -260,7 +261,7 @@ TEST_F(GateTest, TheSettingsChooseGateNoGateOrNoLinksAtAll) {
     bool opensAtOnce;
   };
   const Case cases[] = {
-      {"", true, true, true, false},     {"", true, false, false, true},    {"true", true, false, true, false},
+      {"", true, true, true, false},      {"", true, false, false, true},  {"true", true, false, true, false},
       {"false", true, true, false, true}, {"", false, true, false, false}, {"true", false, false, false, false},
   };
   for (const Case& c : cases) {

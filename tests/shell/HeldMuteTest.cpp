@@ -21,7 +21,9 @@ deactivate
 activate
 expect @sound.volume == 0
 click start_btn
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 
   phone->gotoAndStop("s40");
   EXPECT_EQ(run("click ma.a2\nexpect :label == \"s28\"\nexpect $cuD == 2"), 0) << err.str();
@@ -52,5 +54,7 @@ click mute_btn
 expect mute_btn:frame == 2
 click mute_btn
 expect @sound.volume == 1
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }

@@ -49,9 +49,10 @@ TEST_F(LinkTest, AfterChatThreeTheSecondBubbleComesAfterFiveSecondsAndTheLinkFou
 
 TEST_F(LinkTest, AfterChatOneTheLinkWorksAtOnce) {
   phone->gotoAndStop("s40");
-  EXPECT_EQ(run("expect ma.a1:visible == true\nexpect ma.a2:visible == true\nexpect ma.a3:visible == false\n"
-                "expect w2.d:frame == 2\nexpect $BBNm[3] == 1\nclick ma.a2\nexpect :label == \"s28\"\nexpect $ENT[2] == 1"),
-            0)
+  EXPECT_EQ(
+      run("expect ma.a1:visible == true\nexpect ma.a2:visible == true\nexpect ma.a3:visible == false\n"
+          "expect w2.d:frame == 2\nexpect $BBNm[3] == 1\nclick ma.a2\nexpect :label == \"s28\"\nexpect $ENT[2] == 1"),
+      0)
       << err.str();
 }
 
@@ -80,7 +81,16 @@ TEST_F(LinkTest, ComingBackWithinTheDelayGivesOneRevealAndDropsTheNewerDelay) {
 }
 
 TEST_F(LinkTest, AfterThePlayedGameTheLinkIsDeadAndTheFollowUpComes) {
-  struct Case { const char* label; int& counter; int phase; int played; int followUp; const char* link; const char* last; int after; };
+  struct Case {
+    const char* label;
+    int& counter;
+    int phase;
+    int played;
+    int followUp;
+    const char* link;
+    const char* last;
+    int after;
+  };
   for (Case c : {Case{"s24", phone->ic, 1, 2, 4, "a3", "a5", 4}, Case{"s26", phone->ic1, 2, 3, 5, "a2", "a4", 3},
                  Case{"s40", phone->ic2, 3, 1, 6, "a2", "a3", 2}}) {
     c.counter = c.phase == 1 ? 3 : c.phase == 2 ? 2 : 1;

@@ -37,10 +37,12 @@ TEST_F(PromoTest, YesOnTheRatePromptOpensTheStoreOfTheDevicesMaker) {
   const Case cases[] = {
       {"Android", "market://details?id=air.android.Velmora&reviewId=0"},
       {"Samsung Android 14", "market://details?id=air.android.Velmora&reviewId=0"},
-      {"iOS", "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
-              "?type=Purple+Software&id=air.0000000000"},
-      {"Linux", "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
-                "?type=Purple+Software&id=air.0000000000"},
+      {"iOS",
+       "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
+       "?type=Purple+Software&id=air.0000000000"},
+      {"Linux",
+       "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
+       "?type=Purple+Software&id=air.0000000000"},
       {"desktop", "https://example.com/toyphone/reviews"},
   };
   for (const Case& c : cases) {

@@ -41,5 +41,7 @@ click btn2
 wait 6000
 expect $bn2 == 1
 expect Qmsg.mc:frame == 2
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }

@@ -117,11 +117,11 @@ TEST_F(SavedProgressTest, TheFinalesRestartForgetsIt) {
 
 TEST_F(SavedProgressTest, ADamagedOrForeignSaveIsSetAsideAndThePhoneStartsFresh) {
   const char* saves[] = {
-      "{\"version\": 1, \"BBArr\": [0, 1",                                    // cut short
-      "[1, 2, 3]",                                                            // not ours
-      "{\"volume\": 0.5}",                                                    // another record's
-      "{\"version\": 2, \"BBArr\": [0, 1, 1, 1, 0, 0, 0]}",                   // a later version
-      "{\"version\": 1, \"gm1\": [1], \"BBArr\": [0, 1, 0, 0, 0, 0, 0]}",     // half of it
+      "{\"version\": 1, \"BBArr\": [0, 1",                                 // cut short
+      "[1, 2, 3]",                                                         // not ours
+      "{\"volume\": 0.5}",                                                 // another record's
+      "{\"version\": 2, \"BBArr\": [0, 1, 1, 1, 0, 0, 0]}",                // a later version
+      "{\"version\": 1, \"gm1\": [1], \"BBArr\": [0, 1, 0, 0, 0, 0, 0]}",  // half of it
   };
   for (const char* save : saves) {
     SCOPED_TRACE(save);
@@ -157,10 +157,9 @@ TEST_F(SavedProgressTest, ASaveThatCannotBeReadIsNamedAndKept) {
     bool setAside;        // else left where it is, and the phone plays on unsaved
   };
   const Case cases[] = {
-      {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "(it is not a regular file)",
+      {"FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "(it is not a regular file)", true},
+      {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "(it is not a regular file)",
        true},
-      {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-       "(it is not a regular file)", true},
       {"a good save with one field nested 100,000 deep",
        [](const fs::path& f) {
          Start fresh(f.parent_path());

@@ -19,7 +19,9 @@ expect :label == "s1"
 expect start_btn1:visible == false
 expect v2.d:frame == 2
 expect v3.d:frame == 3
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }
 
 TEST_F(ShellTest, LockedContactOpensTheDialerAndAnUnlockedOneItsChat) {
@@ -31,7 +33,9 @@ expect :label == "s6"
 expect gst:frame == 2
 click nb14
 expect :frame == 2
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   phone->BBArr[2] = 1;
   EXPECT_EQ(run("click w2\nexpect :label == \"s11\""), 0) << err.str();
 }
@@ -52,16 +56,25 @@ TEST_F(ShellTest, HomeBackButtonFollowsTheLastUnlockedContactAndIgnoresAcceptedI
 }
 
 TEST_F(ShellTest, CallScreensOpenTheirChatAfterTwoSeconds) {
-  struct Case { const char* call; const char* chat; };
+  struct Case {
+    const char* call;
+    const char* chat;
+  };
   for (Case c : {Case{"s5", "s10"}, Case{"s3", "s11"}, Case{"s4", "s12"}}) {
     phone->gotoAndStop(c.call);
-    EXPECT_EQ(run(std::string("wait 1990\nexpect :label == \"") + c.call + "\"\nwait 20\nexpect :label == \"" + c.chat + "\""), 0)
+    EXPECT_EQ(run(std::string("wait 1990\nexpect :label == \"") + c.call + "\"\nwait 20\nexpect :label == \"" + c.chat +
+                  "\""),
+              0)
         << c.call << ": " << err.str();
   }
 }
 
 TEST_F(ShellTest, InvitationsSetTheirStepPlayTheRingAndOpenTheLinkScreen) {
-  struct Case { const char* call; int gm1; const char* link; };
+  struct Case {
+    const char* call;
+    int gm1;
+    const char* link;
+  };
   for (Case c : {Case{"s23", 4, "s24"}, Case{"s25", 5, "s26"}, Case{"s39", 0, "s40"}}) {
     phone->gm1 = 0;
     phone->gotoAndStop(c.call);
@@ -114,11 +127,16 @@ expect $outFin == false
 click start_btn
 click w1
 expect :label == "s6"
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }
 
 TEST_F(ShellTest, RouterScreenFollowsTheAcceptedInvitation) {
-  struct Case { int gm1; const char* to; };
+  struct Case {
+    int gm1;
+    const char* to;
+  };
   for (Case c : {Case{4, "s24"}, Case{5, "s26"}, Case{2, "s1"}}) {
     phone->gotoAndStop(3);
     phone->gm1 = c.gm1;
@@ -136,6 +154,8 @@ expect $BBNm[0] == ""
 expect $bgSndObj == "bgsnd1"
 expect $bgChannel == true
 expect $subSoundChannel == null
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
   EXPECT_FALSE(phone->stateField("nope").has_value());
 }

@@ -14,7 +14,9 @@ TEST_F(ShellTest, MutingStopsTheEffectAndTheLoopAndUnmutingStartsTheLoopAfresh) 
       << err.str();
   phone->playSound("sk2");
   EXPECT_EQ(engine.mixer().channelCount(), 0u);
-  EXPECT_EQ(run("click mute_btn\nexpect mute_btn:frame == 1\nexpect $pauseSound == false\nexpect @sound.playing == \"bgsnd1\""), 0)
+  EXPECT_EQ(run("click mute_btn\nexpect mute_btn:frame == 1\nexpect $pauseSound == false\nexpect @sound.playing == "
+                "\"bgsnd1\""),
+            0)
       << err.str();
   EXPECT_EQ(phone->bgChannel->position(), 0);
 }
@@ -42,7 +44,9 @@ expect @sound.playing == "bgsnd1"
 click start_btn
 key 77
 expect mute_btn:frame == 2
-)"), 0) << err.str();
+)"),
+            0)
+      << err.str();
 }
 
 TEST_F(ShellTest, AGameSilencesThePhoneAndHomeBringsItBackAsItWas) {
@@ -52,9 +56,9 @@ TEST_F(ShellTest, AGameSilencesThePhoneAndHomeBringsItBackAsItWas) {
     phone->gotoAndStop("s40");
     EXPECT_EQ(run(std::string("click ma.a2\nexpect :label == \"s28\"\nexpect mute_btn:visible == false\n"
                               "expect @sound.playing !contains \"bgsnd1\"\nexpect $outFin == true\nexpect $cuD == ") +
-                      (muted ? "2" : "1") + "\nclick nb14\nexpect :frame == 2\nexpect $outFin == false\n" +
-                      "expect mute_btn:visible == true\nexpect mute_btn:frame == " + (muted ? "2" : "1") +
-                      "\nexpect $pauseSound == " + (muted ? "true" : "false") + "\nexpect $ENT[2] == 1"),
+                  (muted ? "2" : "1") + "\nclick nb14\nexpect :frame == 2\nexpect $outFin == false\n" +
+                  "expect mute_btn:visible == true\nexpect mute_btn:frame == " + (muted ? "2" : "1") +
+                  "\nexpect $pauseSound == " + (muted ? "true" : "false") + "\nexpect $ENT[2] == 1"),
               0)
         << (muted ? "muted: " : "on: ") << err.str();
     EXPECT_EQ(muted, engine.mixer().playingNames().empty());

@@ -43,8 +43,9 @@ TEST_F(ShoppingTest, EveryScreenHoldsTheControlsTheCodeNames) {
       {"LocationScreen_1", {"hero", "reflection", "buy_btn", "next_btn", "dress_8", "top_7", "bottom_2"}},
       {"LocationScreen_3", {"hero", "reflection", "buy_btn", "next_btn", "bag_2", "bag_4", "glasses_6"}},
       {"FinalAnimationScreen", {"body", "logo_btn", "moreGames_btn"}},
-      {"ResultScreen", {"photoContainer", "playAgain_btn", "banner_1_mc", "banner_2_mc", "photo_btn",
-                        "facebook_btn", "freeGames_mc", "logo_btn", "moreGames_btn"}},
+      {"ResultScreen",
+       {"photoContainer", "playAgain_btn", "banner_1_mc", "banner_2_mc", "photo_btn", "facebook_btn", "freeGames_mc",
+        "logo_btn", "moreGames_btn"}},
   };
   for (const auto& [name, children] : screens) {
     auto screen = engine.classes().create<engine::MovieClip>(name);

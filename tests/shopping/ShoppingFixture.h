@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/events/ErrorReporter.h"
 #include "shopping/Application1.h"
+#include "tests/support/RealArtEngineTest.h"
 
 // The shopping game on the real art and sounds, in a plain container at the stage's origin
 // (game coordinates are stage coordinates), after its first frame. Scripts run with the game
 // as root.
 class ShoppingTest : public RealArtEngineTest {
  protected:
-
   void SetUp() override {
     host = std::make_shared<engine::MovieClip>();
     engine.stage().addChild(host);

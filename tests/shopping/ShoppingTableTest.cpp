@@ -47,7 +47,8 @@ TEST(ShoppingTable, StartsWithElevenCategoriesAndNoBagThree) {
   EXPECT_EQ(keys, (std::vector<std::string>{"dress", "top", "bottom", "shoes", "bracelet", "beads", "earrings", "hat",
                                             "bag", "glasses", "hair"}));
   EXPECT_EQ(items, 79u);
-  EXPECT_EQ(t.category("bag")->objects, (std::vector<std::string>{"bag_2", "bag_4", "bag_5", "bag_6", "bag_7", "bag_8"}));
+  EXPECT_EQ(t.category("bag")->objects,
+            (std::vector<std::string>{"bag_2", "bag_4", "bag_5", "bag_6", "bag_7", "bag_8"}));
   EXPECT_EQ(t.category("shoes")->objects.back(), "shoes_16");
   EXPECT_EQ(t.category("hair")->objects.front(), "hair_2");
 }
@@ -67,7 +68,7 @@ TEST(ShoppingTable, ADressBarsTopAndBottomAndATopBarsTheDress) {
   EXPECT_TRUE(shown(t, "bottom"));  // her own bottom, frame 1
   EXPECT_EQ(t.category("bottom")->currentObject, 1u);
   EXPECT_EQ(t.category("dress")->currentObject, 4u);  // the barred dress keeps its frame...
-  EXPECT_TRUE(t.shelfShows("dress_4"));                // ...but is not worn, so it is on its shelf
+  EXPECT_TRUE(t.shelfShows("dress_4"));               // ...but is not worn, so it is on its shelf
   EXPECT_FALSE(t.shelfShows("top_3"));
 }
 

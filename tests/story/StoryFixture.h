@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -15,6 +14,7 @@
 #include "story/Game.h"
 #include "story/SceneHost.h"
 #include "story/orvane/Cursor.h"
+#include "tests/support/RealArtEngineTest.h"
 
 // The story on its real art and sounds, hosted as the phone hosts it: a container at (480, 0)
 // turned by 90 degrees, holding a Preloader1. Pointer helpers speak game coordinates.
@@ -81,7 +81,9 @@ class StoryTest : public RealArtEngineTest {
   std::shared_ptr<engine::MovieClip> onBack(const std::string& name) {
     return back()->getChild<engine::MovieClip>(name);
   }
-  std::shared_ptr<engine::MovieClip> loose(const std::string& name) { return game()->getChild<engine::MovieClip>(name); }
+  std::shared_ptr<engine::MovieClip> loose(const std::string& name) {
+    return game()->getChild<engine::MovieClip>(name);
+  }
 
   std::shared_ptr<engine::Sprite> container;
 };

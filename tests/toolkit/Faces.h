@@ -30,8 +30,7 @@ struct FaceClasses {
 
 // The shopping game's face.
 struct Shopping : FaceClasses<ru::tolvanek::TimelineControl, ru::tolvanek::MySoundManager, ru::tolvanek::MySlider,
-                               ru::tolvanek::Flickering, ru::tolvanek::Glitter> {
-
+                              ru::tolvanek::Flickering, ru::tolvanek::Glitter> {
   // Starts a run the way this face does: a controller, then goTo.
   static TimelineControl run(std::shared_ptr<engine::MovieClip> clip, const toolkit::FrameTarget& target,
                              uint32_t speed, toolkit::ArrivalCallback callback) {
@@ -40,19 +39,18 @@ struct Shopping : FaceClasses<ru::tolvanek::TimelineControl, ru::tolvanek::MySou
     return c;
   }
 
-  static constexpr double kFullLife = 1;         // a particle's life at birth
+  static constexpr double kFullLife = 1;          // a particle's life at birth
   static constexpr bool kClicksAreStored = true;  // the mute button's result goes to the record
   static constexpr bool kSlidesOutAtOnce = true;
   static constexpr bool kKeyedByName = false;
-  static constexpr bool kButtonIsLit = true;      // the drawn button paints its own square
+  static constexpr bool kButtonIsLit = true;  // the drawn button paints its own square
   // The level a click brings back after the slider went from 0.46 to 0.
   static constexpr double kClickAfterSliderAtZero = 1;
 };
 
 // The workout game's face.
 struct Workout : FaceClasses<ru3::tolvanek::TimelineControl, ru3::tolvanek::MySoundManager, ru3::tolvanek::MySlider,
-                              ru3::tolvanek::Flickering, ru3::tolvanek::Glitter> {
-
+                             ru3::tolvanek::Flickering, ru3::tolvanek::Glitter> {
   // Starts a run the way this face does: the constructor.
   static TimelineControl run(std::shared_ptr<engine::MovieClip> clip, const toolkit::FrameTarget& target,
                              uint32_t speed, toolkit::ArrivalCallback callback) {

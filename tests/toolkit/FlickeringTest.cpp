@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/display/Bitmap.h"
-#include "tests/toolkit/ToolkitFixture.h"
 #include "tests/toolkit/Faces.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 namespace {
 

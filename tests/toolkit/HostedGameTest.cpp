@@ -1,8 +1,7 @@
-#include "toolkit/hosting/HostedGame.h"
-
 #include <memory>
 
 #include "tests/toolkit/ToolkitFixture.h"
+#include "toolkit/hosting/HostedGame.h"
 
 namespace {
 

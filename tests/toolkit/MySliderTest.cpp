@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "engine/display/BitmapData.h"
-#include "tests/toolkit/ToolkitFixture.h"
 #include "tests/toolkit/Faces.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 namespace {
 
@@ -40,8 +40,15 @@ TEST(SliderCoreTest, RoundingOfShares) {
   struct Case {
     double in, out;
   };
-  for (Case c : std::vector<Case>{{0.004, 0}, {0.0099, 0}, {0.01, 0.01}, {0.455, 0.46}, {0.125, 0.13},
-                                  {0.99, 0.99}, {0.996, 1}, {-3, 0}, {7, 1}})
+  for (Case c : std::vector<Case>{{0.004, 0},
+                                  {0.0099, 0},
+                                  {0.01, 0.01},
+                                  {0.455, 0.46},
+                                  {0.125, 0.13},
+                                  {0.99, 0.99},
+                                  {0.996, 1},
+                                  {-3, 0},
+                                  {7, 1}})
     EXPECT_DOUBLE_EQ(toolkit::SliderCore::roundShare(c.in), c.out) << c.in;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/device/LocalStore.h"
 #include "engine/display/BitmapData.h"
 #include "engine/sound/SoundMixer.h"
-#include "tests/toolkit/ToolkitFixture.h"
 #include "tests/toolkit/Faces.h"
+#include "tests/toolkit/ToolkitFixture.h"
 
 namespace {
 
@@ -162,10 +162,8 @@ TYPED_TEST(SoundManagerFaceTest, OrientationsPlaceTheSliderBesideTheButton) {
     engine::Rectangle window;  // where the slider shows, relative to the manager
   };
   std::vector<Case> cases = {
-      {"left", "left", 180, 0, kS, {-3 * kS, 0, 3 * kS, kS}},
-      {"top", "top", -90, 0, 0, {0, -3 * kS, kS, 3 * kS}},
-      {"bottom", "bottom", 90, kS, kS, {0, kS, kS, 3 * kS}},
-      {"", "right", 0, kS, 0, {kS, 0, 3 * kS, kS}},
+      {"left", "left", 180, 0, kS, {-3 * kS, 0, 3 * kS, kS}}, {"top", "top", -90, 0, 0, {0, -3 * kS, kS, 3 * kS}},
+      {"bottom", "bottom", 90, kS, kS, {0, kS, kS, 3 * kS}},  {"", "right", 0, kS, 0, {kS, 0, 3 * kS, kS}},
       {"Right", "right", 0, kS, 0, {kS, 0, 3 * kS, kS}},
   };
   for (const auto& c : cases) {

@@ -140,12 +140,12 @@ TEST_F(TimelineTest, LabelResolution) {
   };
   std::vector<engine::FrameLabel> labels = {{"x", 3}, {"5", 9}, {"x", 8}, {"-1", 4}, {"2.5", 6}};
   std::vector<Case> cases = {
-      {"x", 8},      // the last pair of a name wins
-      {"5", 9},      // a number written as text is a label
-      {5, 5},        // a number is a frame
-      {-1, 4},       // a negative number is taken as its text
-      {2.5, 6},      // and so is a fractional one
-      {"y", 0},      // a label the clip does not bear
+      {"x", 8},  // the last pair of a name wins
+      {"5", 9},  // a number written as text is a label
+      {5, 5},    // a number is a frame
+      {-1, 4},   // a negative number is taken as its text
+      {2.5, 6},  // and so is a fractional one
+      {"y", 0},  // a label the clip does not bear
       {4294967295.0, 4294967295u},
   };
   for (const auto& c : cases) EXPECT_EQ(c.target.resolve(labels), c.frame) << c.target.text();

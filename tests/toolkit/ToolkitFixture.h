@@ -1,5 +1,4 @@
 #pragma once
-#include "tests/support/Shapes.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/ErrorReporter.h"
+#include "tests/support/Shapes.h"
 
 // A fresh engine for each test, with the built sounds and a memory-only local store; errors
 // that escape a callback are collected instead of printed.

@@ -13,7 +13,7 @@ bool isGrey(const engine::DisplayObject& o) {
   for (const auto& f : o.filters())
     if (auto* m = std::get_if<engine::ColorMatrixFilter>(&f))
       return m->matrix == std::array<double, 20>{0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
-                                                 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0};
+                                                 0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0};
   return false;
 }
 }  // namespace
@@ -66,7 +66,8 @@ TEST_F(WardrobeTest, TheSparkleBudgetIsATenthOfThePartsWidthAndHeight) {
 TEST_F(WardrobeTest, AReplayKeepsTheChoicesAndShowsThemOnTheHeroAfterTheFirstClick) {
   ASSERT_EQ(run(road("", kDressup) + "click **.dress_4\nclick **.shoes_2\nclick **.next_btn\nwait 2100\n"), 0)
       << err.str();
-  auto photoHero = find<engine::DisplayObjectContainer>("photoContainer")->getChild<engine::DisplayObjectContainer>("hero");
+  auto photoHero =
+      find<engine::DisplayObjectContainer>("photoContainer")->getChild<engine::DisplayObjectContainer>("hero");
   EXPECT_EQ(photoHero->getChild<engine::MovieClip>("dress")->currentFrame(), 4);
   EXPECT_EQ(photoHero->getChild<engine::MovieClip>("shoes")->currentFrame(), 2);
   EXPECT_EQ(photoHero->getChild<engine::MovieClip>("headdress")->currentFrame(), 1);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "tests/support/RealArtEngineTest.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/events/ErrorReporter.h"
+#include "tests/support/RealArtEngineTest.h"
 #include "workout/Application3.h"
 
 // The workout game on the real art and sounds, standing alone on the stage (unturned), with
@@ -20,7 +20,6 @@
 // a marker line, or from one marker to another.
 class WorkoutTest : public RealArtEngineTest {
  protected:
-
   void SetUp() override {
     game = engine.classes().create<workout::Application3>("Application3");
     ASSERT_TRUE(game);
@@ -43,8 +42,10 @@ class WorkoutTest : public RealArtEngineTest {
     std::string line, out;
     bool on = from.empty();
     while (std::getline(in, line)) {
-      if (!on && line == from) on = true;
-      else if (on && line == to) break;
+      if (!on && line == from)
+        on = true;
+      else if (on && line == to)
+        break;
       if (on) out += line + "\n";
     }
     return out;

@@ -46,8 +46,7 @@ Coverage::Coverage(const std::string& game, bool phone) {
 
 void Coverage::observe(Session& session) {
   switch (mode_) {
-    case Mode::Phone:
-      return enter(text(session.read(":label")));
+    case Mode::Phone: return enter(text(session.read(":label")));
     case Mode::Story: {
       // The level counter stands at 0 on the menu too: the first scene is the one with no menu.
       std::string level = text(session.read("$Game.levelId"));
@@ -60,12 +59,9 @@ void Coverage::observe(Session& session) {
       }
       return enter(std::to_string(n));
     }
-    case Mode::Shopping:
-      return enter(text(session.read("$screen")));
-    case Mode::Workout:
-      return enter(text(session.read("$_information.currentLocation")));
-    case Mode::None:
-      return;
+    case Mode::Shopping: return enter(text(session.read("$screen")));
+    case Mode::Workout: return enter(text(session.read("$_information.currentLocation")));
+    case Mode::None: return;
   }
 }
 

@@ -45,10 +45,12 @@ ParsedOptions parseMonkeyOptions(const std::vector<std::string>& args) {
       if (!next() || !readNumber(value, o.checkEvery) || o.checkEvery < 1)
         return bad("needs a count above 0, as in --check-every 300");
     } else if (arg == "--set") {
-      if (!next() || value.find('=') == std::string::npos) return bad("needs KEY=VALUE, as in --set ads.display=overlay");
+      if (!next() || value.find('=') == std::string::npos)
+        return bad("needs KEY=VALUE, as in --set ads.display=overlay");
       o.settings.push_back(value);
     } else if (arg == "--expect") {
-      if (!next() || value.empty()) return bad("needs a comparison as an expect line takes it, as in --expect '$bn1 < 8'");
+      if (!next() || value.empty())
+        return bad("needs a comparison as an expect line takes it, as in --expect '$bn1 < 8'");
       o.alsoExpect.push_back(value);
     } else if (arg == "--demo") {
       if (!next()) return bad("needs a name: engine or toolkit");

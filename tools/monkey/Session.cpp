@@ -4,10 +4,10 @@
 
 #include "app/ClassList.h"
 #include "app/CommandLine.h"
-#include "demo/Demos.h"
 #include "app/GameHost.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "demo/Demos.h"
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/display/Stage.h"

@@ -7,9 +7,7 @@ namespace monkey {
 
 namespace {
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 bool isStartUpLine(const std::string& line) {
   if (line.empty() || line[0] == '#') return true;

@@ -25,7 +25,7 @@ class Shrinker {
  private:
   // The first of the candidate bodies that still fails, or nothing.
   std::optional<std::vector<std::string>> firstFailing(std::vector<std::vector<std::string>> bodies,
-                                                      const std::vector<std::string>& kept);
+                                                       const std::vector<std::string>& kept);
 
   std::vector<std::string> header_;
   Test test_;

@@ -13,7 +13,10 @@ std::string formatPoint(engine::Point p) {
 }
 
 Walk::Walk(Session& session, const MonkeyOptions& options, std::ostream& log)
-    : session_(session), options_(options), log_(log), random_(options.seed * 0x9E3779B97F4A7C15ULL + 11),
+    : session_(session),
+      options_(options),
+      log_(log),
+      random_(options.seed * 0x9E3779B97F4A7C15ULL + 11),
       coverage_(options.demo.empty() ? options.game : "demo", session.isPhone()) {
   for (const auto& line : scriptHeader(options)) log_ << line << "\n";
   log_.flush();
@@ -159,7 +162,8 @@ void Walk::drag() {
     auto controls = visibleControls(session_.engine().stage());
     if (!controls.empty()) from = controls[uniform(0, static_cast<int>(controls.size()) - 1)].at;
   }
-  engine::Point to = chance(0.5) ? randomPoint() : engine::Point{from.x + uniform(-60, 60), from.y + uniform(-300, 300)};
+  engine::Point to =
+      chance(0.5) ? randomPoint() : engine::Point{from.x + uniform(-60, 60), from.y + uniform(-300, 300)};
   int steps = uniform(2, 20);
   emit("down " + formatPoint(from));
   for (int k = 1; k <= steps; ++k) {

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
-#include "engine/recording/InputRecorder.h"
 #include "engine/events/Event.h"
+#include "engine/recording/InputRecorder.h"
 #include "shell/ads/AdPanel.h"
 #include "tools/monkey/BlankStage.h"
 #include "tools/monkey/Controls.h"
@@ -35,9 +35,15 @@ const std::vector<std::string>& leftoverProbes() {
 // What the home screen's wiring depends on: who is unlocked, how far each chat and game went,
 // the buttons' states.
 const std::vector<std::string>& homeProgress() {
-  static const std::vector<std::string> kFields = {
-      "$gm1", "$BBArr", "$BBArr1", "$BBNm", "$ENT", "$bn1", "$bn2", "$bn3", "$vcc1", "$vcc2", "$vcc3",
-      "$ic", "$ic1", "$ic2", "$pauseSound", "start_btn1:visible", "mute_btn:frame", "feedback.feedbackMenu:visible"};
+  static const std::vector<std::string> kFields = {"$gm1",           "$BBArr",
+                                                   "$BBArr1",        "$BBNm",
+                                                   "$ENT",           "$bn1",
+                                                   "$bn2",           "$bn3",
+                                                   "$vcc1",          "$vcc2",
+                                                   "$vcc3",          "$ic",
+                                                   "$ic1",           "$ic2",
+                                                   "$pauseSound",    "start_btn1:visible",
+                                                   "mute_btn:frame", "feedback.feedbackMenu:visible"};
   return kFields;
 }
 
@@ -164,13 +170,15 @@ bool Walk::checkCounters() {
       std::string field = "$" + name + "[" + std::to_string(i) + "]";
       const engine::Value& v = list->asList()[i];
       bool ok = v.kind() == engine::Value::Kind::Number && (v.asNumber() == 0 || v.asNumber() == 1);
-      if (!ok) return fail("expect " + field + " != " + formatValue(v), field + " is " + formatValue(v) + ", not 0 or 1");
+      if (!ok)
+        return fail("expect " + field + " != " + formatValue(v), field + " is " + formatValue(v) + ", not 0 or 1");
     }
     return true;
   };
   if (!flags("BBArr") || !flags("ENT")) return false;
   if (!phoneLabels().count(label_))
-    return fail("expect :label != " + engine::Value(label_).format(), "the phone stands at an unknown screen \"" + label_ + "\"");
+    return fail("expect :label != " + engine::Value(label_).format(),
+                "the phone stands at an unknown screen \"" + label_ + "\"");
   return true;
 }
 
@@ -180,8 +188,8 @@ std::optional<engine::Point> Walk::homeControl() {
   auto& stage = session_.engine().stage();
   std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<engine::DisplayObject>&,
                                                        const std::string&)>
-      findNamed = [&](const std::shared_ptr<engine::DisplayObject>& at, const std::string& name)
-      -> std::shared_ptr<engine::DisplayObject> {
+      findNamed = [&](const std::shared_ptr<engine::DisplayObject>& at,
+                      const std::string& name) -> std::shared_ptr<engine::DisplayObject> {
     auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(at);
     if (!c) return nullptr;
     for (int i = 0; i < c->numChildren(); ++i) {
@@ -222,7 +230,8 @@ bool Walk::wayHome() {
   }
   if (broken_) return false;
   if (label_ == "s1" && !shell::AdPanel::current()) return true;
-  return fail("expect :label == \"s1\"", "no way home from \"" + label_ + "\" within " + std::to_string(kHomeSteps) + " steps");
+  return fail("expect :label == \"s1\"",
+              "no way home from \"" + label_ + "\" within " + std::to_string(kHomeSteps) + " steps");
 }
 
 bool Walk::checkLeftovers() {

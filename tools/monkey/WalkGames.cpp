@@ -46,15 +46,15 @@ const std::vector<std::vector<Gesture>>& storyScenes() {
       {drag(354, 368, 159, 323), drag(410, 368, 159, 323), tap(320, 300), next(), frames(105)},
       {next(), next(), next(), next()},
       {tap(500, 200), tap(500, 200), next()},
-      {find("ring_obj"), find("salver_obj"), find("bag_obj"), find("cake_obj"), find("flower_obj"),
-       find("chicken_obj"), find("pineapple_obj"), next()},
+      {find("ring_obj"), find("salver_obj"), find("bag_obj"), find("cake_obj"), find("flower_obj"), find("chicken_obj"),
+       find("pineapple_obj"), next()},
       {drag(239, 213, 110, 240), next()},
       {next()},
       {rub(205, 330, 34), next()},
       {rub(290, 190, 150), rub(290, 190, 8), rub(290, 190, 150)},
       {rub(205, 330, 28), drag(40, 418, 410, 330), drag(521, 403, 410, 330), rub(380, 320, 320), next()},
-      {rub(205, 330, 28), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37), rub(205, 262, 28),
-       frames(37), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37),
+      {rub(205, 330, 28), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37),
+       rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37), rub(205, 262, 28), frames(37),
        drag(65, 424, 410, 330), drag(521, 403, 410, 330), frames(125), rub(228, 372, 30), next()},
       {frames(30), find("playAgain_btn")},
   };
@@ -113,9 +113,7 @@ void Walk::storyTask() {
         emit("click " + point(g.a));
         emit("frames 1");
         break;
-      case Gesture::Find:
-        pressNamed(g.name, 1);
-        break;
+      case Gesture::Find: pressNamed(g.name, 1); break;
       case Gesture::Drag: {
         emit("move " + point(g.a));
         emit("frames 1");
@@ -142,12 +140,8 @@ void Walk::storyTask() {
         emit("rub " + point(g.b) + " " + std::to_string(g.count) + " 4");
         emit("up " + point(g.b));
         break;
-      case Gesture::Next:
-        pressNamed("next_btn", 2);
-        break;
-      case Gesture::Frames:
-        emit("frames " + std::to_string(g.count));
-        break;
+      case Gesture::Next: pressNamed("next_btn", 2); break;
+      case Gesture::Frames: emit("frames " + std::to_string(g.count)); break;
     }
   }
 }

@@ -12,8 +12,8 @@
 #include "tools/monkey/Replay.h"
 #include "tools/monkey/Session.h"
 #include "tools/monkey/Shrinker.h"
-#include "tools/monkey/Walk.h"
 #include "tools/monkey/TempFile.h"
+#include "tools/monkey/Walk.h"
 
 #ifndef TOYPHONE_SOURCE_DIR
 #define TOYPHONE_SOURCE_DIR "."
@@ -43,7 +43,8 @@ int walk(const MonkeyOptions& options, const std::string& logPath) {
   if (session->isPhone()) std::cout << ", adverts " << walk.adverts();
   if (!walk.screens().empty()) {
     std::cout << ", screens reached:";
-    for (const auto& [label, times] : walk.screens()) std::cout << " " << (label.empty() ? "(none)" : label) << "×" << times;
+    for (const auto& [label, times] : walk.screens())
+      std::cout << " " << (label.empty() ? "(none)" : label) << "×" << times;
   }
   std::cout << "\n";
   if (auto covered = walk.coverage().summary(); !covered.empty()) {
@@ -101,7 +102,8 @@ int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const 
       header,
       [&](const std::vector<std::vector<std::string>>& candidates) {
         std::vector<bool> same;
-        for (const auto& result : replayAll(candidates, options.replaySeconds)) same.push_back(result.signature == signature);
+        for (const auto& result : replayAll(candidates, options.replaySeconds))
+          same.push_back(result.signature == signature);
         return same;
       },
       options.shrinkSeconds, options.jobs);
@@ -110,7 +112,8 @@ int shrinkFault(const MonkeyOptions& options, const std::string& logPath, const 
   // The note on where it came from goes first, after the app's arguments if there are any.
   std::vector<std::string> out = header;
   long at = !header.empty() && header[0].rfind("# args:", 0) == 0 ? 1 : 0;
-  bool noted = std::any_of(header.begin(), header.end(), [](const std::string& l) { return l.rfind("# Found by", 0) == 0; });
+  bool noted =
+      std::any_of(header.begin(), header.end(), [](const std::string& l) { return l.rfind("# Found by", 0) == 0; });
   if (!noted)
     out.insert(out.begin() + at, {"# Found by " + command(options) + ": " + signature,
                                   "# It passes once the fault is mended; keep it as a regression case."});
@@ -163,12 +166,12 @@ int main(int argc, char** argv) {
   } else if (!end.signalled && end.code == Walk::kStuck) {
     // No expect line shows a stuck screen, so there is nothing to shrink against: the walk's
     // log is kept, to replay and look at.
-    std::cout << "toyphone-monkey: the walk's log is " << logPath << ": replay it with toyphone --script "
-              << logPath << " --screenshot stuck.png" << (options.game.empty() ? "" : " --game " + options.game)
-              << "\n";
+    std::cout << "toyphone-monkey: the walk's log is " << logPath << ": replay it with toyphone --script " << logPath
+              << " --screenshot stuck.png" << (options.game.empty() ? "" : " --game " + options.game) << "\n";
     return 1;
   } else {
-    std::cout << "toyphone-monkey: the walk ended in " << (end.signalled ? describe(end, 0) : "a failed invariant") << "\n";
+    std::cout << "toyphone-monkey: the walk ended in " << (end.signalled ? describe(end, 0) : "a failed invariant")
+              << "\n";
     status = shrinkFault(options, logPath, "the walk");
   }
   if (options.keepLog.empty()) unlink(logPath.c_str());

@@ -17,7 +17,8 @@ namespace soak {
 // Plays the phone as a child would, at random: mostly presses on controls that are visible and
 // on top (each object listening for presses whose centre takes a press), some presses anywhere,
 // drags across the screen, a few keys, and now and then the app going to the background and
-// back, all through the input recorder (so a run can be written down as a script). Each act runs the frames it spans through the given frame function, which draws them.
+// back, all through the input recorder (so a run can be written down as a script). Each act runs the frames it spans
+// through the given frame function, which draws them.
 class RandomPlayer {
  public:
   // phone is the phone's root, whose label names its screen and where paths start.

@@ -91,8 +91,10 @@ std::vector<float> pluck(const Envelope& e, double f, double held, double veloci
   double loss = std::pow(0.001, 1.0 / (f * 1.6));  // about -60 dB after 1.6 s
   std::vector<double> line(n);
   for (size_t i = 0; i < n; ++i) {
-    if (i < period) line[i] = burst[i] - mean;
-    else line[i] = loss * 0.5 * (line[i - period] + line[i - period - (i > period ? 1 : 0)]);
+    if (i < period)
+      line[i] = burst[i] - mean;
+    else
+      line[i] = loss * 0.5 * (line[i - period] + line[i - period - (i > period ? 1 : 0)]);
     out[i] = static_cast<float>(1.6 * velocity * line[i] * envelopeAt(e, double(i) / kSampleRate, held));
   }
   return out;
@@ -177,8 +179,8 @@ double noteSeconds(const std::string& instrument, const Envelope& e, double held
   return held + 2 * std::max(e.release, 0.005);
 }
 
-std::vector<float> renderNote(const std::string& instrument, const Envelope& e, double f, double held,
-                              double velocity, uint32_t seed) {
+std::vector<float> renderNote(const std::string& instrument, const Envelope& e, double f, double held, double velocity,
+                              uint32_t seed) {
   double seconds = noteSeconds(instrument, e, held);
   if (instrument == "clap") return clap(e, std::min(held, 0.25), velocity, seconds, seed);
   if (instrument == "tick") return tick(e, f, std::min(held, 0.1), velocity, seconds, seed);

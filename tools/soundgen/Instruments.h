@@ -21,8 +21,8 @@ double noteSeconds(const std::string& instrument, const Envelope& e, double held
 
 // One note of an instrument, mono, at amplitude about velocity. seed makes the noise of
 // plucks and claps repeatable.
-std::vector<float> renderNote(const std::string& instrument, const Envelope& e, double frequency,
-                              double heldSeconds, double velocity, uint32_t seed);
+std::vector<float> renderNote(const std::string& instrument, const Envelope& e, double frequency, double heldSeconds,
+                              double velocity, uint32_t seed);
 
 // One sweep (a gliding tone), mono.
 std::vector<float> renderSweep(const Sweep& s, double heldSeconds);

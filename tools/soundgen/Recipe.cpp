@@ -23,8 +23,7 @@ Envelope parseEnvelope(const json& j, Envelope base, const std::string& where) {
   base.decay = number(j, "decay", base.decay, where);
   base.sustain = number(j, "sustain", base.sustain, where);
   base.release = number(j, "release", base.release, where);
-  if (base.attack < 0.001)
-    throw RecipeError(where + ": attack below 1 ms clicks; use at least 0.001");
+  if (base.attack < 0.001) throw RecipeError(where + ": attack below 1 ms clicks; use at least 0.001");
   return base;
 }
 
@@ -87,8 +86,7 @@ void addPhrase(Track& track, const json& p, double trackVelocity, const std::str
 Track parseTrack(const json& j, size_t index) {
   std::string where = "track " + std::to_string(index);
   Track t;
-  if (!j.contains("instrument") || !j["instrument"].is_string())
-    throw RecipeError(where + ": needs \"instrument\"");
+  if (!j.contains("instrument") || !j["instrument"].is_string()) throw RecipeError(where + ": needs \"instrument\"");
   t.instrument = j["instrument"].get<std::string>();
   bool known = false;
   for (const char* name : kInstruments) known = known || t.instrument == name;
@@ -140,8 +138,10 @@ double pitchToFrequency(const std::string& name) {
     throw RecipeError("bad pitch \"" + name + "\"; write a letter, an optional # or b, an octave: \"F#4\"");
   int semitone = kSemitone[name[0] - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++semitone, ++i;
-  else if (name[i] == 'b') --semitone, ++i;
+  if (name[i] == '#')
+    ++semitone, ++i;
+  else if (name[i] == 'b')
+    --semitone, ++i;
   if (i >= name.size() || name.find_first_not_of("0123456789", i) != std::string::npos)
     throw RecipeError("bad pitch \"" + name + "\"; the octave is a number: \"C5\"");
   int octave = std::stoi(name.substr(i));

@@ -1,10 +1,9 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace soundgen {
 
@@ -60,10 +59,10 @@ struct Echo {
 };
 
 struct Recipe {
-  double tempo = 120;         // beats per minute
-  bool loop = false;          // music loops wrap their ringing tail around to the start
-  double lengthBeats = 0;     // 0: until the last sound has died away (effects only)
-  double loudnessDb = 0;      // offset from the common loudness all sounds are matched to
+  double tempo = 120;      // beats per minute
+  bool loop = false;       // music loops wrap their ringing tail around to the start
+  double lengthBeats = 0;  // 0: until the last sound has died away (effects only)
+  double loudnessDb = 0;   // offset from the common loudness all sounds are matched to
   Echo echo;
   std::vector<Track> tracks;
   std::vector<Sweep> sweeps;

@@ -129,8 +129,10 @@ StereoBuffer render(const Recipe& r) {
   lowPass(out.left, 9000);
   lowPass(out.right, 9000);
   echo(out, r.echo, spb);
-  if (r.loop) foldLoop(out, frames);
-  else trimEffect(out, frames);
+  if (r.loop)
+    foldLoop(out, frames);
+  else
+    trimEffect(out, frames);
 
   Loudness l = measure(out);
   if (l.gatedRms > 0) {

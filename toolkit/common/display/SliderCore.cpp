@@ -1,10 +1,9 @@
 #include "toolkit/common/display/SliderCore.h"
 
-#include "engine/Context.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/display/Shape.h"
 #include "engine/raster/Filters.h"
 #include "engine/time/Ease.h"
@@ -124,7 +123,8 @@ void SliderCore::onClick(const MouseEvent& e) {
 void SliderCore::onSliderDown() {
   if (engine::Context* ctx = context()) ctx->tweens().killTweensOf(_slider.get());
   _slider->startDrag(false, engine::Rectangle{0, 0, static_cast<double>(_sliderWidth), 0});
-  if (!moves_.connected()) moves_ = addEventListener(MouseEvent::MOUSE_MOVE, [this](engine::Event&) { onMouseMoves(); });
+  if (!moves_.connected())
+    moves_ = addEventListener(MouseEvent::MOUSE_MOVE, [this](engine::Event&) { onMouseMoves(); });
 }
 
 void SliderCore::onMouseMoves() {

@@ -36,8 +36,10 @@ class BlinkEffect::State : public std::enable_shared_from_this<State> {
     auto timer = target->context()->timer(_speed * 1000);
     _timer = timer;
     // Both listeners hold the effect: it lives while it blinks.
-    press_ = target->addEventListener(engine::MouseEvent::MOUSE_DOWN, [self = shared_from_this()](engine::Event&) { self->end(); });
-    tick_ = timer->addEventListener(engine::TimerEvent::TIMER, [self = shared_from_this()](engine::Event&) { self->_update(); });
+    press_ = target->addEventListener(engine::MouseEvent::MOUSE_DOWN,
+                                      [self = shared_from_this()](engine::Event&) { self->end(); });
+    tick_ = timer->addEventListener(engine::TimerEvent::TIMER,
+                                    [self = shared_from_this()](engine::Event&) { self->_update(); });
     timer->start();
     _counter = 0;
     _bright = true;

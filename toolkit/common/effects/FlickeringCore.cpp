@@ -35,10 +35,9 @@ void FlickeringCore::onAddedToStage() {
   auto timer = ctx->timer(kTickMs);
   _timer = timer;
   // The timer's listener holds the effect while the burst runs; stop() lets it go.
-  tick_ = timer->addEventListener(engine::TimerEvent::TIMER,
-                                   [self = std::static_pointer_cast<FlickeringCore>(shared_from_this())](engine::Event&) {
-                                     self->onTimer();
-                                   });
+  tick_ = timer->addEventListener(
+      engine::TimerEvent::TIMER,
+      [self = std::static_pointer_cast<FlickeringCore>(shared_from_this())](engine::Event&) { self->onTimer(); });
   timer->start();
 }
 

@@ -23,29 +23,18 @@ class SoundManager : public SoundManagerCore {
   // Plays the sound asset of that name from startTime ms with a loop count and its own volume;
   // returns its key, or nothing when it could not start. An unknown name throws
   // std::invalid_argument.
-  std::optional<std::string> addSound(const std::string& name, double startTime = 0, int loops = 0,
-                                      double volume = 1) {
+  std::optional<std::string> addSound(const std::string& name, double startTime = 0, int loops = 0, double volume = 1) {
     return startSound(name, startTime, loops, volume, 0);
   }
   // The same with the sound's own pan (-1..1).
   std::optional<std::string> addSound(const std::string& name, double startTime, int loops, double volume,
-                                      double pan)
-    requires kOwnPans
-  {
+                                      double pan) requires kOwnPans {
     return startSound(name, startTime, loops, volume, pan);
   }
   // The pan (-1..1) for a sound made at stage position x; 0 off the stage.
-  double panFromStage(double x) const
-    requires kOwnPans
-  {
-    return stagePan(x);
-  }
+  double panFromStage(double x) const requires kOwnPans { return stagePan(x); }
   // The level the button switches back on to.
-  double previousVolume() const
-    requires(Options.button == MuteButton::BackToLastLevel)
-  {
-    return previousLevel();
-  }
+  double previousVolume() const requires(Options.button == MuteButton::BackToLastLevel) { return previousLevel(); }
 };
 
 }  // namespace toolkit

@@ -19,8 +19,8 @@ namespace toolkit {
 using engine::MouseEvent;
 
 SoundManagerCore::SoundManagerCore(const SoundManagerOptions& options, engine::Context& context,
-                                   std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light, uint32_t dark,
-                                   unsigned corner)
+                                   std::shared_ptr<engine::MovieClip> skin, unsigned size, uint32_t light,
+                                   uint32_t dark, unsigned corner)
     : options_(options), ctx_(context), _btnSize(size), _light(light), _dark(dark), _round(corner) {
   const auto& data = ctx_.store().getLocal(_NAME_LSO, "/").data();
   // Both managers only ever store a level from 0 to 1; anything else is a damaged record.
@@ -61,8 +61,9 @@ void SoundManagerCore::build(std::shared_ptr<engine::MovieClip> skin) {
   _volumeControlCont->addChild(_volumeControlContBg);
 
   // The slider is our child for good, so its callback may use `this`.
-  _volumeControl = std::make_shared<SliderCore>(options_.slider, [this](double v) { _changeVolume(v); },
-                                                _SCALE_VOLUME_CONTROL * _btnSize, _btnSize, _dark, _light);
+  _volumeControl = std::make_shared<SliderCore>(
+      options_.slider, [this](double v) { _changeVolume(v); }, _SCALE_VOLUME_CONTROL * _btnSize, _btnSize, _dark,
+      _light);
   _volumeControl->setX(-len);
   // Pulled in, the slider is hidden too: its edge meets the mask's, and at a window's scale
   // that is not whole a column of its pixels would show beside the button.
@@ -97,8 +98,7 @@ void SoundManagerCore::setOrientationSlider(const std::string& value) {
     const char* name;
     double rotation, x, y;
   };
-  static const Placing table[] = {
-      {"right", 0, 1, 0}, {"left", 180, 0, 1}, {"top", 270, 0, 0}, {"bottom", 90, 1, 1}};
+  static const Placing table[] = {{"right", 0, 1, 0}, {"left", 180, 0, 1}, {"top", 270, 0, 0}, {"bottom", 90, 1, 1}};
   const Placing* p = &table[0];
   for (const auto& t : table)
     if (value == t.name) p = &t;
@@ -179,9 +179,7 @@ void SoundManagerCore::drawButton(engine::Graphics& g, bool on) const {
   g.lineStyle();
 }
 
-bool SoundManagerCore::isOn() const {
-  return options_.button == MuteButton::ZeroOrFull ? _volume > 0 : _runing;
-}
+bool SoundManagerCore::isOn() const { return options_.button == MuteButton::ZeroOrFull ? _volume > 0 : _runing; }
 
 void SoundManagerCore::_changeVolume(double value) {
   _volume = options_.clamp ? std::clamp(value, 0.0, 1.0) : value;
@@ -244,7 +242,8 @@ std::optional<std::string> SoundManagerCore::startSound(const std::string& name,
   channel
       ->addEventListener(engine::Event::SOUND_COMPLETE,
                          [weak = weak_from_this(), raw = channel.get()](engine::Event&) {
-                           if (auto self = weak.lock()) static_cast<SoundManagerCore*>(self.get())->onSoundComplete(raw);
+                           if (auto self = weak.lock())
+                             static_cast<SoundManagerCore*>(self.get())->onSoundComplete(raw);
                          })
       .detach();
   // Under SoundKey::AssetName a name started again replaces its entry.

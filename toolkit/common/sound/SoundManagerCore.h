@@ -89,7 +89,7 @@ class SoundManagerCore : public engine::Sprite {
   uint32_t _light;
   uint32_t _dark;
   unsigned _round;
-  bool _runing = true;        // the button's own on/off state (MuteButton::BackToLastLevel)
+  bool _runing = true;  // the button's own on/off state (MuteButton::BackToLastLevel)
   double _volume = 1;
   double _prevVolumeVal = 1;  // the last level above 0 (MuteButton::BackToLastLevel)
   double _pan = 0;            // every sound's pan (PanFrom::Manager)

@@ -32,37 +32,25 @@ class TimelineControl {
 
  public:
   // Binds the controller to clip; starts nothing.
-  explicit TimelineControl(const std::shared_ptr<engine::MovieClip>& clip)
-    requires kReusable
+  explicit TimelineControl(const std::shared_ptr<engine::MovieClip>& clip) requires kReusable
       : run_(std::make_shared<TimelineRun>(clip)) {}
   // Binds to clip and starts the run toward target at once (nothing happens when the clip
   // already stands on the target).
   TimelineControl(const std::shared_ptr<engine::MovieClip>& clip, const FrameTarget& target, uint32_t speed = 1,
-                  ArrivalCallback callback = {})
-    requires(!kReusable)
+                  ArrivalCallback callback = {}) requires(!kReusable)
       : run_(std::make_shared<TimelineRun>(clip)) {
     run_->start(target, speed, std::move(callback));
   }
 
   // Starts a run toward target at speed frames per step, replacing a run in progress; without
   // a callback the one given to an earlier run is called on arrival.
-  void goTo(const FrameTarget& target, uint32_t speed = 1, ArrivalCallback callback = {})
-    requires kReusable
-  {
+  void goTo(const FrameTarget& target, uint32_t speed = 1, ArrivalCallback callback = {}) requires kReusable {
     run_->start(target, speed, std::move(callback));
   }
   // Ends a run without calling back, then stops the clip and every clip nested in clips.
-  void stop()
-    requires kReusable
-  {
-    run_->_controlAnimationFunc(false);
-  }
+  void stop() requires kReusable { run_->_controlAnimationFunc(false); }
   // Ends a run without calling back, then plays the clip and every clip nested in clips.
-  void play()
-    requires kReusable
-  {
-    run_->_controlAnimationFunc(true);
-  }
+  void play() requires kReusable { run_->_controlAnimationFunc(true); }
 
   // Whether a run is active.
   bool running() const { return run_->running(); }
