@@ -8,6 +8,7 @@
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/sound/SoundMixer.h"
+#include "parent/SettingsChanges.h"
 
 namespace app {
 namespace {
@@ -92,6 +93,29 @@ TEST(HouseholdConfigFiles, SystemThenTheUsersByXdgConfigHome) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// What the parent's screen saves goes into the user's own file, with the lines a person wrote,
+// and is what the next start reads.
+TEST_F(StartupTest, SettingsSavedFromTheParentsScreenAreTheNextStartsSettings) {
+  fs::path system = dir_ / "etc.conf", user = dir_ / "user.conf";
+  write(user, "# our family's phone\nsound.muted = false\n");
+  CommandLine cmd;
+  engine::Config running = defaultSettings();
+  std::string error;
+  ASSERT_TRUE(loadConfiguration(cmd, dir_, running, &error, {system, user})) << error;
+  parent::SettingsChanges changes(running, user, {});
+  ASSERT_TRUE(changes.change("sound.muted", "true", &error)) << error;
+  ASSERT_TRUE(changes.change("dial.hint", "false", &error)) << error;
+
+  engine::Config next = defaultSettings();
+  ASSERT_TRUE(loadConfiguration(cmd, dir_, next, &error, {system, user})) << error;
+  EXPECT_TRUE(next.getBool("sound.muted"));
+  EXPECT_FALSE(next.getBool("dial.hint"));
+  std::ifstream in(user);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "# our family's phone");
 }
 
 TEST_F(StartupTest, MissingFilesAreErrorsThatNameThem) {
