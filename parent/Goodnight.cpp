@@ -4,6 +4,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "parent/HoldButton.h"
@@ -33,15 +34,10 @@ bool Goodnight::choosing() const {
 
 void Goodnight::standUpright() {
   const auto& stage = ctx_.stage();
-  bool turned = stage.viewTurn() == 270;
-  // The window shows the stage turned back by 90° on a game screen: lie turned the other way,
-  // scaled to the stage's width, the night's colour filling the stage around.
-  double scale = turned ? stage.stageWidth() / stage.stageHeight() : 1;
-  setRotation(turned ? 90 : 0);
-  setScaleX(scale);
-  setScaleY(scale);
-  setX(turned ? stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale : 0);
-  setY(turned ? stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale : 0);
+  // On a game screen the window shows the stage turned back by 90°: the night's colour then
+  // fills the stage around the turned screen.
+  engine::standUpright(*this, stage);
+  const bool turned = stage.viewTurn() == 270;
   auto& g = graphics();
   g.clear();
   if (!turned) return;

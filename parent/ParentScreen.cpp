@@ -8,6 +8,7 @@
 #include "engine/device/Config.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "parent/SettingsChanges.h"
 #include "toolkit/ru/display/MySlider.h"
@@ -64,7 +65,9 @@ ParentScreen::ParentScreen(engine::Context& context, SettingsChanges& changes, H
       {"ads_enabled", "Adverts", "ads.enabled", {on, off}},
       {"links", "Links out", "links", {{"allowed", "Allowed"}, {"gated", "Ask me first"}, {"off", "Off"}}},
       {"kiosk", "Locked at the next start", "kiosk", {off, on}},
-      {"play_limit", "Play time a day", "play.limit",
+      {"play_limit",
+       "Play time a day",
+       "play.limit",
        {{"off", "No limit"}, {"15", "15 minutes"}, {"30", "30 minutes"}, {"45", "45 minutes"}, {"60", "60 minutes"}}},
       {kStartOver, "Forget what the child did", "", {}},
   };
@@ -158,9 +161,9 @@ void ParentScreen::build() {
   chart_->setY(top + 124);
   chart_->setMouseChildren(false);
   addChild(chart_);
-  std::string files = "toyphone " + hooks_.version + ". Settings: " +
-                      (hooks_.settingsFile.empty() ? "not saved in this run" : hooks_.settingsFile) + ". Progress: " +
-                      (hooks_.progressFolder.empty() ? "kept in memory" : hooks_.progressFolder) + ".";
+  std::string files = "toyphone " + hooks_.version +
+                      ". Settings: " + (hooks_.settingsFile.empty() ? "not saved in this run" : hooks_.settingsFile) +
+                      ". Progress: " + (hooks_.progressFolder.empty() ? "kept in memory" : hooks_.progressFolder) + ".";
   auto footer = text(files, 28, 752, 424, 36, 12);
   footer->setName("files");
   addChild(footer);
@@ -185,7 +188,8 @@ void ParentScreen::drawChart(const ChildReport& report) {
       g.drawRoundRect(x, bottom - h, bar, h, 10, 10);
       g.endFill();
     }
-    chart_->addChild(text(std::to_string(minutes), x - 10, bottom - h - 22, bar + 20, 20, 15, engine::TextStyle::Center));
+    chart_->addChild(
+        text(std::to_string(minutes), x - 10, bottom - h - 22, bar + 20, 20, 15, engine::TextStyle::Center));
     chart_->addChild(text(date.size() == 10 ? date.substr(8) : date, x - 10, bottom + 4, bar + 20, 20, 15,
                           engine::TextStyle::Center));
   }
@@ -345,24 +349,7 @@ void ParentScreen::press(engine::Event& e) {
   step(target->name());
 }
 
-void ParentScreen::standUpright() {
-  const auto& stage = ctx_.stage();
-  if (stage.viewTurn() == 270) {
-    // The window shows the stage turned back by 90°: lie turned the other way, scaled to fit.
-    double scale = stage.stageWidth() / stage.stageHeight();
-    setRotation(90);
-    setScaleX(scale);
-    setScaleY(scale);
-    setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
-    setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
-    return;
-  }
-  setRotation(0);
-  setScaleX(1);
-  setScaleY(1);
-  setX(0);
-  setY(0);
-}
+void ParentScreen::standUpright() { engine::standUpright(*this, ctx_.stage()); }
 
 void ParentScreen::show() {
   askedToStartOver_ = forgotten_ = false;
@@ -371,7 +358,8 @@ void ParentScreen::show() {
   refresh();
   standUpright();
   own_.clear();
-  if (auto close = getChildByName("close")) own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
+  if (auto close = getChildByName("close"))
+    own_ += close->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);
   for (const Row& row : rows_)
     if (auto sw = getChildByName(row.name); sw && !row.slider)
       own_ += sw->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &ParentScreen::press);

@@ -4,6 +4,7 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
 #include "engine/time/Clock.h"
@@ -67,30 +68,13 @@ void LinkGate::rest() {
 
 void LinkGate::standUpright() {
   const auto& stage = ctx_.stage();
-  auto shade = getChildByName("shade");
-  if (stage.viewTurn() == 270) {
-    // The window shows the stage turned back by 90° (a game screen): lie turned the other way,
-    // scaled to the stage's width, and let the shade reach over the whole stage again.
-    double scale = stage.stageWidth() / stage.stageHeight();
-    setRotation(90);
-    setScaleX(scale);
-    setScaleY(scale);
-    setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
-    setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
-    if (shade) {
-      shade->setX(-y() / scale);
-      shade->setScaleX(stage.stageHeight() / scale / stage.stageWidth());
-    }
-    return;
-  }
-  setRotation(0);
-  setScaleX(1);
-  setScaleY(1);
-  setX(0);
-  setY(0);
-  if (shade) {
-    shade->setX(0);
-    shade->setScaleX(1);
+  // On a game screen the window shows the stage turned back by 90°: the shade then reaches over
+  // the whole stage again from where the gate lies.
+  const double scale = engine::standUpright(*this, stage);
+  if (auto shade = getChildByName("shade")) {
+    const bool turned = stage.viewTurn() == 270;
+    shade->setX(turned ? -y() / scale : 0);
+    shade->setScaleX(turned ? stage.stageHeight() / scale / stage.stageWidth() : 1);
   }
 }
 

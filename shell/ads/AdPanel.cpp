@@ -2,6 +2,7 @@
 
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
+#include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 
 namespace shell {
@@ -103,24 +104,10 @@ void AdPanel::standUpright() {
   const engine::Stage& stage = e->stage();
   turnedFor_ = stage.viewTurn();
   auto closeBtn = content_->getChildByName("close_btn");
-  if (turnedFor_ == 270) {
-    // The window shows the stage turned back by 90° (a game screen): the art lies turned the
-    // other way, scaled to fit the stage's width, its close button kept at its upright size.
-    const double scale = stage.stageWidth() / stage.stageHeight();
-    content_->setRotation(90);
-    content_->setScaleX(scale);
-    content_->setScaleY(scale);
-    content_->setX(stage.stageWidth() / 2 + stage.stageHeight() / 2 * scale);
-    content_->setY(stage.stageHeight() / 2 - stage.stageWidth() / 2 * scale);
-    if (closeBtn) closeBtn->setScaleX(closeScaleX_ / scale), closeBtn->setScaleY(closeScaleY_ / scale);
-    return;
-  }
-  content_->setRotation(0);
-  content_->setScaleX(1);
-  content_->setScaleY(1);
-  content_->setX(0);
-  content_->setY(0);
-  if (closeBtn) closeBtn->setScaleX(closeScaleX_), closeBtn->setScaleY(closeScaleY_);
+  // On a game screen the art lies turned and scaled to fit the stage's width; its close button
+  // keeps its upright size, where a finger finds it.
+  const double scale = engine::standUpright(*content_, stage);
+  if (closeBtn) closeBtn->setScaleX(closeScaleX_ / scale), closeBtn->setScaleY(closeScaleY_ / scale);
 }
 
 void AdPanel::release() {
