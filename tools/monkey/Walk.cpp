@@ -140,7 +140,9 @@ void Walk::pressControl() {
   if (chance(0.5)) emit("frames " + std::to_string(uniform(1, 15)));
 }
 
-// The same control again and again with time between, as a child going through a chat.
+// The same control again and again with time between: on the phone as a child going through a
+// chat, whose lines come some seven seconds apart; in a game or a demo as a child tapping through
+// its speech clouds and buttons, a second or two apart. Idle minutes come from the waits.
 void Walk::pressPatiently() {
   auto controls = visibleControls(session_.engine().stage());
   if (controls.empty()) return pressBlind();
@@ -150,7 +152,8 @@ void Walk::pressPatiently() {
     auto at = reachablePoint(session_.engine().stage(), *object);
     if (!at) return;
     press(*at, uniform(0, 2));
-    emit("wait " + std::to_string(chance(0.6) ? uniform(6500, 8000) : uniform(300, 6500)));
+    int pause = !session_.isPhone() ? uniform(300, 3000) : chance(0.6) ? uniform(6500, 8000) : uniform(300, 6500);
+    emit("wait " + std::to_string(pause));
   }
 }
 
