@@ -82,12 +82,18 @@ bool touches(const std::shared_ptr<engine::DisplayObject>& a, const std::shared_
 
 // Whether an element of the column has come up to the reading line; the column knows how much
 // of a tall picture bubble has to reach it.
+//
+// An element already wholly above the line counts as having reached it: the column scrolls up
+// until its element touches the line, and one that stood past it when the scroll began (a column
+// left displaced) would otherwise scroll on for ever, the chat empty and its exchange stuck.
 bool reachesLine(const std::shared_ptr<engine::DisplayObject>& column,
                  const std::shared_ptr<engine::DisplayObject>& element,
                  const std::shared_ptr<engine::DisplayObject>& line) {
+  if (!element || !line) return false;
+  if (element->getBounds(line.get()).bottom() < line->getBounds(line.get()).y) return true;
   auto chatColumn = std::dynamic_pointer_cast<ChatColumn>(column);
   if (!chatColumn) return touches(element, line);
-  return element && line && chatColumn->reachesLine(*element, *line);
+  return chatColumn->reachesLine(*element, *line);
 }
 
 // Chat 3's thumb targets, set on each entry of its screen.
