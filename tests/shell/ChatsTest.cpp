@@ -176,3 +176,16 @@ TEST_F(ChatTest, TheThumbScrollsBackAndSnapsBackBelowTheLastExchange) {
       << err.str();
   EXPECT_DOUBLE_EQ(phone->r.height, 250);
 }
+
+// A column that stands scrolled past its next element when an exchange begins (left displaced)
+// still ends the exchange: the element counts as come to the line, and the chat does not scroll
+// on for ever behind its shield.
+TEST_F(ChatTest, AnExchangeEndsWhenItsBubbleStandsPastTheLineAlready) {
+  openChat(1);
+  exchange();
+  auto column = phone->getChildByName("ma");
+  ASSERT_NE(column, nullptr);
+  column->setY(column->y() - 2000);
+  exchange();
+  EXPECT_EQ(run("expect base:visible == false\nexpect $bn1 == 2"), 0) << err.str();
+}
