@@ -35,8 +35,10 @@ void voiceCloud(engine::Context& ctx, const std::shared_ptr<engine::MovieClip>& 
     if (frame != heard->frame) {
       heard->frame = frame;
       if (frame < 2) return;
-      if (tapped) c->voices().repeat(lineOf(frame));
-      else c->voices().say(lineOf(frame));
+      if (tapped)
+        c->voices().repeat(lineOf(frame));
+      else
+        c->voices().say(lineOf(frame));
     } else if (tapped && frame >= 2) {
       c->voices().repeat(lineOf(frame));
     }

@@ -5,7 +5,6 @@
 #include "story/orvane/Snd.h"
 #include "tests/story/StoryFixture.h"
 
-
 // Scenes driven by hand where counting frames or presses shows the behaviour best; the whole
 // road through every scene is the story scripts'.
 class SceneTest : public StoryTest {
@@ -105,7 +104,7 @@ TEST_F(SceneTest, RubbingCountsOnlyFramesWhereThePointerMoved) {
   EXPECT_EQ(state().level.count, 1);
   engine.runFrames(10);
   EXPECT_EQ(state().level.count, 1) << "a still pointer does not rub";
-  cursorTo(600, 50);  // off the mark
+  cursorTo(600, 50);   // off the mark
   cursorTo(210, 300);  // back on at another place: counts at once
   EXPECT_EQ(state().level.count, 2);
 }

@@ -15,8 +15,8 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
-#include "engine/recording/InputRecorder.h"
 #include "engine/raster/PictureCache.h"
+#include "engine/recording/InputRecorder.h"
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "shell/ShellClasses.h"
@@ -29,8 +29,8 @@ struct Options {
   double minutes = 180;
   unsigned seed = 1;
   double allowedGrowthMb = 4;  // over the last third of the run
-  bool judge = true;            // fail a run that has not levelled off
-  long drawEvery = 1;           // draw one frame in this many, the first among them
+  bool judge = true;           // fail a run that has not levelled off
+  long drawEvery = 1;          // draw one frame in this many, the first among them
   std::string record;
 };
 
@@ -53,12 +53,18 @@ bool parse(int argc, char** argv, Options& o) {
     char* end = nullptr;
     double n = std::strtod(v.c_str(), &end);
     bool number = end != v.c_str() && *end == '\0' && n >= 0 && n < 1e7;
-    if (a == "--minutes" && number && n > 0) o.minutes = n;
-    else if (a == "--seed" && number) o.seed = unsigned(n);
-    else if (a == "--allow-growth" && number) o.allowedGrowthMb = n;
-    else if (a == "--draw-every" && number && n >= 1 && n == double(long(n))) o.drawEvery = long(n);
-    else if (a == "--record") o.record = v;
-    else return false;
+    if (a == "--minutes" && number && n > 0)
+      o.minutes = n;
+    else if (a == "--seed" && number)
+      o.seed = unsigned(n);
+    else if (a == "--allow-growth" && number)
+      o.allowedGrowthMb = n;
+    else if (a == "--draw-every" && number && n >= 1 && n == double(long(n)))
+      o.drawEvery = long(n);
+    else if (a == "--record")
+      o.record = v;
+    else
+      return false;
   }
   return true;
 }
