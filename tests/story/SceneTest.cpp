@@ -1,5 +1,6 @@
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/sound/VoicePlayer.h"
 #include "story/orvane/Drag.h"
 #include "story/orvane/Snd.h"
 #include "tests/story/StoryFixture.h"
@@ -79,6 +80,22 @@ TEST_F(SceneTest, SceneTwoSearchesOnlyFromTheFourthPress) {
   EXPECT_EQ(back()->currentFrame(), 2);
   EXPECT_FALSE(cloud->getChildByName("circle_obj")->visible());
   EXPECT_EQ(state().level.ingrArray.size(), 8u);
+}
+
+// A spoken cloud listens for every frame only while it is shown: listening for good kept each
+// scene's cloud alive after the scene, one more with every play of it.
+TEST_F(SceneTest, SpokenCloudsGoWithTheirScenes) {
+  ctx().voices().setEnabled(true);
+  std::vector<size_t> objects;
+  std::weak_ptr<engine::MovieClip> first;
+  for (int visit = 0; visit < 5; visit++) {
+    scene(2);
+    engine.runFrames(2);
+    if (visit == 0) first = state().level.cloud;
+    objects.push_back(engine::DisplayObject::liveObjects());
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(objects[4], objects[1]) << "display objects after the second play and the fifth";
 }
 
 TEST_F(SceneTest, RubbingCountsOnlyFramesWhereThePointerMoved) {

@@ -124,14 +124,17 @@ int main(int argc, char** argv) {
   std::set<std::string> screens;
   auto screen = [&] { return phone->currentLabel().value_or("-"); };
   constexpr double MB = 1024.0 * 1024.0;
-  std::printf("%6s %7s %8s %8s %9s %7s %10s %8s %7s %7s\n", "minute", "rss_MB", "frame_ms", "worst_ms", "svg_files",
-              "rasters", "raster_MB", "sound_MB", "screens", "screen");
+  std::printf("%6s %7s %8s %8s %8s %8s %8s %9s %7s %10s %8s %8s %6s %7s %7s\n", "minute", "rss_MB", "heap_MB",
+              "held_MB", "mmap_MB", "frame_ms", "worst_ms", "svg_files", "rasters", "raster_MB", "sound_MB", "objects",
+              "tasks", "screens", "screen");
   auto report = [&](long minute) {
     frameCost.push_back(minuteCost / double(minuteFrames));
-    std::printf("%6ld %7.1f %8.2f %8.2f %9zu %7zu %10.1f %8.1f %7zu %7s\n", minute, memory.back(),
-                minuteCost / double(minuteFrames), minuteWorst, engine.pictures().parseCount(),
-                engine.pictures().cachedRasterCount(), double(engine.pictures().cachedRasterBytes()) / MB,
-                double(engine.sounds().decodedBytes()) / MB, screens.size(), screen().c_str());
+    const soak::HeapMegabytes heap = soak::heapMegabytes();
+    std::printf("%6ld %7.1f %8.1f %8.1f %8.1f %8.2f %8.2f %9zu %7zu %10.1f %8.1f %8zu %6zu %7zu %7s\n", minute,
+                memory.back(), heap.used, heap.held, heap.mapped, minuteCost / double(minuteFrames), minuteWorst,
+                engine.pictures().parseCount(), engine.pictures().cachedRasterCount(),
+                double(engine.pictures().cachedRasterBytes()) / MB, double(engine.sounds().decodedBytes()) / MB,
+                engine::DisplayObject::liveObjects(), engine.pendingTasks(), screens.size(), screen().c_str());
     std::fflush(stdout);
     minuteCost = minuteWorst = 0, minuteFrames = 0;
   };
