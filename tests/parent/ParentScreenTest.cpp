@@ -12,6 +12,7 @@
 #include "parent/PlayClock.h"
 #include "parent/SettingsChanges.h"
 #include "shell/SavedProgress.h"
+#include "tests/support/RealArtOptions.h"
 #include "toolkit/common/display/SliderCore.h"
 
 namespace parent {
@@ -19,13 +20,6 @@ namespace {
 
 class ParentScreenTest : public ::testing::Test {
  protected:
-  static engine::EngineOptions withArt() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
   std::string saved() {
     std::ifstream in(file);
     std::ostringstream s;
@@ -39,7 +33,7 @@ class ParentScreenTest : public ::testing::Test {
     return h;
   }
 
-  engine::Engine engine{withArt()};
+  engine::Engine engine{realArtOptions()};
   std::filesystem::path file = std::filesystem::temp_directory_path() / "parent-screen.conf";
   int startedOver = 0;
   std::vector<std::string> changed;

@@ -18,6 +18,7 @@
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 #include "shell/SavedProgress.h"
+#include "tests/support/RealArtOptions.h"
 
 namespace parent {
 namespace {
@@ -28,14 +29,6 @@ constexpr double kMinute = 60000;
 // gate and a user's settings file.
 class PlayTimeTest : public ::testing::Test {
  protected:
-  static engine::EngineOptions withArt() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
-
   void SetUp() override {
     std::filesystem::remove_all(dir);
     engine.config().set("play.limit", "15");
@@ -62,7 +55,7 @@ class PlayTimeTest : public ::testing::Test {
     for (char d : std::to_string(gate()->question().answer())) press(*gate()->getChildByName(std::string("n") + d));
   }
 
-  engine::Engine engine{withArt()};
+  engine::Engine engine{realArtOptions()};
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "playtime";
   promo::GrownUpGate grownUp{engine.context()};
   SettingsChanges changes{engine.config(), dir / "toyphone.conf", {}};

@@ -8,18 +8,13 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "engine/events/ErrorReporter.h"
+#include "tests/support/RealArtOptions.h"
 
 // An engine on the real art and sounds with the app's settings and every code class, as the app
 // starts one; what the engine reports as errors is collected in `errors`.
 class RealArtEngineTest : public ::testing::Test {
  protected:
-  static engine::EngineOptions options() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
+  static engine::EngineOptions options() { return realArtOptions(); }
 
   RealArtEngineTest() : engine(options()) {
     engine::setErrorHandler([this](const std::string& m) { errors.push_back(m); });
