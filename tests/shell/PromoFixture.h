@@ -11,6 +11,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "promo/PromoClasses.h"
+#include "tests/support/RealArtOptions.h"
 
 namespace promo {
 
@@ -20,13 +21,6 @@ class PromoArtTest : public ::testing::Test {
  protected:
   PromoArtTest() { registerPromoClasses(engine.classes()); }
 
-  static engine::EngineOptions withArt() {
-    engine::EngineOptions o;
-    o.config = app::defaultSettings();
-    o.artRoot = TOYPHONE_SOURCE_DIR "/art";
-    o.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
-    return o;
-  }
   // A clip of that class on the stage, after its first frame.
   engine::MovieClipPtr place(const std::string& name) {
     auto clip = engine.classes().create<engine::MovieClip>(name);
@@ -44,7 +38,7 @@ class PromoArtTest : public ::testing::Test {
   }
   const std::vector<std::string>& opened() { return engine.device().openedUrls(); }
 
-  engine::Engine engine{withArt()};
+  engine::Engine engine{realArtOptions()};
 };
 
 }  // namespace promo

@@ -1,7 +1,6 @@
 // The walk's invariants: the caller's own, the phone's progress in its ranges, a way home from
 // every screen, a home that hears no frames, and nothing left running after a game visit.
 #include <cmath>
-#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -11,6 +10,7 @@
 #include "shell/ads/AdPanel.h"
 #include "tools/monkey/BlankStage.h"
 #include "tools/monkey/Controls.h"
+#include "tools/monkey/FindNamed.h"
 #include "tools/monkey/Walk.h"
 
 namespace monkey {
@@ -186,20 +186,6 @@ bool Walk::checkCounters() {
 // back button, the chats' home button, else the big button of a start, call or finale screen.
 std::optional<engine::Point> Walk::homeControl() {
   auto& stage = session_.engine().stage();
-  std::function<std::shared_ptr<engine::DisplayObject>(const std::shared_ptr<engine::DisplayObject>&,
-                                                       const std::string&)>
-      findNamed = [&](const std::shared_ptr<engine::DisplayObject>& at,
-                      const std::string& name) -> std::shared_ptr<engine::DisplayObject> {
-    auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(at);
-    if (!c) return nullptr;
-    for (int i = 0; i < c->numChildren(); ++i) {
-      auto child = c->getChildAt(i);
-      if (!child) continue;
-      if (child->name() == name) return child;
-      if (auto deeper = findNamed(child, name)) return deeper;
-    }
-    return nullptr;
-  };
   if (auto panel = shell::AdPanel::current())
     if (auto close = findNamed(panel, "close_btn"))
       if (auto at = reachablePoint(stage, *close)) return at;

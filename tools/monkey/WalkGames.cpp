@@ -8,6 +8,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "tools/monkey/Controls.h"
+#include "tools/monkey/FindNamed.h"
 #include "tools/monkey/Walk.h"
 
 namespace monkey {
@@ -59,19 +60,6 @@ const std::vector<std::vector<Gesture>>& storyScenes() {
       {frames(30), find("playAgain_btn")},
   };
   return kScenes;
-}
-
-std::shared_ptr<engine::DisplayObject> findNamed(const std::shared_ptr<engine::DisplayObject>& at,
-                                                 const std::string& name) {
-  auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(at);
-  if (!c) return nullptr;
-  for (int i = 0; i < c->numChildren(); ++i) {
-    auto child = c->getChildAt(i);
-    if (!child) continue;
-    if (child->name() == name) return child;
-    if (auto deeper = findNamed(child, name)) return deeper;
-  }
-  return nullptr;
 }
 
 }  // namespace
