@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from artkit.measure import text_width  # noqa: E402
 from artkit.words import Words  # noqa: E402
 
-TITLE_W = 90  # the widest title line, right of the picture
+TITLE_W = 80  # the widest title line, right of the picture and clear of the frame
 TITLE_FLOOR = 14
 PLUM = "#3B2A4A"
 W, H = 160, 64

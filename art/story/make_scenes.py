@@ -606,7 +606,8 @@ def menu_back(d):
 
 obj('StMenuBack', W, H, menu_back)
 clip('Menu_scr', [ch('StMenuBack'),
-                  ch(text('StMenuTitle', TEXTS['story.menu.title'], 320, 50, 34, entry='story.menu.title'), x=160, y=38),
+                  ch(text('StMenuTitle', TEXTS['story.menu.title'], 320, 50, 34, entry='story.menu.title', room=268),
+                     x=160, y=38),
                   ch('Play_btn', 'play_btn', x=340, y=270, mouseChildren=False),
                   ch('MoreGames_btn', 'moreGames_btn', x=580, y=150, mouseChildren=False),
                   ch('banner_1_btncopy30', 'b3', x=460, y=404)])

@@ -114,23 +114,25 @@ def padded_obj(name, w, h, draw, origin=(0, 0)):
     return clip(name, ([pad] if pad else []) + [ch(art)])
 
 
-def text_lines(name, s, w, h, size, entry):
-    """The catalogue's text for entry, the size it fits its box at, and how many lines it takes."""
+def text_lines(name, s, w, h, size, entry, room=None):
+    """The catalogue's text for entry, the size it fits its box at, and how many lines it takes;
+    room: how wide a line may be where the picture under the box leaves less than its width."""
     s = WORDS(entry, s)
     floor = SMALLEST_SIZE[name.rstrip("0123456789")]
+    room = min(room or w, w - 2 * GUTTER)
 
     def fits(sz):
         _, height, widest = wrapped(s, sz, w - 2 * GUTTER)
-        return height <= h - 2 * GUTTER and widest <= w - 2 * GUTTER
+        return height <= h - 2 * GUTTER and widest <= room
 
     size = WORDS.fit(entry, s, size, floor, fits)
     return s, size, wrapped(s, size, w - 2 * GUTTER)[0]
 
 
-def text(name, s, w, h, size=24, align='center', color=PLUM, entry=None):
+def text(name, s, w, h, size=24, align='center', color=PLUM, entry=None, room=None):
     """A text field; with entry, its words are the catalogue's in the language written."""
     if entry:
-        s, size, _ = text_lines(name, s, w, h, size, entry)
+        s, size, _ = text_lines(name, s, w, h, size, entry, room)
     SYMBOLS[name] = {"kind": "text", "text": s, "width": w, "height": h, "size": size, "align": align,
                      "color": color, "wordWrap": True, "multiline": True, "selectable": False, "mouseEnabled": False}
     return name
