@@ -25,10 +25,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   mixer_ = std::make_unique<SoundMixer>(scheduler_);
   sounds_ = std::make_unique<SoundLibrary>(*mixer_, options_.soundRoot);
   voices_ = std::make_unique<VoicePlayer>(*mixer_, options_.voiceRoot);
-  pictures_ = std::make_unique<PictureCache>(options_.artRoot);
+  std::filesystem::path languageArt;
+  if (!options_.artLanguage.empty() && !options_.languageArtRoot.empty())
+    languageArt = options_.languageArtRoot / options_.artLanguage;
+  pictures_ = std::make_unique<PictureCache>(options_.artRoot, languageArt);
   renderer_ = std::make_unique<Renderer>();
   ahead_ = std::make_unique<RasterAhead>();
   art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());
+  art_->setLanguageFolder(languageArt);
   if (!options_.artRoot.empty()) {
     std::vector<std::string> errors;
     if (!art_->load(&errors)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Context.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,11 @@ struct EngineOptions {
   std::filesystem::path voiceRoot;  // spoken lines (voices.json and its files); empty: none
   std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
   Config config;                    // the run's settings, loaded and checked; the engine keeps them
+
+  // The art's language ("de"): languageArtRoot/LANG/FILE, where it was built, is read instead
+  // of artRoot/FILE (manifests and pictures alike). Empty, or no such file: artRoot's (English).
+  std::string artLanguage;
+  std::filesystem::path languageArtRoot;  // the art built per language (LANG/ below it)
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the

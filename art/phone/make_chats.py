@@ -3,7 +3,10 @@
 
 Run with the system Python (it measures the texts with Pango through PyGObject):
     /usr/bin/python3 art/phone/make_chats.py
-The written files are what the art library loads; commit them with the table.
+The written files are what the art library loads; commit them with the table. The build writes
+each other language's into its own folder from the language's catalogue (never committed):
+    /usr/bin/python3 art/phone/make_chats.py --lang de --po po/de.po --out build/art/de
+A text wider than its bubble steps its font down to 22 px; one wider still stops the script.
 
 Layout, in the column's own coordinates (its (0, 0) is the chat window's top left):
 - the reading line is at y 364; every chat element starts below it, the first at y 400, and
@@ -23,26 +26,29 @@ Layout, in the column's own coordinates (its (0, 0) is the chat window's top lef
   little below the line and glides up to it (LINK_Y); bubbles shown together stand together.
 """
 
+import argparse
 import json
 import os
 import re
 import sys
 from xml.sax.saxutils import escape
 
-import gi
-
-gi.require_version("Pango", "1.0")
-gi.require_version("PangoCairo", "1.0")
-from gi.repository import Pango, PangoCairo  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from artkit.measure import text_width as measured_width  # noqa: E402
+from artkit.words import Words  # noqa: E402
 
 import make_pictures  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 ART = "phone"  # the folder below art/ that the manifest's paths start with
+OUT = HERE  # where the pictures and the manifest go: here for English, the build tree otherwise
+WORDS = Words()
 
 PLUM = "#3B2A4A"
 FONT = "Comic Neue"
 BUBBLE_SIZE = 24
+SMALLEST_SIZE = 22  # a long translation's font steps down to this, and no further
+NEXT_W = 260  # the widest text the balloon above the send button holds
 BUBBLE_H = 52
 PICTURE_BAND = 64  # a picture bubble's band above its text: the picture and its margins
 PICTURE_BUBBLE_H = BUBBLE_H + PICTURE_BAND
@@ -59,19 +65,26 @@ MAX_TEXT_W = COLUMN_W - 2 * SIDE - (TAIL_W + 1.5 + 2 * PAD_X + 1.5)
 # with a1 on entry, so it stands across the line already; a heart shares the row before it.
 LINK_Y = {1: [16, 80, 272], 2: [16, 236, 428, 492], 3: [16, 236, 300, 492, 492]}
 
+DONE = "All done!"  # the balloon once a chat is complete
+
 FRIENDS = {
     1: {"name": "Bunny", "colour": "#9B6BD3", "extras": (2, 5, 6)},
     2: {"name": "Bear", "colour": "#FF9F43", "extras": (2, 5, 6)},
     3: {"name": "Kitty", "colour": "#FF8FAB", "extras": (2, 4, 6)},
 }
 
-_layout = Pango.Layout.new(PangoCairo.FontMap.get_default().create_context())
-
-
 def text_width(text, size):
-    _layout.set_font_description(Pango.FontDescription.from_string(f"{FONT} Bold {size}px"))
-    _layout.set_text(text, -1)
-    return _layout.get_pixel_extents()[1].width
+    return measured_width(text, size, FONT)
+
+
+def fitted(entry, text, width):
+    """The bubble size for text, stepped down until it is no wider than width."""
+    return WORDS.fit(entry, text, BUBBLE_SIZE, SMALLEST_SIZE, lambda s: text_width(text, s) <= width)
+
+
+def baseline(y, size):
+    """A smaller font's baseline, raised to keep its letters in the middle of the line."""
+    return y - round((BUBBLE_SIZE - size) * 0.35, 1)
 
 
 def svg_text(x, y, text, size, anchor="start", fill=PLUM):
@@ -80,7 +93,7 @@ def svg_text(x, y, text, size, anchor="start", fill=PLUM):
 
 
 def write(name, comment, width, height, body):
-    path = os.path.join(HERE, name)
+    path = os.path.join(OUT, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
         f.write(f"<!-- {comment} Written by make_chats.py. -->\n")
@@ -103,12 +116,13 @@ def bubble_path(w, h, mirrored):
     return pts, f' transform="translate({w:g},0) scale(-1,1)"'
 
 
-def bubble(name, comment, text, child, picture=False):
+def bubble(name, comment, entry, english, child, picture=False):
     """A one-line bubble: sky for the child (tail right), cream for a friend (tail left); with
-    picture, the bubble is PICTURE_BAND taller and wide enough for a picture above its text."""
-    tw = text_width(text, BUBBLE_SIZE)
-    if tw > MAX_TEXT_W:
-        sys.exit(f"chat-texts.md: \"{text}\" is {tw} px wide; a bubble holds {MAX_TEXT_W:g}")
+    picture, the bubble is PICTURE_BAND taller and wide enough for a picture above its text.
+    The text is the catalogue's entry in the language drawn (english as it stands in English)."""
+    text = WORDS(entry, english)
+    size = fitted(entry, text, MAX_TEXT_W)
+    tw = text_width(text, size)
     inner = max(tw, make_pictures.WIDTH) if picture else tw
     w = round(TAIL_W + 1.5 + 2 * PAD_X + inner + 1.5)
     h = PICTURE_BUBBLE_H if picture else BUBBLE_H
@@ -124,7 +138,7 @@ def bubble(name, comment, text, child, picture=False):
             f'stroke-linejoin="round"/>\n'
             f'  <path d="M{shine_x},16 Q{shine_x + 2},9 {shine_x + 12},8" fill="none" stroke="#FFFFFF" '
             f'stroke-opacity="0.9" stroke-width="4" stroke-linecap="round"/>\n'
-            f'  {svg_text(text_x, 34 + band, text, BUBBLE_SIZE)}\n')
+            f'  {svg_text(text_x, baseline(34, size) + band, text, size)}\n')
     kind = ", a picture above the text" if picture else ""
     return write(name, f"{comment}: \"{text}\"{kind}. {w} x {h}, top left at the origin.", w, h, body), w
 
@@ -155,20 +169,25 @@ def name_picture(n):
                  f"  {svg_text(2, 38, name, 40)}\n"), w
 
 
-def next_picture(n, k, text):
-    tw = text_width(text, BUBBLE_SIZE)
-    if tw > 260:
-        sys.exit(f"chat-texts.md: next-balloon text \"{text}\" is {tw} px wide; the balloon holds 260")
+def balloon_text(entry, english):
+    """The words over the balloon, centred on it."""
+    text = WORDS(entry, english)
+    size = fitted(entry, text, NEXT_W)
+    return text, f"  {svg_text(144, baseline(43, size), text, size, 'middle')}\n"
+
+
+def next_picture(n, k, english):
+    text, body = balloon_text(f"chat{n}.{k}.next", english)
     return write(f"chat-{n}-next{k}.svg", f"Chat {n}'s balloon before message {k}: \"{text}\". 300 x 70, "
-                 "over the balloon.", 300, 70, f"  {svg_text(144, 43, text, BUBBLE_SIZE, 'middle')}\n")
+                 "over the balloon.", 300, 70, body)
 
 
 def shared_next_pictures():
     busy = "".join(f'  <circle cx="{120 + 24 * i}" cy="36" r="7" fill="{PLUM}"/>\n' for i in range(3))
-    done = f"  {svg_text(144, 43, 'All done!', BUBBLE_SIZE, 'middle')}\n"
+    text, done = balloon_text("chat.done", DONE)
     return (write("chat-next-busy.svg", "The balloon while an exchange is under way: three plum dots. "
                   "300 x 70.", 300, 70, busy),
-            write("chat-next-done.svg", "The balloon once the chat is complete: \"All done!\". 300 x 70.",
+            write("chat-next-done.svg", f"The balloon once the chat is complete: \"{text}\". 300 x 70.",
                   300, 70, done))
 
 
@@ -259,14 +278,17 @@ def build_chat(symbols, n, rows, layout):
     child_frames, friend_frames, extra_pics, next_frames = [], [], [], []
     for r in rows:
         k = r["k"]
-        pic, w = bubble(f"chat-{n}-h{k}.svg", f"Chat {n}, the child's message {k}", r["said"], True)
+        pic, w = bubble(f"chat-{n}-h{k}.svg", f"Chat {n}, the child's message {k}", f"chat{n}.{k}.child",
+                        r["said"], True)
         child_frames.append(child(picture(symbols, f"Chat{n}Child{k}Pic", pic), frames=(k, k),
                                   x=COLUMN_W - SIDE - w, y=0))
-        pic, w = bubble(f"chat-{n}-c{k}.svg", f"Chat {n}, {friend['name']}'s reply {k}", r["reply"], False)
+        pic, w = bubble(f"chat-{n}-c{k}.svg", f"Chat {n}, {friend['name']}'s reply {k}", f"chat{n}.{k}.friend",
+                        r["reply"], False)
         friend_frames.append(child(picture(symbols, f"Chat{n}Reply{k}Pic", pic), frames=(k, k), x=SIDE, y=0))
         if r["adds"]:
             j = len(extra_pics) + 1
-            pic, w = bubble(f"chat-{n}-w{j}.svg", f"Chat {n}, {friend['name']}'s extra reply {j}", r["adds"], False)
+            pic, w = bubble(f"chat-{n}-w{j}.svg", f"Chat {n}, {friend['name']}'s extra reply {j}",
+                            f"chat{n}.{k}.adds", r["adds"], False)
             extra_pics.append(picture(symbols, f"Chat{n}Extra{j}Pic", pic))
         pic = next_picture(n, k, r["next"])
         next_frames.append(child(picture(symbols, f"Chat{n}Next{k}Pic", pic), frames=(k, k)))
@@ -319,13 +341,15 @@ def build_picture_chat(symbols, n, rows, layout):
     for r in rows:
         k = r["k"]
         reply_pic, *adds_pic = r["pictures"]
-        pic, w = bubble(f"chat-{n}-p{k}.svg", f"Chat {n}, {friend['name']}'s reply {k}", r["reply"], False, True)
+        pic, w = bubble(f"chat-{n}-p{k}.svg", f"Chat {n}, {friend['name']}'s reply {k}", f"chat{n}.{k}.friend",
+                        r["reply"], False, True)
         frames.append(child(picture(symbols, f"Chat{n}PictureReply{k}Pic", pic), frames=(k, k), x=SIDE, y=0))
         frames.append(child(make_pictures.symbol_name(reply_pic), frames=(k, k), x=SIDE + picture_x(False),
                             y=PICTURE_TOP))
         if r["adds"]:
             j = len(extras) + 1
-            pic, w = bubble(f"chat-{n}-q{j}.svg", f"Chat {n}, {friend['name']}'s extra reply {j}", r["adds"], False, True)
+            pic, w = bubble(f"chat-{n}-q{j}.svg", f"Chat {n}, {friend['name']}'s extra reply {j}",
+                            f"chat{n}.{k}.adds", r["adds"], False, True)
             extras.append((picture(symbols, f"Chat{n}PictureExtra{j}Pic", pic), make_pictures.symbol_name(adds_pic[0])))
     frames.append(child(f"Chat{n}TailPic", frames=(10, 10), x=SIDE + 4, y=0))
     clip(symbols, f"PictureFriendBubble{n}", 10, frames)
@@ -395,8 +419,8 @@ def build_links(symbols, links, layout):
             y = LINK_Y[n][i]
             letter = "abcde"[i]
             if r["kind"] == "text":
-                pic, w = bubble(f"link-{n}-{r['bubble']}.svg", f"Link screen {n}, bubble {r['bubble']}", r["text"],
-                                False)
+                pic, w = bubble(f"link-{n}-{r['bubble']}.svg", f"Link screen {n}, bubble {r['bubble']}",
+                                f"link{n}.{r['bubble']}", r["text"], False)
                 art, h = picture(symbols, f"Link{n}Text{letter}Pic", pic), BUBBLE_H
             elif r["kind"] == "heart":
                 art, w, h = "LinkHeartPic", 84, BUBBLE_H
@@ -413,6 +437,14 @@ def build_links(symbols, links, layout):
 
 
 def main():
+    global OUT, WORDS
+    parser = argparse.ArgumentParser(description="Writes the chat and link bubbles and chats.json.")
+    Words.add_arguments(parser, "the language's art folder (the phone's files go into its phone/)")
+    args = parser.parse_args()
+    WORDS = Words.from_args(args)
+    if not WORDS.english:
+        OUT = os.path.join(args.out, ART)
+        os.makedirs(OUT, exist_ok=True)
     chats, links = read_tables()
     symbols, layout = {}, {}
     busy, done = shared_next_pictures()
@@ -446,13 +478,14 @@ def main():
             frames.append(child(pic, frames=(f, f), x=SIDE))
     clip(symbols, "ExtraBubble", 13, frames)
     build_links(symbols, links, layout)
-    make_pictures.write_pictures()
+    if WORDS.english:
+        make_pictures.write_pictures()  # drawings without words: every language shows these
     for name in make_pictures.PICTURES:
         picture(symbols, make_pictures.symbol_name(name), f"{ART}/{make_pictures.file_name(name)}")
     for n in (1, 2, 3):
         build_picture_chat(symbols, n, chats[n], layout)
 
-    with open(os.path.join(HERE, "chats.json"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "chats.json"), "w", encoding="utf-8") as f:
         f.write("// The chat and link columns, their headers, balloons, send button and scroll bar.\n"
                 "// Written by make_chats.py from chat-texts.md (the layout is explained there).\n")
         json.dump({"symbols": symbols}, f, indent=1)

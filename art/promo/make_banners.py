@@ -2,14 +2,27 @@
 """Writes the twenty cross-promotion banners: one SVG per banner class in banners/ and their
 manifest banners.json (included by promo.json). Each banner is a 160 x 64 poster of an
 imaginary toy game: a picture on the left, the game's name on the right, a plum frame and a
-little sparkle (`blink`) that glints across it. Run it from anywhere; it writes beside itself.
+little sparkle (`blink`) that glints across it. Run it from anywhere with the system Python (it
+measures the titles with Pango); it writes beside itself.
 
-    python3 art/promo/make_banners.py
+    /usr/bin/python3 art/promo/make_banners.py
+
+With --lang LANG --po po/LANG.po --out DIR it writes the banners with the language's titles into
+DIR/promo/banners/ (the manifest, the frame and the sparkle are every language's).
 """
+import argparse
 import json
 import os
+import sys
+from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from artkit.measure import text_width  # noqa: E402
+from artkit.words import Words  # noqa: E402
+
+TITLE_W = 80  # the widest title line, right of the picture and clear of the frame
+TITLE_FLOOR = 14
 PLUM = "#3B2A4A"
 W, H = 160, 64
 
@@ -194,13 +207,25 @@ def scene(kind):
     raise ValueError(kind)
 
 
-def banner_svg(cls, lines, colours, kind, parts):
+def title_entry(kind):
+    return f"promo.banner.{kind}"
+
+
+def title_line_size(words, kind, line):
+    """A short word is drawn larger; a line wider than the banner holds steps down."""
+    return words.fit(title_entry(kind), line, 21 if len(line) <= 6 else 18, TITLE_FLOOR,
+                     lambda size: text_width(line, size) <= TITLE_W)
+
+
+def banner_svg(cls, lines, colours, kind, parts, words=Words()):
     back, drawn = scene(kind)
     assert sorted(drawn) == sorted(parts), cls
     top, bottom = colours
     ink = "#FFF4E0" if kind in DARK_BACKS else PLUM
+    lines = words(title_entry(kind), "\n".join(lines)).split("\n")
     text = "".join(f'<text x="110" y="{29 + 24 * i}" text-anchor="middle" font-family="Comic Neue" font-weight="bold" '
-                   f'font-size="{21 if len(line) <= 6 else 18}" fill="{ink}">{line}</text>' for i, line in enumerate(lines))
+                   f'font-size="{title_line_size(words, kind, line)}" fill="{ink}">{escape(line)}</text>'
+                   for i, line in enumerate(lines))
     groups = "".join(f'\n  <g id="{p}">{drawn[p]}</g>' for p in parts)
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <!-- Banner {cls}: "{' '.join(lines)}", an imaginary game. Written by make_banners.py. -->
@@ -266,11 +291,17 @@ def manifest():
 
 
 def main():
-    out = os.path.join(HERE, "banners")
+    parser = argparse.ArgumentParser(description="Writes the banners and their manifest.")
+    Words.add_arguments(parser, "the language's art folder (the banners go into its promo/banners/)")
+    args = parser.parse_args()
+    words = Words.from_args(args)
+    out = os.path.join(HERE, "banners") if words.english else os.path.join(args.out, "promo", "banners")
     os.makedirs(out, exist_ok=True)
     for cls, lines, colours, kind, parts in BANNERS:
-        with open(os.path.join(out, cls + ".svg"), "w") as f:
-            f.write(banner_svg(cls, lines, colours, kind, parts))
+        with open(os.path.join(out, cls + ".svg"), "w", encoding="utf-8") as f:
+            f.write(banner_svg(cls, lines, colours, kind, parts, words))
+    if not words.english:
+        return
     with open(os.path.join(out, "frame.svg"), "w") as f:
         f.write(FRAME_SVG)
     with open(os.path.join(out, "blink.svg"), "w") as f:

@@ -523,7 +523,7 @@ clip('StQueenBirth', [
 clip('StKnife', [dict(finger_pad(2, 10, 66, 28), frames=[1, 1]),
                  ch(pic('StKnife1', 74, 44, props.knife, (2, 2)), frames=(1, 1)),
                  ch(pic('StKnife2', 90, 90, lambda d: props.knife(d, True), (2, 2)), frames=(2, 2))], 2, stops="all")
-push_hint = text('StPushHintText', 'Stroke the arrow down!', 230, 40, 22)
+push_hint = text('StPushHintText', TEXTS['story.hint.push'], 230, 40, 22, entry='story.hint.push')
 clip('StPushHint', [ch(pic('StPushHintBack', 250, 50, lambda d: d.rect(0, 0, 246, 46, 23, CREAM), (2, 2))),
                     ch(push_hint, x=8, y=8)])
 
@@ -606,7 +606,8 @@ def menu_back(d):
 
 obj('StMenuBack', W, H, menu_back)
 clip('Menu_scr', [ch('StMenuBack'),
-                  ch(text('StMenuTitle', "The Queen's Baby", 320, 50, 34), x=160, y=38),
+                  ch(text('StMenuTitle', TEXTS['story.menu.title'], 320, 50, 34, entry='story.menu.title', room=268),
+                     x=160, y=38),
                   ch('Play_btn', 'play_btn', x=340, y=270, mouseChildren=False),
                   ch('MoreGames_btn', 'moreGames_btn', x=580, y=150, mouseChildren=False),
                   ch('banner_1_btncopy30', 'b3', x=460, y=404)])

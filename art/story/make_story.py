@@ -1,6 +1,13 @@
 #!/usr/bin/env python3
 """Writes the story game's pictures (art/story/svg/) and its manifest (art/story/story.json), and
-the speech cloud's phrases (art/story/phrases.txt). Standard library only; run it from anywhere."""
+the speech cloud's phrases (art/story/phrases.txt). Run it with the system Python from anywhere
+(it measures the words with Pango through PyGObject).
+
+With --lang LANG --po po/LANG.po --out DIR it writes only the language's manifest, DIR/story/
+story.json, its words from the catalogue: the pictures hold no words, so every language shows the
+English ones. A text too long for its box steps its font down; one that does not fit even then
+stops the script, naming its entry."""
+import argparse
 import math
 import os
 import sys
@@ -9,11 +16,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from svglib import *  # noqa: E402
 from artkit import manifest  # noqa: E402
+from artkit.measure import wrapped  # noqa: E402
+from artkit.words import Words  # noqa: E402
+from texts import TEXTS  # noqa: E402
 from people import *  # noqa: E402
 from scenery import *  # noqa: E402
 import props  # noqa: E402
 
 SYMBOLS = {}
+
+_parser = argparse.ArgumentParser(description="Writes the story game's art.")
+Words.add_arguments(_parser, "the language's art folder (the manifest goes into its story/)")
+_args = _parser.parse_args()
+WORDS = Words.from_args(_args)
+GUTTER = 2  # the engine's text field keeps this far inside its box
+SMALLEST_SIZE = {"StPhrase": 19, "StMenuTitle": 26, "StPushHintText": 17}
 
 # The speech cloud's phrases, frame by frame (frame 1 is the empty cloud).
 PHRASES = {
@@ -45,7 +62,8 @@ def pic(name, w, h, draw, origin=(0, 0), shift=None):
     d.open(f'translate({shift[0]},{shift[1]})')
     draw(d)
     d.close()
-    d.save(os.path.join(HERE, 'svg', name + '.svg'))
+    if WORDS.english:
+        d.save(os.path.join(HERE, 'svg', name + '.svg'))
     SYMBOLS[name] = manifest.picture(f"story/svg/{name}.svg", list(origin))
     return name
 
@@ -96,7 +114,25 @@ def padded_obj(name, w, h, draw, origin=(0, 0)):
     return clip(name, ([pad] if pad else []) + [ch(art)])
 
 
-def text(name, s, w, h, size=24, align='center', color=PLUM):
+def text_lines(name, s, w, h, size, entry, room=None):
+    """The catalogue's text for entry, the size it fits its box at, and how many lines it takes;
+    room: how wide a line may be where the picture under the box leaves less than its width."""
+    s = WORDS(entry, s)
+    floor = SMALLEST_SIZE[name.rstrip("0123456789")]
+    room = min(room or w, w - 2 * GUTTER)
+
+    def fits(sz):
+        _, height, widest = wrapped(s, sz, w - 2 * GUTTER)
+        return height <= h - 2 * GUTTER and widest <= room
+
+    size = WORDS.fit(entry, s, size, floor, fits)
+    return s, size, wrapped(s, size, w - 2 * GUTTER)[0]
+
+
+def text(name, s, w, h, size=24, align='center', color=PLUM, entry=None, room=None):
+    """A text field; with entry, its words are the catalogue's in the language written."""
+    if entry:
+        s, size, _ = text_lines(name, s, w, h, size, entry, room)
     SYMBOLS[name] = {"kind": "text", "text": s, "width": w, "height": h, "size": size, "align": align,
                      "color": color, "wordWrap": True, "multiline": True, "selectable": False, "mouseEnabled": False}
     return name
@@ -228,18 +264,20 @@ cloud_children = [ch(cl)]
 dots = text('StCloudDots', '. . .', 240, 60, 34)
 cloud_children.append(ch(dots, x=20, y=28, frames=(1, 1)))
 for f, phrase in PHRASES.items():
-    lines = max(1, math.ceil(len(phrase) / 18))
-    t = text(f'StPhrase{f}', phrase, 236, 90, 23)
+    # The phrase stands centred in the cloud: each line it wraps to raises it half a line.
+    phrase, size, lines = text_lines(f'StPhrase{f}', phrase, 236, 90, 23, f'story.cloud.{f}')
+    t = text(f'StPhrase{f}', phrase, 236, 90, size)
     cloud_children.append(ch(t, x=22, y=54 - lines * 15, frames=(f, f)))
 cloud_children.append(ch(tap, 'circle_obj', x=254, y=92, frames=(1, 6)))
 cloud_children.append(ch(tap, 'circle_obj', x=254, y=92, frames=(8, 9)))
 clip('Cloud_obj', cloud_children, 18, stops="all")
 
-with open(os.path.join(HERE, 'phrases.txt'), 'w') as f:
-    f.write("# The speech cloud's phrases (Cloud_obj), one per frame; frame 1 is the empty cloud.\n")
-    f.write("# Written by make_story.py; change them there.\n")
-    for k, phrase in PHRASES.items():
-        f.write(f"{k}\t{phrase}\n")
+if WORDS.english:
+    with open(os.path.join(HERE, 'phrases.txt'), 'w') as f:
+        f.write("# The speech cloud's phrases (Cloud_obj), one per frame; frame 1 is the empty cloud.\n")
+        f.write("# Written by make_story.py; change them there.\n")
+        for k, phrase in PHRASES.items():
+            f.write(f"{k}\t{phrase}\n")
 
 exec(open(os.path.join(HERE, 'make_scenes.py')).read())
 
@@ -250,7 +288,11 @@ if os.environ.get('STORY_PREVIEW'):
         s.pop("stops", None)
     exec(open(os.path.join(HERE, 'preview.py')).read())
 
-manifest.write(os.path.join(HERE, 'story.json'), SYMBOLS,
+out = HERE
+if not WORDS.english:
+    out = os.path.join(_args.out, 'story')
+    os.makedirs(out, exist_ok=True)
+manifest.write(os.path.join(out, 'story.json'), SYMBOLS,
                "The story game's art, written by make_story.py (change that, then run it);\n"
                "the symbols and their names are described in docs/story-layout.md.")
 print(len(SYMBOLS), 'symbols')

@@ -97,13 +97,14 @@ class CycleFinder {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::filesystem::path root, PictureCache* cache) : root_(std::move(root)), cache_(cache) {}
+ArtLibrary::ArtLibrary(std::filesystem::path root, PictureCache* cache)
+    : folders_{std::move(root), {}}, cache_(cache) {}
 ArtLibrary::~ArtLibrary() = default;
 
 bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
   symbols_.clear();
   codeClasses_.clear();
-  ManifestReader reader(root_);
+  ManifestReader reader(folders_);
   reader.read("symbols.json");
   std::vector<std::string> errors = reader.errors();
   codeClasses_ = reader.codeClasses();
@@ -120,7 +121,7 @@ bool ArtLibrary::load(std::vector<std::string>* errorsOut) {
   // (or checkPictures), so start-up reads no SVG.
   for (const auto& sym : inOrder) {
     if (sym->kind == ArtSymbol::Kind::Picture)
-      if (std::string missing = missingPictureFile(*sym, root_); !missing.empty()) errors.push_back(missing);
+      if (std::string missing = missingPictureFile(*sym, folders_); !missing.empty()) errors.push_back(missing);
     if (sym->kind != ArtSymbol::Kind::Clip || !sym->timeline) continue;
     const auto& placements = sym->timeline->placements;
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -159,10 +160,10 @@ void ArtLibrary::registerSymbols(ClassRegistry& registry) const {
 bool ArtLibrary::checkPictures(std::vector<std::string>* errorsOut) {
   std::unique_ptr<PictureCache> ownCache;
   PictureCache* cache = cache_;
-  if (!cache) cache = (ownCache = std::make_unique<PictureCache>(root_)).get();
+  if (!cache) cache = (ownCache = std::make_unique<PictureCache>(folders_.base, folders_.over)).get();
   std::vector<std::string> errors;
   for (auto& [name, sym] : symbols_) {
-    if (sym->kind != ArtSymbol::Kind::Picture || !missingPictureFile(*sym, root_).empty()) continue;
+    if (sym->kind != ArtSymbol::Kind::Picture || !missingPictureFile(*sym, folders_).empty()) continue;
     PictureSymbolCheck check = checkPictureSymbol(*sym, *cache);
     if (!check.problem.empty()) errors.push_back(check.problem);
     sym->registration = check.registration(*sym);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/art/ArtSymbol.h"
+#include "engine/core/FileOverlay.h"
 #include "engine/display/Timeline.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ class ArtLibrary {
   // drawing alike), else through a cache of its own during each check.
   explicit ArtLibrary(std::filesystem::path root, PictureCache* cache = nullptr);
   ~ArtLibrary();
+
+  // One language's built art (the same names as below root): a manifest or picture file there
+  // is read instead of root's, any other from root. Takes effect at the next load; empty: root
+  // alone. A cache passed in must have been given the same folder.
+  void setLanguageFolder(std::filesystem::path folder) { folders_.over = std::move(folder); }
 
   // Reads root/symbols.json (and any manifests it includes), replacing what was loaded before.
   // Returns false with one message per problem in errors (which may be null); the symbols that
@@ -55,10 +61,10 @@ class ArtLibrary {
   // Classes the manifests say code registers ("codeClasses"), with the manifest naming each.
   const std::map<std::string, std::string>& codeClasses() const { return codeClasses_; }
   // The folder the manifests and pictures are read from.
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folders_.base; }
 
  private:
-  std::filesystem::path root_;
+  FileOverlay folders_;
   PictureCache* cache_;
   std::map<std::string, std::shared_ptr<ArtSymbol>> symbols_;
   std::map<std::string, std::string> codeClasses_;

@@ -442,8 +442,8 @@ void readSymbols(const Json& symbols, const std::string& file, std::map<std::str
 }
 
 // Whether an entry of "include" names a manifest to read now (into path); otherwise says why not.
-bool includable(const Json& inc, const std::filesystem::path& root, const std::set<std::string>& visited,
-                const Scope& s, std::string& path) {
+bool includable(const Json& inc, const FileOverlay& root, const std::set<std::string>& visited, const Scope& s,
+                std::string& path) {
   if (!inc.is_string()) {
     s.error("\"include\" must hold manifest paths (strings)");
     return false;
@@ -453,8 +453,8 @@ bool includable(const Json& inc, const std::filesystem::path& root, const std::s
     s.error("include " + inQuotes(path) + " must be relative to the art folder and must not contain \"..\"");
   else if (visited.count(normalName(path)))
     s.error("include " + inQuotes(path) + " is included more than once");
-  else if (std::error_code ec; !std::filesystem::is_regular_file(root / path, ec))
-    s.error("include " + inQuotes(path) + " not found in " + root.string());
+  else if (std::error_code ec; !std::filesystem::is_regular_file(root.find(path), ec))
+    s.error("include " + inQuotes(path) + " not found in " + root.base.string());
   else
     return true;
   return false;
@@ -462,7 +462,7 @@ bool includable(const Json& inc, const std::filesystem::path& root, const std::s
 
 }  // namespace
 
-ManifestReader::ManifestReader(std::filesystem::path root) : root_(std::move(root)) {}
+ManifestReader::ManifestReader(FileOverlay root) : root_(std::move(root)) {}
 
 bool ManifestReader::isSafePath(const std::string& path) {
   std::filesystem::path p(path);
@@ -482,7 +482,7 @@ void ManifestReader::read(const std::string& file) {
     s.error("is included more than once");
     return;
   }
-  std::optional<Json> doc = loadManifest(root_ / file, s);
+  std::optional<Json> doc = loadManifest(root_.find(file), s);
   if (!doc) return;
   checkKeys(*doc, {"include", "symbols", "codeClasses"}, s);
   if (auto it = doc->find("codeClasses"); it != doc->end()) readCodeClasses(*it, file, codeClasses_, s);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/art/ArtSymbol.h"
+#include "engine/core/FileOverlay.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ namespace engine {
 // Every error starts with the manifest's path and the symbol it concerns.
 class ManifestReader {
  public:
-  explicit ManifestReader(std::filesystem::path root);
+  // Manifests are read below root, each from its overlay where the overlay has it.
+  explicit ManifestReader(FileOverlay root);
 
   // Reads `file` (relative to the root) and, depth first, every manifest it includes.
   void read(const std::string& file);
@@ -33,7 +35,7 @@ class ManifestReader {
   static bool isSafePath(const std::string& path);
 
  private:
-  std::filesystem::path root_;
+  FileOverlay root_;
   std::set<std::string> visited_;
   std::vector<ArtSymbol> symbols_;
   std::map<std::string, std::string> definedIn_;

@@ -25,11 +25,11 @@ Point PictureSymbolCheck::registration(const ArtSymbol& sym) const {
   return {box->x + box->width / 2, box->y + box->height / 2};
 }
 
-std::string missingPictureFile(const ArtSymbol& sym, const std::filesystem::path& root) {
+std::string missingPictureFile(const ArtSymbol& sym, const FileOverlay& root) {
   if (sym.file.empty()) return "";  // the manifest reader has said why
   std::error_code ec;
-  if (std::filesystem::is_regular_file(root / sym.file, ec)) return "";
-  return whereSymbol(sym) + ": picture file " + inQuotes(sym.file) + " not found in " + root.string();
+  if (std::filesystem::is_regular_file(root.find(sym.file), ec)) return "";
+  return whereSymbol(sym) + ": picture file " + inQuotes(sym.file) + " not found in " + root.base.string();
 }
 
 PictureSymbolCheck checkPictureSymbol(const ArtSymbol& sym, PictureCache& cache) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/art/ArtSymbol.h"
+#include "engine/core/FileOverlay.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ struct PictureSymbolCheck {
 PictureSymbolCheck checkPictureSymbol(const ArtSymbol& sym, PictureCache& cache);
 
 // Why a picture symbol's file is missing, or "" when it is there; a look at the folder only.
-std::string missingPictureFile(const ArtSymbol& sym, const std::filesystem::path& root);
+std::string missingPictureFile(const ArtSymbol& sym, const FileOverlay& root);
 
 // Where an error about a symbol points: the manifest and the symbol's name.
 std::string whereSymbol(const ArtSymbol& sym);

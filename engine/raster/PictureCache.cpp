@@ -80,7 +80,8 @@ struct PictureCache::Document {
   }
 };
 
-PictureCache::PictureCache(std::filesystem::path root) : root_(std::move(root)) {}
+PictureCache::PictureCache(std::filesystem::path root, std::filesystem::path languageFolder)
+    : root_{std::move(root), std::move(languageFolder)} {}
 
 PictureCache::~PictureCache() = default;
 
@@ -145,7 +146,7 @@ void PictureCache::keepParsed(const std::string& file) {
 RsvgHandle* PictureCache::parsed(const std::string& file, Document& doc) {
   if (!doc.handle) {
     GError* error = nullptr;
-    doc.handle = rsvg_handle_new_from_file((root_ / file).c_str(), &error);
+    doc.handle = rsvg_handle_new_from_file(root_.find(file).c_str(), &error);
     ++parseCount_;
     if (!doc.handle) {
       fail(file, "", "cannot parse SVG again: " + takeError(error));
@@ -164,7 +165,7 @@ PictureCache::Document* PictureCache::document(const std::string& file) {
   if (!isSafeRelativePath(rel)) {
     doc->loadError = "path must be relative to the art folder and must not contain '..'";
   } else {
-    std::filesystem::path full = root_ / rel;
+    std::filesystem::path full = root_.find(rel);
     std::ifstream in(full, std::ios::binary);
     if (!in) {
       doc->loadError = "cannot open " + full.string();

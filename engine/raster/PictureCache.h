@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileOverlay.h"
 #include "engine/core/Geometry.h"
 #include "engine/raster/PixelOps.h"
 
@@ -38,8 +39,9 @@ struct PictureInfo {
 // gets its exact raster at once.
 class PictureCache {
  public:
-  // Pictures are looked up below `root`; no path may leave it.
-  explicit PictureCache(std::filesystem::path root);
+  // Pictures are looked up below `root`; no path may leave it. A file below `languageFolder`
+  // (one language's built art) is read instead of root's of the same name.
+  explicit PictureCache(std::filesystem::path root, std::filesystem::path languageFolder = {});
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -174,7 +176,7 @@ class PictureCache {
   // The one name of a file as pictures give it (see cacheName), worked out once per name.
   const std::string& normalName(const std::string& file);
 
-  std::filesystem::path root_;
+  FileOverlay root_;
   std::map<std::string, std::unique_ptr<Document>> documents_;
   std::list<std::string> parsed_;  // files whose parse is held, used last first
   std::map<std::pair<std::string, std::string>, std::optional<Rectangle>> boxes_;

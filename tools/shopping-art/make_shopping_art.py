@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Writes the shopping game's art: every SVG under art/shopping/ and the manifest
-art/shopping/shopping.json. Run it from anywhere; it writes into the checkout it lives in.
+art/shopping/shopping.json. Run it from anywhere with the system Python (it measures the title
+with Pango); it writes into the checkout it lives in.
 
-    python3 tools/shopping-art/make_shopping_art.py
+    /usr/bin/python3 tools/shopping-art/make_shopping_art.py
+
+With --lang LANG --po po/LANG.po --out DIR it writes only the pictures that hold words, in the
+language, below DIR/shopping/: every other picture and the manifest are the same in every language.
 """
 
+import argparse
 import math
 import os
 import sys
@@ -17,6 +22,7 @@ import items  # noqa: E402
 import layout as L  # noqa: E402
 import screens  # noqa: E402
 from artkit import manifest  # noqa: E402
+from artkit.words import Words  # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art"))
 OUT = os.path.join(ART, "shopping")
@@ -208,6 +214,13 @@ def finale_symbols(symbols):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the shopping game's art.")
+    Words.add_arguments(parser, "the language's art folder (the pictures go into its shopping/)")
+    args = parser.parse_args()
+    words = Words.from_args(args)
+    if not words.english:
+        screens.write_welcome(os.path.join(args.out, "shopping"), words)
+        return
     drawn = items.write_parts(OUT)
     centres = items.write_items(OUT)
     screens.write_backgrounds(OUT)

@@ -2,11 +2,18 @@
 finale's pieces and the controls the game keeps hidden."""
 
 import math
+import os
+import sys
+from xml.sax.saxutils import escape
 
 from svgkit import (Doc, PLUM, ROSE, LILAC, PEARL, BERRY, SKY, MINT, LEMON, TANGERINE, GRAPE, GOLD, CREAM, LEAF,
                     light, dark, mix, num, path, poly, circle, ellipse, rect, line, group, star_points,
                     heart_path, write)
 import heroine as H
+from texts import TEXTS
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artkit.measure import text_width  # noqa: E402
+from artkit.words import Words  # noqa: E402
 import layout as L
 
 FONT = 'font-family="Comic Neue" font-weight="bold"'
@@ -110,19 +117,31 @@ def write_shop_fronts(art_dir):
         write("%s/screens/shop_front_%d.svg" % (art_dir, n), doc.text())
 
 
-def write_backgrounds(art_dir):
-    # welcome: the boutique street with the title
+TITLE_SIZE, TITLE_FLOOR = 62, 40
+TITLE_W = 330  # the widest title the welcome's board holds, its outline included
+
+
+def write_welcome(art_dir, words):
+    """The welcome: the boutique street with the title on its board, in the words' language."""
+    title = words("shopping.welcome.title", TEXTS["shopping.welcome.title"])
+    size = words.fit("shopping.welcome.title", title, TITLE_SIZE, TITLE_FLOOR,
+                     lambda sz: text_width(title, sz) + 3 <= TITLE_W)
+    baseline = 108 - round((TITLE_SIZE - size) * 0.35, 1)
     doc = Doc(640, 480)
     doc.add(*sky_and_street(doc, 390))
     for i, n in enumerate((1, 2, 3, 4)):
         doc.add(group(shop_front(doc, n, 100, 200), transform="translate(%d,190) scale(0.9)" % (270 + 92 * i)))
     doc.add(*bunting(150, 250, 640))
     doc.add(rect(250, 40, 370, 96, 30, doc.grad(PEARL, 0), 3))
-    doc.add('<text x="435" y="108" text-anchor="middle" font-size="62" %s fill="%s" stroke="%s" stroke-width="3" '
-            'paint-order="stroke">Shopping!</text>' % (FONT, BERRY, PLUM))
+    doc.add('<text x="435" y="%g" text-anchor="middle" font-size="%d" %s fill="%s" stroke="%s" stroke-width="3" '
+            'paint-order="stroke">%s</text>' % (baseline, size, FONT, BERRY, PLUM, escape(title)))
     for x, y, r in ((270, 60, 10), (600, 120, 9), (612, 52, 7)):
         doc.add(poly(star_points(x, y, r), LEMON, 2))
     write("%s/screens/welcome_bg.svg" % art_dir, doc.text())
+
+
+def write_backgrounds(art_dir):
+    write_welcome(art_dir, Words())
 
     # selection: the street; the shops themselves are the screen's own pictures
     doc = Doc(640, 480)

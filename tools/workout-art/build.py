@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Writes the workout game's pictures (art/workout/**.svg) and its manifest (art/workout/workout.json).
-Run from anywhere: python3 tools/workout-art/build.py"""
+Run from anywhere with the system Python: /usr/bin/python3 tools/workout-art/build.py
 
+With --lang LANG --po po/LANG.po --out DIR it writes only the language's manifest,
+DIR/workout/workout.json, its words from the catalogue (the pictures hold no words)."""
+
+import argparse
 import os
 import sys
 
@@ -15,13 +19,19 @@ import wardrobe
 from svg import Doc, PLUM, WHITE, CREAM, SUNSHINE, SPORT_BLUE, GRASS, CORAL, LEMON, GRAPE, capsule, rounded_rect
 from objects import sparkle
 from artkit import manifest
+from artkit.measure import wrapped
+from artkit.words import Words
+from texts import TEXTS
 
 ART = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "art"))
 SYMBOLS = {}
+WORDS = Words()
+GUTTER = 2  # the engine's text field keeps this far inside its box
 
 
 def write(doc, rel):
-    doc.save(os.path.join(ART, "workout", rel))
+    if WORDS.english:
+        doc.save(os.path.join(ART, "workout", rel))
     return "workout/" + rel
 
 
@@ -46,7 +56,16 @@ def child(symbol, name="", x=0, y=0, frames=None, **more):
     return c
 
 
-def text(name, value, w, h, size=22, align="center", color=PLUM):
+def text(name, value, w, h, size=22, align="center", color=PLUM, entry=None, floor=None):
+    """A text field; with entry, its words are the catalogue's, stepped down to floor to fit."""
+    if entry:
+        value = WORDS(entry, value)
+
+        def fits(sz):
+            _, height, widest = wrapped(value, sz, w - 2 * GUTTER)
+            return height <= h - 2 * GUTTER and widest <= w - 2 * GUTTER
+
+        size = WORDS.fit(entry, value, size, floor, fits)
     SYMBOLS[name] = {"kind": "text", "text": value, "width": w, "height": h, "font": "Comic Neue", "size": size,
                      "color": color, "bold": True, "align": align, "mouseEnabled": False, "selectable": False}
     return name
@@ -286,7 +305,7 @@ def build_sparkles():
 
 def build_openings():
     pic("Welcome3Bg", screens.plain_background("welcome", "The welcome screen's sunny gym hall."), "screens/welcome.svg")
-    text("Welcome3Title", "Gym Time!", 420, 90, 72)
+    text("Welcome3Title", TEXTS["workout.welcome.title"], 420, 90, 72, entry="workout.welcome.title", floor=48)
     clip("WelcomeScreen3", [child("Welcome3Bg"), child("Welcome3Title", "", 200, 60), child("Hero3Wave", "", 130, 450),
                             child("PlayButton3", "play_btn", 410, 330)] + portal(None))
     pic("Begin3Bg", screens.location_background(1), "screens/begin.svg")
@@ -360,6 +379,13 @@ def build_wardrobe():
 
 
 def main():
+    global WORDS
+    parser = argparse.ArgumentParser(description="Writes the workout game's art.")
+    Words.add_arguments(parser, "the language's art folder (the manifest goes into its workout/)")
+    args = parser.parse_args()
+    WORDS = Words.from_args(args)
+    out = os.path.join(ART, "workout") if WORDS.english else os.path.join(args.out, "workout")
+    os.makedirs(out, exist_ok=True)
     build_hero()
     build_objects()
     build_controls()
@@ -367,7 +393,7 @@ def main():
     build_locations()
     build_openings()
     build_wardrobe()
-    manifest.write(os.path.join(ART, "workout", "workout.json"), SYMBOLS,
+    manifest.write(os.path.join(out, "workout.json"), SYMBOLS,
                    "The workout game's art, written by tools/workout-art/build.py; the format is described in art/README.md.")
 
 
