@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,8 @@ class PictureCache;
 class Renderer;
 class ArtLibrary;
 class RasterAhead;
+class MovieClip;
+class EventDispatcher;
 
 struct EngineOptions {
   double stageWidth = 480, stageHeight = 800;
@@ -85,6 +88,12 @@ class Engine {
   // Delays and timer ticks waiting on the clock (the engine's own next frame not counted).
   size_t pendingTasks() const { return scheduler_.pendingCount() - (frameTask_ ? 1 : 0); }
 
+  // A clip the frame loop visits, and the handle that tells whether it still lives.
+  struct ClipRef {
+    MovieClip* clip;
+    std::weak_ptr<EventDispatcher> life;
+  };
+
  private:
   void scheduleFrame();
   void runFrame();
@@ -112,6 +121,7 @@ class Engine {
   int64_t frameCount_ = 0;
   TaskId frameTask_ = 0;
   std::function<void()> frameEndHook_;
+  std::vector<ClipRef> clips_;
 };
 
 }  // namespace engine
