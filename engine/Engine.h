@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,8 @@ class PictureCache;
 class Renderer;
 class ArtLibrary;
 class RasterAhead;
+class MovieClip;
+class EventDispatcher;
 
 struct EngineOptions {
   double stageWidth = 480, stageHeight = 800;
@@ -91,6 +94,12 @@ class Engine {
   // Delays and timer ticks waiting on the clock (the engine's own next frame not counted).
   size_t pendingTasks() const { return scheduler_.pendingCount() - (frameTask_ ? 1 : 0); }
 
+  // A clip the frame loop visits, and the handle that tells whether it still lives.
+  struct ClipRef {
+    MovieClip* clip;
+    std::weak_ptr<EventDispatcher> life;
+  };
+
  private:
   void scheduleFrame();
   void runFrame();
@@ -118,6 +127,7 @@ class Engine {
   int64_t frameCount_ = 0;
   TaskId frameTask_ = 0;
   std::function<void()> frameEndHook_;
+  std::vector<ClipRef> clips_;
 };
 
 }  // namespace engine

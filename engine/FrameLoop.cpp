@@ -23,11 +23,10 @@ namespace engine {
 namespace {
 // The clips on the stage in display order (parents before children), as weak references so
 // that a phase may remove any of them.
-void collectClips(DisplayObject& obj, std::vector<std::weak_ptr<MovieClip>>& out) {
+void collectClips(DisplayObject& obj, std::vector<Engine::ClipRef>& out) {
   auto* c = obj.asContainer();
   if (!c) return;  // a clip is a container
-  if (auto* clip = dynamic_cast<MovieClip*>(c))
-    out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
+  if (auto* clip = c->asMovieClip()) out.push_back({clip, clip->weak_from_this()});
   for (auto& ch : c->children()) collectClips(*ch, out);
 }
 
@@ -44,13 +43,15 @@ constexpr int64_t kRasterCheckFrames = 30;  // half a second
 
 void Engine::runFrame() {
   frameCount_++;
-  std::vector<std::weak_ptr<MovieClip>> clips;
+  // The list is the engine's, kept from frame to frame so that it is not made anew each time.
+  std::vector<ClipRef> clips = std::move(clips_);
 
   // 1. Advance: every playing clip on the stage moves its playhead one frame; children whose
   //    range ends are removed and those whose range begins are created.
+  clips.clear();
   collectClips(*stage_, clips);
-  for (auto& w : clips)
-    if (auto c = w.lock(); c && c->isOnStage()) c->advanceTimeline();
+  for (auto& [clip, weak] : clips)
+    if (auto keep = weak.lock(); keep && clip->isOnStage()) clip->advanceTimeline();
 
   // 2. Enter frame: every object listening for "enterFrame", on the stage or not.
   enterFrame_.broadcast();
@@ -61,8 +62,10 @@ void Engine::runFrame() {
   // 4. Frame scripts of the frames entered above (and of clips new on the stage), parents first.
   clips.clear();
   collectClips(*stage_, clips);
-  for (auto& w : clips)
-    if (auto c = w.lock(); c && c->isOnStage() && c->hasPendingScript()) c->runPendingScript();
+  for (auto& [clip, weak] : clips)
+    if (auto keep = weak.lock(); keep && clip->isOnStage() && clip->hasPendingScript()) clip->runPendingScript();
+  clips.clear();
+  clips_ = std::move(clips);
 
   // 5. Exit frame.
   exitFrame_.broadcast();

@@ -193,7 +193,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
 Stage* DisplayObject::stage() const {
   const DisplayObject* top = this;
   while (top->parent_) top = top->parent_;
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+  return top->isStage() ? static_cast<Stage*>(const_cast<DisplayObject*>(top)) : nullptr;
 }
 
 DisplayObject* DisplayObject::root() {

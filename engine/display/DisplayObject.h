@@ -15,6 +15,7 @@ namespace engine {
 class Broadcaster;
 class Context;
 class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 class RenderContext;
 
@@ -117,6 +118,9 @@ class DisplayObject : public EventDispatcher {
   // for the walks over the whole tree every frame.
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
   virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+  // The same for a clip with a timeline, and for the stage.
+  virtual MovieClip* asMovieClip() { return nullptr; }
+  virtual bool isStage() const { return false; }
   // Bumped whenever what this object draws (with its children) changes; caches compare it.
   uint64_t contentVersion() const { return contentVersion_; }
   // Bumped whenever what this object itself draws changes (its children excluded).

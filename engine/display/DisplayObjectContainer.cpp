@@ -9,14 +9,34 @@ DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void broadcastStageChange(DisplayObject& obj, bool added) {
+namespace {
+// The children each container of a stage change had when its turn came, one stack for the
+// whole walk so that a change of a tree of any size allocates nothing once it has grown.
+thread_local std::vector<DisplayObjectPtr> stageChangeStack;
+
+void tellStageChange(DisplayObject& obj, bool added) {
   auto keep = obj.weak_from_this().lock();
   obj.dispatchEvent(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj)) {
-    auto copy = c->children();  // a listener may change the children
-    for (auto& ch : copy)
-      if (ch->parent() == c) broadcastStageChange(*ch, added);
+  auto* c = obj.asContainer();
+  if (!c || c->numChildren() == 0) return;
+  // A listener may change the children: those of this moment are told, each while it still
+  // is a child.
+  auto& stack = stageChangeStack;
+  size_t base = stack.size();
+  stack.insert(stack.end(), c->children().begin(), c->children().end());
+  size_t end = stack.size();
+  for (size_t i = base; i < end; ++i) {
+    DisplayObject* ch = stack[i].get();
+    if (ch->parent() == c) tellStageChange(*ch, added);
   }
+  stack.resize(base);
+}
+}  // namespace
+
+void broadcastStageChange(DisplayObject& obj, bool added) {
+  size_t base = stageChangeStack.size();
+  tellStageChange(obj, added);
+  stageChangeStack.resize(base);
 }
 
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {

@@ -31,6 +31,7 @@ class MovieClip : public Sprite {
   // lookup: at once when it is given, else when the clip comes to belong to an engine.
   explicit MovieClip(std::shared_ptr<const Timeline> timeline, Context* context = nullptr);
   MovieClip(Context& context, std::shared_ptr<const Timeline> timeline);
+  MovieClip* asMovieClip() override { return this; }
 
   int currentFrame() const { return current_; }
   int totalFrames() const { return timeline_->totalFrames; }

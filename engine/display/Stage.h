@@ -15,6 +15,7 @@ class Sprite;
 class Stage : public DisplayObjectContainer {
  public:
   Stage(double width, double height, double frameRate);
+  bool isStage() const override { return true; }
 
   double stageWidth() const { return width_; }
   double stageHeight() const { return height_; }

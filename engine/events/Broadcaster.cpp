@@ -22,8 +22,9 @@ void Broadcaster::unsubscribe(EventDispatcher* d) {
 }
 
 void Broadcaster::broadcast() {
-  std::vector<EventDispatcher*> round;
-  round.reserve(members_.size());
+  // The round's list is kept from round to round (a broadcast inside one makes its own).
+  std::vector<EventDispatcher*> round = std::move(round_);
+  round.clear();
   for (auto& m : members_) {
     if (!m.strong) m.strong = m.raw->weak_from_this().lock();
     round.push_back(m.raw);
@@ -35,6 +36,8 @@ void Broadcaster::broadcast() {
     Event e(type_);
     d->dispatchEvent(e);
   }
+  round.clear();
+  round_ = std::move(round);
 }
 
 }  // namespace engine

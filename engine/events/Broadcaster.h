@@ -29,6 +29,7 @@ class Broadcaster {
   };
   const char* type_;
   std::vector<Member> members_;
+  std::vector<EventDispatcher*> round_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

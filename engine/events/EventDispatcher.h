@@ -42,9 +42,10 @@ struct ListenerKey {
 // - the dispatch path (capture from the root down, the target, bubbling back up) is fixed
 //   before any listener runs, so a listener that moves an object in the tree does not change
 //   who hears this event;
-// - each object's listener list is copied before its listeners run: a listener added during
+// - each object's listeners are those of the moment its turn comes: a listener added during
 //   dispatch is first heard by the next event, a listener removed during dispatch is not called
-//   again, not even later in the same dispatch.
+//   again, not even later in the same dispatch. (A dispatch holds the list it started with; a
+//   change made meanwhile works on a copy, so no list is copied while nobody changes it.)
 // Objects are held by shared_ptr; shared() gives the owning pointer from inside.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  public:
@@ -132,16 +133,24 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     std::shared_ptr<Listener> fn;  // shared so that a dispatch snapshot outlives removal
     std::shared_ptr<bool> alive;
   };
+  using Entries = std::vector<Entry>;
   // The listeners, apart from the object so that a connection can tell whether they are gone.
+  // The list is shared with the dispatches running over it, and copied before it is changed
+  // while one does.
   struct Table {
     EventDispatcher* owner;
-    std::vector<Entry> entries;
+    std::shared_ptr<Entries> entries;
+    Entries& changeable();
   };
   class ListenerLink;
 
   Connection add(const std::string& type, const ListenerKey& key, Listener fn, bool useCapture, int priority);
   bool removeById(ListenerId id);
   void invokeListeners(Event& event, bool capturePhase);
+  // Whether a listener here hears this type in that phase, and whether anyone on the event's
+  // path would hear it.
+  bool hears(const std::string& type, bool capturePhase) const;
+  bool anyoneHears(const Event& event) const;
   size_t countFor(const std::string& type) const;
 
   std::shared_ptr<Table> table_;
