@@ -10,26 +10,64 @@
 
 namespace engine {
 
-VoicePlayer::VoicePlayer(SoundMixer& mixer, const std::filesystem::path& directory)
-    : mixer_(mixer), library_(mixer, directory) {
-  if (directory.empty()) return;
-  const auto manifest = directory / "voices.json";
+namespace {
+
+// A manifest's lines (id -> sound name); a missing or broken one gives none and says why in error.
+std::map<std::string, std::string> readManifest(const std::filesystem::path& manifest, std::string& error) {
+  std::map<std::string, std::string> files;
   std::ifstream in(manifest);
   if (!in) {
-    loadError_ = manifest.string() + ": cannot be read";
-    return;
+    error = manifest.string() + ": cannot be read";
+    return files;
   }
   try {
     const auto j = nlohmann::json::parse(in);
     for (const auto& entry : j.at("lines").items()) {
       std::filesystem::path file = entry.value().at("file").get<std::string>();
       const std::string name = file.stem().string();
-      if (SoundLibrary::isValidName(name)) files_[entry.key()] = name;
+      if (SoundLibrary::isValidName(name)) files[entry.key()] = name;
     }
   } catch (const std::exception& e) {
-    files_.clear();
-    loadError_ = manifest.string() + ": " + e.what();
+    files.clear();
+    error = manifest.string() + ": " + e.what();
   }
+  return files;
+}
+
+bool isLanguageCode(const std::string& code) {
+  return (code.size() == 2 || code.size() == 3) &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace
+
+VoicePlayer::VoicePlayer(SoundMixer& mixer, const std::filesystem::path& directory)
+    : mixer_(mixer), directory_(directory), library_(mixer, directory) {
+  if (directory.empty()) return;
+  ownFiles_ = readManifest(directory / "voices.json", loadError_);
+  readLines();
+}
+
+void VoicePlayer::setLanguage(const std::string& code) {
+  stop();
+  language_ = isLanguageCode(code) ? code : "";
+  readLines();
+}
+
+void VoicePlayer::readLines() {
+  files_.clear();
+  for (const auto& [id, name] : ownFiles_) files_[id] = Line{name, false};
+  languageLibrary_.reset();
+  if (language_.empty() || directory_.empty()) return;
+  languageLibrary_ = std::make_unique<SoundLibrary>(mixer_, directory_ / language_);
+  std::string ignored;  // a language not built yet is said in the folder's own
+  for (const auto& [id, name] : readManifest(directory_ / language_ / "voices.json", ignored))
+    if (languageLibrary_->has(name)) files_[id] = Line{name, true};
+}
+
+size_t VoicePlayer::languageLineCount() const {
+  return static_cast<size_t>(
+      std::count_if(files_.begin(), files_.end(), [](const auto& entry) { return entry.second.inLanguage; }));
 }
 
 VoicePlayer::~VoicePlayer() {
@@ -75,7 +113,8 @@ void VoicePlayer::stop() {
 
 void VoicePlayer::start(const std::string& id) {
   completion_ = {};
-  auto sound = library_.create(files_.at(id));
+  const Line& line = files_.at(id);
+  auto sound = (line.inLanguage ? *languageLibrary_ : library_).create(line.name);
   channel_ = sound ? sound->play(0, 0, SoundTransform{volume_, 0}) : nullptr;
   spoken_.push_back(id);
   if (!channel_) {

@@ -14,7 +14,8 @@
 namespace engine {
 
 // Spoken lines, one at a time: a folder of voices (ID.ogg files and their manifest voices.json,
-// line id -> file) said by line id. A line said while another speaks waits for it, in order; a
+// line id -> file) said by line id, with a subfolder of the same kind for each further language
+// (LANG/voices.json). A line said while another speaks waits for it, in order; a
 // line said again on purpose (repeat) cuts what speaks and what waits. While a line speaks every
 // other sound is ducked, ramping down and back up on the virtual clock.
 class VoicePlayer {
@@ -37,6 +38,15 @@ class VoicePlayer {
   void setVolume(double volume);
   double volume() const { return volume_; }
 
+  // Says each line in a language ("de"): from directory/LANG/ where its manifest has the line
+  // and the line's file is there, else from the folder itself, line by line. "" (or a code that
+  // is not two or three lower-case letters, which could reach outside the folder) is the
+  // folder's own language alone. What speaks or waits is silenced.
+  void setLanguage(const std::string& code);
+  const std::string& language() const { return language_; }
+  // How many lines are said in the language set (the rest in the folder's own).
+  size_t languageLineCount() const;
+
   bool has(const std::string& id) const { return files_.count(id) > 0; }
   size_t lineCount() const { return files_.size(); }
   const std::string& loadError() const { return loadError_; }
@@ -57,14 +67,25 @@ class VoicePlayer {
   size_t waiting() const { return queue_.size(); }
 
  private:
+  // What each line is said from, in the language set.
+  void readLines();
   void start(const std::string& id);
   void finished();
   void duckTo(double target);
   void rampStep();
 
+  struct Line {
+    std::string name;  // the sound's name in its folder
+    bool inLanguage;   // in the language's subfolder, not the folder itself
+  };
+
   SoundMixer& mixer_;
+  std::filesystem::path directory_;
   SoundLibrary library_;
-  std::map<std::string, std::string> files_;  // line id -> sound name in the folder
+  std::unique_ptr<SoundLibrary> languageLibrary_;
+  std::map<std::string, std::string> ownFiles_;  // line id -> sound name in the folder itself
+  std::map<std::string, Line> files_;            // what each line is said from now
+  std::string language_;
   std::string loadError_;
   bool enabled_ = true;
   double volume_ = 1.0;

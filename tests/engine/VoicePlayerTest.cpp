@@ -118,6 +118,40 @@ TEST_F(VoicePlayerTest, AVoiceIsKeptCompressedAndDecodedAsItPlays) {
   EXPECT_NEAR(loudest, 0.3f * 0.25f, 0.02f);
 }
 
+// A German folder as the build writes it, the same file names as the English: a is there (900 ms
+// against English's 500), b is in the manifest but its file is missing, c is not translated.
+TEST_F(VoicePlayerTest, ALanguageSaysItsOwnLinesAndEnglishWhereOneIsMissing) {
+  std::filesystem::create_directories(dir_ / "de");
+  writeOgg("de/line_a", 900);
+  std::ofstream(dir_ / "de" / "voices.json") << R"({"lines": {"a": {"file": "line_a.ogg"},
+                                                   "b": {"file": "line_b.ogg"}}})";
+  VoicePlayer voices(mixer_, dir_);
+  voices.say("a");
+  voices.setLanguage("de");  // silences what speaks
+  EXPECT_EQ(voices.speaking(), "");
+  EXPECT_EQ(voices.language(), "de");
+  EXPECT_EQ(voices.lineCount(), 3u);
+  EXPECT_EQ(voices.languageLineCount(), 1u);
+  voices.say("a");
+  voices.say("b");
+  advance(700);
+  EXPECT_EQ(voices.speaking(), "a");  // still the German a, longer than the English one
+  advance(300);
+  EXPECT_EQ(voices.speaking(), "b");  // in English, its German file missing
+  advance(300);
+  EXPECT_EQ(voices.speaking(), "");
+  voices.repeat("c");
+  EXPECT_EQ(voices.speaking(), "c");
+
+  // A language not built, a code that would leave the folder, and none: English alone.
+  for (const std::string code : {"fr", "../de", "DE", ""}) {
+    voices.setLanguage(code);
+    EXPECT_EQ(voices.languageLineCount(), 0u) << code;
+    EXPECT_EQ(voices.lineCount(), 3u) << code;
+  }
+  EXPECT_EQ(voices.language(), "");
+}
+
 TEST_F(VoicePlayerTest, AMissingOrBrokenManifestLeavesNoLines) {
   VoicePlayer none(mixer_, dir_ / "nothere");
   EXPECT_EQ(none.lineCount(), 0u);

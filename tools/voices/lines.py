@@ -3,6 +3,9 @@
 The chats' and link screens' texts come through make_chats.py's own reader of chat-texts.md, the
 story's cloud from art/story/phrases.txt (written by make_story.py), the games' few words from
 GAME_WORDS below. Ids are stable and readable: chat1.3.friend, link2.a3, story.cloud.5.
+
+Every other language says the same lines in the words of its catalogue, po/LANG.po: the entry
+whose msgctxt is the line's id and whose msgid is its English text as it stands.
 """
 
 import json
@@ -21,6 +24,13 @@ GAME_WORDS = [("workout.completed", "narrator", "Completed")]
 # The files the lines are read from (the build reruns the generator when one changes).
 SOURCES = [os.path.join(ART, "phone", "chat-texts.md"), os.path.join(ART, "story", "phrases.txt"),
            os.path.join(ART, "voices", "speakers.json"), os.path.abspath(__file__)]
+
+
+ENGLISH = "en"
+
+
+def po_file(lang):
+    return os.path.join(ROOT, "po", f"{lang}.po")
 
 
 def speakers():
@@ -76,3 +86,46 @@ def all_lines():
 def file_name(line_id):
     """The sound's file name: the id with its dots as underscores (a plain asset name)."""
     return line_id.replace(".", "_") + ".ogg"
+
+
+def voice_config(lang):
+    """(engine, {speaker: voice}) for a language: the speakers' own settings, their pitch moved
+    by the language's, so each speaker keeps its place above or below the others."""
+    config = speakers()
+    language = config["languages"].get(lang)
+    if language is None:
+        sys.exit(f"speakers.json: no engine for the language {lang!r}")
+    shift = language.get("pitch", 0)
+    voices = {}
+    for name, voice in config["speakers"].items():
+        voices[name] = dict(voice, pitch=voice.get("pitch", 0) + shift) if shift else voice
+    return language["engine"], voices
+
+
+def lines_in(lang, po_path=None):
+    """[(id, speaker, text)] in a language: English from the texts themselves, any other from its
+    catalogue (po_path, else po/LANG.po). A line without its translation stops here, naming every
+    such line: untranslated, fuzzy, or translated from an English text that has since changed."""
+    english = all_lines()
+    if lang == ENGLISH:
+        return english
+    import polib  # only the other languages need it
+
+    path = po_path or po_file(lang)
+    if not os.path.isfile(path):
+        sys.exit(f"lines: {path} is missing, so no line can be said in {lang!r}")
+    entries = {e.msgctxt: e for e in polib.pofile(path) if e.msgctxt and not e.obsolete}
+    said, missing = [], []
+    for line_id, speaker, text in english:
+        e = entries.get(line_id)
+        if e is None or not e.msgstr.strip():
+            missing.append(f"{line_id} \"{text}\": no translation")
+        elif "fuzzy" in e.flags:
+            missing.append(f"{line_id} \"{text}\": the translation is marked fuzzy")
+        elif e.msgid != text:
+            missing.append(f"{line_id} \"{text}\": translated from \"{e.msgid}\", an older English text")
+        else:
+            said.append((line_id, speaker, e.msgstr.strip()))
+    if missing:
+        sys.exit("\n".join(f"{os.path.basename(path)}: {m}" for m in missing))
+    return said

@@ -2,10 +2,12 @@
 """Speaks every line of the phone (lines.py) into OUT/ID.ogg and writes OUT/voices.json, the
 manifest: line id -> file, speaker, text, length and levels.
 
-    /usr/bin/python3 tools/voices/make_voices.py OUT [--jobs N]
+    /usr/bin/python3 tools/voices/make_voices.py OUT [--lang LANG] [--po FILE] [--jobs N]
 
-Run by the build (the voices target). A line that cannot be spoken, or comes out silent, stops
-it with the line's id and text, so a text without its voice never builds.
+Run by the build (the voices target): English into build/voices/, every other language from its
+catalogue po/LANG.po into build/voices/LANG/. A line that has no translation, cannot be spoken,
+or comes out silent, stops it with the line's id and text, so a text without its voice never
+builds.
 """
 
 import argparse
@@ -22,19 +24,21 @@ import synth  # noqa: E402
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
+    parser.add_argument("--lang", default=lines.ENGLISH, help="the language to speak (default: English)")
+    parser.add_argument("--po", help="the language's catalogue (default: po/LANG.po)")
     parser.add_argument("--jobs", type=int, default=min(5, os.cpu_count() or 1))
     args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
     config = lines.speakers()
-    voices = config["speakers"]
-    todo = lines.all_lines()
+    engine, voices = lines.voice_config(args.lang)
+    todo = lines.lines_in(args.lang, args.po)
+    os.makedirs(args.out, exist_ok=True)
 
     def one(line):
         line_id, speaker, text = line
         v = voices[speaker]
         path = os.path.join(args.out, lines.file_name(line_id))
         try:
-            s = synth.speak(config["engine"], text, path, v, config["rms_db"])
+            s = synth.speak(engine, text, path, v, config["rms_db"])
         except Exception as e:  # noqa: BLE001 - any failure names the line
             return line, None, str(e)
         if not s["seconds"] > 0.2 or s["rms_db"] < -60:
@@ -48,7 +52,9 @@ def main():
         print(f"make_voices: {line_id} \"{text}\" has no voice: {err}", file=sys.stderr)
     if failed:
         sys.exit(1)
-    manifest = {"engine": config["engine"], "lines": {}}
+    # English's manifest stays as it always was; another language's says which it is.
+    language = {} if args.lang == lines.ENGLISH else {"language": args.lang}
+    manifest = {"engine": engine, **language, "lines": {}}
     for (line_id, speaker, text), s, _ in results:
         manifest["lines"][line_id] = {"file": lines.file_name(line_id), "speaker": speaker, "text": text,
                                       "ms": round(s["seconds"] * 1000), "peak_db": s["peak_db"],

@@ -84,6 +84,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=min(5, os.cpu_count() or 1))
     args = parser.parse_args()
     config = lines.speakers()
+    engine_used = lines.voice_config(lines.ENGLISH)[0]
     todo = lines.all_lines()
     deaf = []
     print("| engine | voice | lines | WER | unshifted WER | clipped | RMS dBFS (min..max) | total length s |")
@@ -96,14 +97,14 @@ def main():
 
     with ThreadPoolExecutor(args.jobs) as pool:
         plain = {}
-        for engine in synth.ENGINES:
+        for engine in synth.ENGLISH_ENGINES:
             plain[engine] = score(engine, PLAIN, todo, config["rms_db"], pool)
             row(engine, "plain", plain[engine], "")
         for speaker, voice in config["speakers"].items():
             said = [line for line in todo if line[1] == speaker]
             if said:
-                t = score(config["engine"], voice, said, config["rms_db"], pool)
-                row(config["engine"], speaker, t, f"{wer(*plain[config['engine']]['by_speaker'][speaker]):.1f} %")
+                t = score(engine_used, voice, said, config["rms_db"], pool)
+                row(engine_used, speaker, t, f"{wer(*plain[engine_used]['by_speaker'][speaker]):.1f} %")
     for d in deaf:
         print("measure:", d, file=sys.stderr)
     sys.exit(1 if deaf else 0)

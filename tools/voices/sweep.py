@@ -39,7 +39,7 @@ def main():
     print("|---|---|---|---|---|---|")
     with ThreadPoolExecutor(args.jobs) as pool:
         for voice in [measure.PLAIN] + args.voices:
-            t = measure.score(config["engine"], voice, said, config["rms_db"], pool)
+            t = measure.score(lines.voice_config(lines.ENGLISH)[0], voice, said, config["rms_db"], pool)
             peak = max(t["peaks"])
             print(f"| {args.speaker} | `{json.dumps(voice)}` | {measure.wer(t['err'], t['words']):.1f} % | "
                   f"{peak:.1f} | {min(t['rms']):.1f}..{max(t['rms']):.1f} | {t['seconds']:.0f} |", flush=True)

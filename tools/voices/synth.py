@@ -2,6 +2,7 @@
 pitch and formants, then loudness. Shared by make_voices.py (the build), measure.py (the
 comparison of engines) and sweep.py (the search for a speaker's settings)."""
 
+import functools
 import os
 import re
 import subprocess
@@ -28,7 +29,37 @@ def _espeak(text, out, tempo):
                    capture_output=True)
 
 
-ENGINES = {"festival-hts-slt": _festival, "flite-slt": _flite, "espeak-ng-en-us": _espeak}
+# Typography a catalogue may hold that Latin-1 has not, in the plain forms the voices read.
+_PLAIN = str.maketrans({"\u2018": "'", "\u2019": "'", "\u201c": '"', "\u201d": '"', "\u2026": "...",
+                        "\u2013": "-", "\u2014": "-", "\u00a0": " "})
+
+
+def _festival_diphone(voice, text, out, tempo):
+    # The diphone voices read Latin-1 and stretch their durations by a parameter of their own.
+    speed = f"(Parameter.set 'Duration_Stretch {1 / tempo})"
+    plain = text.translate(_PLAIN)
+    # A question ending on a word foreign to the voice ("Try things on?") can stop its intonation
+    # model, which then writes an empty file and still succeeds: said flat, the line keeps a voice.
+    for said in dict.fromkeys([plain, plain.replace("?", ".")]):
+        subprocess.run(["text2wave", "-eval", f"(voice_{voice}_diphone)", "-eval", speed, "-o", out],
+                       input=said.encode("latin-1"), check=True, capture_output=True)
+        if os.path.getsize(out) > 0:
+            return
+    raise RuntimeError(f"{voice}_diphone said nothing")
+
+
+def _espeak_voice(voice, text, out, tempo):
+    subprocess.run(["espeak-ng", "-v", voice, "-s", str(round(175 * tempo)), "-w", out, text], check=True,
+                   capture_output=True)
+
+
+ENGINES = {"festival-hts-slt": _festival, "flite-slt": _flite, "espeak-ng-en-us": _espeak,
+           "festival-italp16k": functools.partial(_festival_diphone, "lp"),
+           "festival-itapc16k": functools.partial(_festival_diphone, "pc"),
+           "espeak-ng-it-f3": functools.partial(_espeak_voice, "it+f3"),
+           "espeak-ng-de-f4": functools.partial(_espeak_voice, "de+f4")}
+# The engines that speak English, the ones measure.py compares by the English recogniser.
+ENGLISH_ENGINES = ("festival-hts-slt", "flite-slt", "espeak-ng-en-us")
 VOICE_KEYS = {"pitch", "formant", "tempo"}
 
 
