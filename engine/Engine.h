@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Config.h"
 #include "engine/events/Broadcaster.h"
+#include "engine/text/Catalogue.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
@@ -35,6 +36,8 @@ struct EngineOptions {
   std::filesystem::path voiceRoot;  // spoken lines (voices.json and its files); empty: none
   std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
   Config config;                    // the run's settings, loaded and checked; the engine keeps them
+  // The run's words, owned by what starts the run; none: the source texts as they stand.
+  std::shared_ptr<const Catalogue> catalogue;
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the
@@ -59,6 +62,7 @@ class Engine {
   const std::shared_ptr<Stage>& stagePtr() { return stage_; }
   ClassRegistry& classes() { return *classes_; }
   Config& config() { return options_.config; }
+  const Catalogue& catalogue() const { return *options_.catalogue; }
   Device& device() { return *device_; }
   LocalStore& store() { return *store_; }
   SoundMixer& mixer() { return *mixer_; }
