@@ -4,9 +4,11 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/Catalogue.h"
 #include "parent/HoldButton.h"
 
 namespace parent {
@@ -67,9 +69,14 @@ void Goodnight::offerChoice() {
   if (!choice) return;
   choice->setVisible(true);
   own_.clear();
-  for (const char* name : {"more", "off"}) {
+  const engine::Catalogue& w = ctx_.catalogue();
+  const std::pair<const char*, std::string> keys[] = {{"more", w.tr("goodnight.more", "Fifteen more minutes")},
+                                                      {"off", w.tr("goodnight.off", "No limit today")}};
+  for (const auto& [name, words] : keys) {
     auto key = choice->getChild<engine::Sprite>(name);
     if (!key) continue;
+    for (int i = 0; i < key->numChildren(); ++i)
+      if (auto field = std::dynamic_pointer_cast<engine::TextField>(key->getChildAt(i))) field->setText(words);
     key->setButtonMode(true);
     own_ += key->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Goodnight::pressChoice);
   }

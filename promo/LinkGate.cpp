@@ -7,6 +7,7 @@
 #include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/Catalogue.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -57,12 +58,12 @@ void LinkGate::showQuestion() {
   pending_ = {};
   if (next_) question_ = next_();
   typed_.clear();
-  setTexts(question_.lines(), "");
+  setTexts(question_.lines(ctx_.catalogue()), "");
 }
 
 void LinkGate::rest() {
   typed_.clear();
-  setTexts(kRestText, "");
+  setTexts(ctx_.catalogue().tr("gate.rest", "Please wait a little,\nthen try again"), "");
   pending_ = ctx_.scheduler().after((tries_.lockedUntilMs() - nowMs()) * 1000, [this] { showQuestion(); });
 }
 
