@@ -25,9 +25,26 @@ Goodnight::Goodnight(engine::Context& context, Ask ask, std::function<void(Choic
   button_->setX(ctx_.stage().stageWidth() - 44);
   button_->setY(44);
   addChild(button_);
+  labelChoices();
 }
 
 Goodnight::~Goodnight() = default;
+
+void Goodnight::labelChoices() {
+  auto choice = getChild<engine::DisplayObjectContainer>("choice");
+  if (!choice) return;
+  const engine::Catalogue& w = ctx_.catalogue();
+  const std::pair<const char*, std::string> keys[] = {{"more", w.tr("goodnight.more", "Fifteen more minutes")},
+                                                      {"off", w.tr("goodnight.off", "No limit today")}};
+  for (const auto& [name, words] : keys) {
+    auto key = choice->getChild<engine::DisplayObjectContainer>(name);
+    for (int i = 0; key && i < key->numChildren(); ++i)
+      if (auto field = std::dynamic_pointer_cast<engine::TextField>(key->getChildAt(i))) {
+        field->setMinSize(kChoiceMinSize);
+        field->setText(words);
+      }
+  }
+}
 
 bool Goodnight::choosing() const {
   auto choice = getChildByName("choice");
@@ -69,14 +86,9 @@ void Goodnight::offerChoice() {
   if (!choice) return;
   choice->setVisible(true);
   own_.clear();
-  const engine::Catalogue& w = ctx_.catalogue();
-  const std::pair<const char*, std::string> keys[] = {{"more", w.tr("goodnight.more", "Fifteen more minutes")},
-                                                      {"off", w.tr("goodnight.off", "No limit today")}};
-  for (const auto& [name, words] : keys) {
+  for (const char* name : {"more", "off"}) {
     auto key = choice->getChild<engine::Sprite>(name);
     if (!key) continue;
-    for (int i = 0; i < key->numChildren(); ++i)
-      if (auto field = std::dynamic_pointer_cast<engine::TextField>(key->getChildAt(i))) field->setText(words);
     key->setButtonMode(true);
     own_ += key->addEventListener(engine::MouseEvent::MOUSE_DOWN, this, &Goodnight::pressChoice);
   }

@@ -38,6 +38,8 @@ std::shared_ptr<engine::TextField> text(const std::string& words, double x, doub
   t->setMouseEnabled(false);
   t->setX(x);
   t->setY(y);
+  // A longer language's words step down to three quarters of the size before they would spill.
+  t->setMinSize(std::floor(size * 0.75));
   t->setText(words);
   return t;
 }

@@ -50,7 +50,11 @@ void LinkGate::ask(std::function<void()> open) {
 }
 
 void LinkGate::setTexts(const std::string& question, const std::string& answer) {
-  if (auto q = getChild<engine::TextField>("question")) q->setText(question);
+  if (auto q = getChild<engine::TextField>("question")) {
+    // A language with long number words ("siebenundneunzig") steps down rather than spill.
+    q->setMinSize(kQuestionMinSize);
+    q->setText(question);
+  }
   if (auto a = getChild<engine::TextField>("answer")) a->setText(answer);
 }
 
