@@ -134,7 +134,7 @@ std::string Catalogue::byContext(std::string_view context) const {
   return it == byContext_.end() ? std::string() : it->second;
 }
 
-std::string fillIn(std::string form, const std::vector<std::pair<std::string_view, std::string>>& values) {
+std::string fillIn(const std::string& form, const std::vector<std::pair<std::string_view, std::string>>& values) {
   // One pass from the left: a value that holds a mark itself is not filled in again.
   std::string out;
   size_t at = 0;

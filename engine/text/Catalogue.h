@@ -40,6 +40,6 @@ class Catalogue {
 
 // A text with its marks filled in: each "{name}" of form becomes the value given for name, so a
 // translation may put the values where its language wants them ("{a} plus {b}").
-std::string fillIn(std::string form, const std::vector<std::pair<std::string_view, std::string>>& values);
+std::string fillIn(const std::string& form, const std::vector<std::pair<std::string_view, std::string>>& values);
 
 }  // namespace engine
