@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/Headless.h"
+#include "app/Language.h"
 #include "app/ParentMessages.h"
 #include "app/ScriptStartup.h"
 #include "app/Settings.h"
@@ -23,6 +24,8 @@
 #include "engine/device/LocalStore.h"
 #include "engine/display/MovieClip.h"
 #include "engine/inspect/Probes.h"
+#include "engine/sound/VoicePlayer.h"
+#include "engine/text/Catalogue.h"
 #include "parent/ParentCorner.h"
 #include "promo/LinkGuard.h"
 #include "shell/ShellClasses.h"
@@ -133,13 +136,25 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   }
 
   std::unique_ptr<engine::Engine> engine;
+  std::string languageCode = "en";
   try {
-    engine = std::make_unique<engine::Engine>(engineOptions(cmd, std::move(config), data, window));
+    RunLanguage language = resolveLanguage(config.getString("language"), catalogueRoot(data), std::getenv);
+    if (!language.note.empty()) err << "toyphone: " << language.note << "\n";
+    engine::EngineOptions options = engineOptions(cmd, std::move(config), data, window);
+    options.catalogue = std::move(language.catalogue);
+    languageCode = language.code;
+    // The pictures with words are drawn per language at build time, beside the sounds.
+    if (languageCode != "en") {
+      options.artLanguage = languageCode;
+      options.languageArtRoot = options.soundRoot.parent_path() / "art";
+    }
+    engine = std::make_unique<engine::Engine>(std::move(options));
   } catch (const std::exception& e) {
     err << "toyphone: " << e.what() << "\n";
     return 1;
   }
   applySettings(*engine);
+  engine->voices().setLanguage(languageCode);
   // The adverts' counts live as long as the process; each run counts (and picks) its own, so
   // that a replay in the same process shows the adverts its recording did.
   shell::resetAdCounts();
@@ -197,6 +212,7 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   }
   const engine::Config& settings = engine->config();
   WindowOptions options;
+  options.title = engine->catalogue().tr("window.title", "toyphone");
   options.kiosk = settings.getBool("kiosk");
   options.noquit = settings.getBool("noquit");
   options.fullscreen = cmd.fullscreen.value_or(false) || options.kiosk;

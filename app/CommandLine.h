@@ -13,6 +13,7 @@ struct CommandLine {
   bool version = false;                  // --version: print the version and exit
   std::optional<bool> fullscreen;        // --fullscreen / --windowed, the last one wins
   bool mute = false;                     // --mute: global volume 0, as sound.muted=true
+  std::string language;                  // --lang CODE: as language=CODE
   bool kiosk = false;                    // --kiosk: as kiosk=true
   bool noquit = false;                   // --noquit: as noquit=true
   std::optional<bool> lockfile;          // --lockfile / --nolockfile, the last one wins

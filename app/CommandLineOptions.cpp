@@ -78,6 +78,18 @@ std::vector<CommandLineOption> table() {
          o.mute = true;
          return std::string();
        }},
+      {"--lang",
+       {},
+       Takes::Value,
+       "CODE",
+       "show and speak the phone in language CODE: en, de or it (as\n"
+       "--set language=CODE; the default is the user's locale in the\n"
+       "window, English headless)",
+       [](CommandLine& o, const std::string&, const Value& v) {
+         if (v->empty()) return std::string("--lang needs a language code: en, de or it");
+         o.language = *v;
+         return std::string();
+       }},
       {"--kiosk",
        {},
        Takes::Nothing,

@@ -20,6 +20,9 @@ std::vector<Setting> table() {
       Setting::text("device.maker", "",
                     "the device maker's name the app reports; empty: \"desktop\" in a window on a desktop, else "
                     "what the system reports"),
+      Setting::text("language", RunDefaults<std::string>{.window = "locale", .headless = "en"},
+                    "the language the phone shows and speaks: en, de or it, or locale for the user's locale "
+                    "(LC_ALL, LC_MESSAGES, LANG); one it does not speak is English"),
       Setting::boolean("view.turn_games", true, "turn the window's view while a game is shown, so it stands upright"),
       Setting::boolean("view.turn_window", true,
                        "turn a portrait window to landscape of the same area while a game is shown"),

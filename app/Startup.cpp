@@ -96,6 +96,7 @@ bool loadConfiguration(const CommandLine& cmd, const std::filesystem::path& data
     }
   }
   if (cmd.mute) config.set("sound.muted", "true");
+  if (!cmd.language.empty()) config.set("language", cmd.language);
   if (cmd.kiosk) config.set("kiosk", "true");
   if (cmd.noquit) config.set("noquit", "true");
   if (cmd.lockfile) config.set("lockfile", *cmd.lockfile ? "true" : "false");
@@ -109,6 +110,7 @@ parent::FixedSettings fixedSettings(const CommandLine& cmd, const std::vector<st
   sources.startFiles.assign(cmd.configFiles.begin(), cmd.configFiles.end());
   sources.overrides = cmd.overrides;
   if (cmd.mute) sources.switches.push_back("sound.muted");
+  if (!cmd.language.empty()) sources.switches.push_back("language");
   if (cmd.kiosk) sources.switches.push_back("kiosk");
   if (cmd.noquit) sources.switches.push_back("noquit");
   if (cmd.lockfile) sources.switches.push_back("lockfile");

@@ -13,7 +13,8 @@ class DisplayObject;
 namespace app {
 
 struct WindowOptions {
-  bool fullscreen = false;  // start full screen (F11 or Alt+Enter toggles it)
+  std::string title = "toyphone";  // the window's title, in the run's language
+  bool fullscreen = false;         // start full screen (F11 or Alt+Enter toggles it)
   // A toddler's lock: full screen, the keyboard grabbed while focused, the close button, Alt+F4
   // and the window's own shortcuts (F11, Alt+Enter, the bug report) ignored.
   bool kiosk = false;

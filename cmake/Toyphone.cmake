@@ -27,6 +27,6 @@ function(toyphone_tests NAME DIR)
   target_compile_definitions(${NAME} PRIVATE
     TOYPHONE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOYPHONE_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  add_dependencies(${NAME} sounds)
+  add_dependencies(${NAME} sounds catalogues)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -11,6 +11,7 @@ namespace engine {
 
 class ArtLibrary;
 class Broadcaster;
+class Catalogue;
 class ClassRegistry;
 class Clock;
 class Config;
@@ -27,7 +28,7 @@ class Stage;
 
 // The services of one running engine, as game code is given them: the clock and what moves
 // with it (delays, timers, tweens), the stage, class lookup, sound, the local store, the device,
-// the settings and the art. A game object takes the context in its constructor (classes made
+// the settings, the run's words and the art. A game object takes the context in its constructor (classes made
 // by name are handed it) or reaches it through the stage it stands on; nothing is global.
 class Context {
  public:
@@ -38,6 +39,7 @@ class Context {
     Random* random;
     ClassRegistry* classes;
     const Config* settings;
+    const Catalogue* catalogue;
     Device* device;
     LocalStore* store;
     SoundMixer* mixer;
@@ -65,6 +67,8 @@ class Context {
   // of the engine that stand below class lookup.
   std::shared_ptr<EventDispatcher> create(const std::string& name) const;
   const Config& settings() const { return *s_.settings; }
+  // The run's words: every text the program shows, in the run's language.
+  const Catalogue& catalogue() const { return *s_.catalogue; }
   Device& device() const { return *s_.device; }
   LocalStore& store() const { return *s_.store; }
   SoundMixer& mixer() const { return *s_.mixer; }

@@ -43,11 +43,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     art_->registerSymbols(*classes_);
   }
   registerSounds();
+  if (!options_.catalogue) options_.catalogue = std::make_shared<const Catalogue>();
   stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight, options_.frameRate);
-  context_ = std::make_unique<Context>(Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(),
-                                                         &options_.config, device_.get(), store_.get(), mixer_.get(),
-                                                         sounds_.get(), voices_.get(), pictures_.get(), art_.get(),
-                                                         stage_.get(), &enterFrame_, &exitFrame_});
+  context_ = std::make_unique<Context>(
+      Context::Services{&clock_, &scheduler_, &tweens_, &random_, classes_.get(), &options_.config,
+                        options_.catalogue.get(), device_.get(), store_.get(), mixer_.get(), sounds_.get(),
+                        voices_.get(), pictures_.get(), art_.get(), stage_.get(), &enterFrame_, &exitFrame_});
   classes_->setContext(context_.get());
   stage_->adoptContext(context_.get());
   scheduleFrame();

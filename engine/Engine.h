@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Config.h"
 #include "engine/events/Broadcaster.h"
+#include "engine/text/Catalogue.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
@@ -44,6 +45,8 @@ struct EngineOptions {
   // of artRoot/FILE (manifests and pictures alike). Empty, or no such file: artRoot's (English).
   std::string artLanguage;
   std::filesystem::path languageArtRoot;  // the art built per language (LANG/ below it)
+  // The run's words, owned by what starts the run; none: the source texts as they stand.
+  std::shared_ptr<const Catalogue> catalogue;
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the
@@ -68,6 +71,7 @@ class Engine {
   const std::shared_ptr<Stage>& stagePtr() { return stage_; }
   ClassRegistry& classes() { return *classes_; }
   Config& config() { return options_.config; }
+  const Catalogue& catalogue() const { return *options_.catalogue; }
   Device& device() { return *device_; }
   LocalStore& store() { return *store_; }
   SoundMixer& mixer() { return *mixer_; }

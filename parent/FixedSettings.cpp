@@ -1,6 +1,7 @@
 #include "parent/FixedSettings.h"
 
 #include "engine/device/Config.h"
+#include "engine/text/Catalogue.h"
 
 namespace parent {
 
@@ -16,8 +17,9 @@ std::vector<std::string> keysIn(const std::filesystem::path& file,
 
 }  // namespace
 
-const char* fixedByWords(FixedBy by) {
-  return by == FixedBy::Administrator ? "Set by the computer's administrator" : "Set when the phone was started";
+std::string fixedByWords(FixedBy by, const engine::Catalogue& words) {
+  return by == FixedBy::Administrator ? words.tr("parent.fixed.administrator", "Set by the computer's administrator")
+                                      : words.tr("parent.fixed.start", "Set when the phone was started");
 }
 
 FixedSettings fixedSettings(const SettingSources& sources, std::shared_ptr<const engine::SettingsSchema> schema) {

@@ -9,6 +9,10 @@ namespace engine {
 class SettingsSchema;
 }
 
+namespace engine {
+class Catalogue;
+}
+
 namespace parent {
 
 // Where a setting that the parent's screen may not change gets its value.
@@ -17,16 +21,16 @@ enum class FixedBy {
   StartUp,        // the command line (its --config files, --set and switches) or a script
 };
 
-// The words a parent reads beside such a setting.
-const char* fixedByWords(FixedBy by);
+// The words a parent reads beside such a setting, in the catalogue's language.
+std::string fixedByWords(FixedBy by, const engine::Catalogue& words);
 
 // The settings fixed for a run, each by where its value comes from.
 using FixedSettings = std::map<std::string, FixedBy>;
 
 // What sets a run's settings, beyond the defaults, in the order it is read.
 struct SettingSources {
-  std::filesystem::path systemFile;  // empty: none (headless)
-  std::filesystem::path userFile;    // the user's file, read after the system's; empty: none
+  std::filesystem::path systemFile;               // empty: none (headless)
+  std::filesystem::path userFile;                 // the user's file, read after the system's; empty: none
   std::vector<std::filesystem::path> startFiles;  // --config
   std::vector<std::string> overrides;             // "KEY=VALUE" of --set and a script's set
   std::vector<std::string> switches;              // keys set by switches (--mute: sound.muted)

@@ -4,9 +4,11 @@
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/Catalogue.h"
 #include "parent/HoldButton.h"
 
 namespace parent {
@@ -23,9 +25,26 @@ Goodnight::Goodnight(engine::Context& context, Ask ask, std::function<void(Choic
   button_->setX(ctx_.stage().stageWidth() - 44);
   button_->setY(44);
   addChild(button_);
+  labelChoices();
 }
 
 Goodnight::~Goodnight() = default;
+
+void Goodnight::labelChoices() {
+  auto choice = getChild<engine::DisplayObjectContainer>("choice");
+  if (!choice) return;
+  const engine::Catalogue& w = ctx_.catalogue();
+  const std::pair<const char*, std::string> keys[] = {{"more", w.tr("goodnight.more", "Fifteen more minutes")},
+                                                      {"off", w.tr("goodnight.off", "No limit today")}};
+  for (const auto& [name, words] : keys) {
+    auto key = choice->getChild<engine::DisplayObjectContainer>(name);
+    for (int i = 0; key && i < key->numChildren(); ++i)
+      if (auto field = std::dynamic_pointer_cast<engine::TextField>(key->getChildAt(i))) {
+        field->setMinSize(kChoiceMinSize);
+        field->setText(words);
+      }
+  }
+}
 
 bool Goodnight::choosing() const {
   auto choice = getChildByName("choice");

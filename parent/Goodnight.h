@@ -12,13 +12,16 @@ class HoldButton;
 
 // The goodnight screen at the end of the day's play time: a night sky with a sleeping moon and
 // the friends asleep, laid over the whole stage (as the stage's child "goodnight") and taking
-// every press, so nothing a child does wakes the phone; it stands upright in every view. The grown-ups' button in its corner,
-// held and then answered through the gate (ask), offers more time today or no limit.
+// every press, so nothing a child does wakes the phone; it stands upright in every view. The grown-ups' button in its
+// corner, held and then answered through the gate (ask), offers more time today or no limit.
 class Goodnight : public engine::MovieClip {
  public:
   // What a grown-up chose.
   enum class Choice { MoreTime, NoLimit };
   using Ask = std::function<void(std::function<void()> onRight)>;
+
+  // The smallest size the choices' words step down to.
+  static constexpr double kChoiceMinSize = 20;
 
   Goodnight(engine::Context& context, Ask ask, std::function<void(Choice)> chose);
   ~Goodnight() override;
@@ -36,6 +39,8 @@ class Goodnight : public engine::MovieClip {
  private:
   // Lies on the stage so that it stands upright in the window's view of it.
   void standUpright();
+  // Writes the choices' words in the run's language.
+  void labelChoices();
   void offerChoice();
   void pressChoice(engine::Event& e);
 

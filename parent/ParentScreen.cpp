@@ -10,6 +10,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/text/Catalogue.h"
 #include "parent/SettingsChanges.h"
 #include "toolkit/ru/display/MySlider.h"
 
@@ -37,6 +38,8 @@ std::shared_ptr<engine::TextField> text(const std::string& words, double x, doub
   t->setMouseEnabled(false);
   t->setX(x);
   t->setY(y);
+  // A longer language's words step down to three quarters of the size before they would spill.
+  t->setMinSize(std::floor(size * 0.75));
   t->setText(words);
   return t;
 }
@@ -56,20 +59,31 @@ ParentScreen::ParentScreen(engine::Context& context, SettingsChanges& changes, H
     : ctx_(context), changes_(changes), hooks_(std::move(hooks)) {
   adoptContext(&context);
   setName("parentScreen");
-  const std::pair<std::string, std::string> on{"true", "On"}, off{"false", "Off"};
+  const engine::Catalogue& w = context.catalogue();
+  const std::pair<std::string, std::string> on{"true", w.tr("parent.value.on", "On")},
+      off{"false", w.tr("parent.value.off", "Off")};
   rows_ = {
-      {"sound_muted", "Start muted", "sound.muted", {off, on}},
-      {"music_volume", "Music", "sound.music_volume", {}, true},
-      {"effects_volume", "Sounds", "sound.effects_volume", {}, true},
-      {"dial_hint", "Number card on the dial", "dial.hint", {on, off}},
-      {"ads_enabled", "Adverts", "ads.enabled", {on, off}},
-      {"links", "Links out", "links", {{"allowed", "Allowed"}, {"gated", "Ask me first"}, {"off", "Off"}}},
-      {"kiosk", "Locked at the next start", "kiosk", {off, on}},
+      {"sound_muted", w.tr("parent.sound_muted", "Start muted"), "sound.muted", {off, on}},
+      {"music_volume", w.tr("parent.music_volume", "Music"), "sound.music_volume", {}, true},
+      {"effects_volume", w.tr("parent.effects_volume", "Sounds"), "sound.effects_volume", {}, true},
+      {"dial_hint", w.tr("parent.dial_hint", "Number card on the dial"), "dial.hint", {on, off}},
+      {"ads_enabled", w.tr("parent.ads_enabled", "Adverts"), "ads.enabled", {on, off}},
+      {"links",
+       w.tr("parent.links", "Links out"),
+       "links",
+       {{"allowed", w.tr("parent.links.allowed", "Allowed")},
+        {"gated", w.tr("parent.links.gated", "Ask me first")},
+        {"off", w.tr("parent.value.off", "Off")}}},
+      {"kiosk", w.tr("parent.kiosk", "Locked at the next start"), "kiosk", {off, on}},
       {"play_limit",
-       "Play time a day",
+       w.tr("parent.play_limit", "Play time a day"),
        "play.limit",
-       {{"off", "No limit"}, {"15", "15 minutes"}, {"30", "30 minutes"}, {"45", "45 minutes"}, {"60", "60 minutes"}}},
-      {kStartOver, "Forget what the child did", "", {}},
+       {{"off", w.tr("parent.play_limit.off", "No limit")},
+        {"15", w.tr("parent.play_limit.15", "15 minutes")},
+        {"30", w.tr("parent.play_limit.30", "30 minutes")},
+        {"45", w.tr("parent.play_limit.45", "45 minutes")},
+        {"60", w.tr("parent.play_limit.60", "60 minutes")}}},
+      {kStartOver, w.tr("parent.startover", "Forget what the child did"), "", {}},
   };
   build();
 }
@@ -83,7 +97,8 @@ void ParentScreen::build() {
   g.beginFill(kCream);
   g.drawRoundRect(8, 8, 464, 784, 56, 56);
   g.endFill();
-  addChild(text("For grown-ups", 28, 22, 360, 44, 30));
+  const engine::Catalogue& w = ctx_.catalogue();
+  addChild(text(w.tr("parent.title", "For grown-ups"), 28, 22, 360, 44, 30));
 
   auto close = std::make_shared<engine::Sprite>();
   close->setName("close");
@@ -140,7 +155,7 @@ void ParentScreen::build() {
   }
 
   double top = kRowTop + rows_.size() * kRowHeight + 4;
-  addChild(text("What the child did", 28, top, 420, 30, 22));
+  addChild(text(w.tr("parent.report", "What the child did"), 28, top, 420, 30, 22));
   const char* faces[] = {"FaceBunny", "FaceBear", "FaceCat"};
   for (int i = 0; i < 3; ++i) {
     auto face = ctx_.classes().create<engine::DisplayObject>(faces[i]);
@@ -155,15 +170,19 @@ void ParentScreen::build() {
   }
   did_ = text("", 230, top + 30, 236, 80, 16);
   addChild(did_);
-  addChild(text("Minutes played, the last seven days", 28, top + 106, 420, 24, 16));
+  addChild(text(w.tr("parent.week", "Minutes played, the last seven days"), 28, top + 106, 420, 24, 16));
   chart_ = std::make_shared<engine::Sprite>();
   chart_->setName("chart");
   chart_->setY(top + 124);
   chart_->setMouseChildren(false);
   addChild(chart_);
-  std::string files = "toyphone " + hooks_.version +
-                      ". Settings: " + (hooks_.settingsFile.empty() ? "not saved in this run" : hooks_.settingsFile) +
-                      ". Progress: " + (hooks_.progressFolder.empty() ? "kept in memory" : hooks_.progressFolder) + ".";
+  std::string files =
+      engine::fillIn(w.tr("parent.files", "toyphone {version}. Settings: {settings}. Progress: {progress}."),
+                     {{"version", hooks_.version},
+                      {"settings", hooks_.settingsFile.empty() ? w.tr("parent.files.unsaved", "not saved in this run")
+                                                               : hooks_.settingsFile},
+                      {"progress", hooks_.progressFolder.empty() ? w.tr("parent.files.memory", "kept in memory")
+                                                                 : hooks_.progressFolder}});
   auto footer = text(files, 28, 752, 424, 36, 12);
   footer->setName("files");
   addChild(footer);
@@ -246,7 +265,10 @@ void ParentScreen::showRows() {
     std::optional<FixedBy> by = fixedBy(row);
     std::string words;
     if (row.key.empty()) {
-      words = forgotten_ ? "Forgotten" : askedToStartOver_ ? "Press again" : "Start over";
+      const engine::Catalogue& w = ctx_.catalogue();
+      words = forgotten_          ? w.tr("parent.startover.done", "Forgotten")
+              : askedToStartOver_ ? w.tr("parent.startover.again", "Press again")
+                                  : w.tr("parent.startover.button", "Start over");
     } else if (row.slider) {
       words = percent(changes_.settings().getDouble(row.key));
     } else {
@@ -254,11 +276,12 @@ void ParentScreen::showRows() {
       for (const auto& [v, w] : row.values)
         if (v == value) words = w;
     }
-    if (by) words = "Fixed: " + words;
+    if (by) words = engine::fillIn(ctx_.catalogue().tr("parent.fixed", "Fixed: {value}"), {{"value", words}});
     // A label stands in the middle of its row, or above the line saying where it is fixed.
     double y = kRowTop + i * kRowHeight;
     if (auto label = getChildByName(row.name + "_label")) label->setY(by ? y - 2 : y + 8);
-    if (auto reason = getChild<engine::TextField>(row.name + "_reason")) reason->setText(by ? fixedByWords(*by) : "");
+    if (auto reason = getChild<engine::TextField>(row.name + "_reason"))
+      reason->setText(by ? fixedByWords(*by, ctx_.catalogue()) : "");
 
     auto& g = sw->graphics();
     g.clear();
@@ -288,17 +311,25 @@ void ParentScreen::showReport() {
   ChildReport r = hooks_.report();
   for (int i = 0; i < 3; ++i)
     if (auto face = getChildByName("friend" + std::to_string(i + 1))) face->setAlpha(r.unlocked[i] ? 1 : 0.3);
-  auto list = [](const std::array<bool, 3>& which) {
-    const char* names[] = {"story", "shops", "gym"};
+  const engine::Catalogue& w = ctx_.catalogue();
+  const std::string names[] = {w.tr("parent.game.story", "story"), w.tr("parent.game.shopping", "shops"),
+                               w.tr("parent.game.workout", "gym")};
+  const std::string none = w.tr("parent.game.none", "none yet");
+  auto list = [&names, &none](const std::array<bool, 3>& which) {
     std::string out;
     for (int i = 0; i < 3; ++i)
-      if (which[i]) out += std::string(out.empty() ? "" : ", ") + names[i];
-    return out.empty() ? std::string("none yet") : out;
+      if (which[i]) out += (out.empty() ? "" : ", ") + names[i];
+    return out.empty() ? none : out;
   };
   int chats = static_cast<int>(std::count(r.chatFinished.begin(), r.chatFinished.end(), true));
   int friends = static_cast<int>(std::count(r.unlocked.begin(), r.unlocked.end(), true));
-  did_->setText("Friends called: " + std::to_string(friends) + " of 3\nChats finished: " + std::to_string(chats) +
-                " of 3\nGames entered: " + list(r.gameEntered) + "\nPlayed to the end: " + list(r.gamePlayedOut));
+  did_->setText(engine::fillIn(w.tr("parent.did",
+                                    "Friends called: {friends} of 3\nChats finished: {chats} of 3\n"
+                                    "Games entered: {entered}\nPlayed to the end: {ended}"),
+                               {{"friends", std::to_string(friends)},
+                                {"chats", std::to_string(chats)},
+                                {"entered", list(r.gameEntered)},
+                                {"ended", list(r.gamePlayedOut)}}));
   drawChart(r);
 }
 

@@ -1,8 +1,20 @@
 #include "promo/GateQuestion.h"
 
+#include <algorithm>
+
+#include "engine/text/Catalogue.h"
 #include "promo/NumberWords.h"
 
 namespace promo {
+
+namespace {
+
+const engine::Catalogue& sourceWords() {
+  static const engine::Catalogue source;
+  return source;
+}
+
+}  // namespace
 
 int GateQuestion::answer() const {
   switch (kind) {
@@ -13,20 +25,23 @@ int GateQuestion::answer() const {
   return 0;
 }
 
-std::string GateQuestion::text() const {
-  switch (kind) {
-    case Kind::Number: return "Type the number " + numberWords(a);
-    case Kind::Sum: return numberWords(a) + " plus " + numberWords(b);
-    case Kind::Product: return numberWords(a) + " times " + numberWords(b);
-  }
-  return "";
+std::string GateQuestion::text() const { return text(sourceWords()); }
+
+std::string GateQuestion::text(const engine::Catalogue& words) const {
+  std::string spoken = lines(words);
+  std::replace(spoken.begin(), spoken.end(), '\n', ' ');
+  return spoken;
 }
 
-std::string GateQuestion::lines() const {
+std::string GateQuestion::lines() const { return lines(sourceWords()); }
+
+std::string GateQuestion::lines(const engine::Catalogue& words) const {
+  const std::vector<std::pair<std::string_view, std::string>> numbers{{"a", numberWords(a, words)},
+                                                                      {"b", numberWords(b, words)}};
   switch (kind) {
-    case Kind::Number: return "Type the number\n" + numberWords(a);
-    case Kind::Sum: return numberWords(a) + "\nplus " + numberWords(b);
-    case Kind::Product: return numberWords(a) + "\ntimes " + numberWords(b);
+    case Kind::Number: return engine::fillIn(words.tr("gate.question.number", "Type the number\n{a}"), numbers);
+    case Kind::Sum: return engine::fillIn(words.tr("gate.question.sum", "{a}\nplus {b}"), numbers);
+    case Kind::Product: return engine::fillIn(words.tr("gate.question.product", "{a}\ntimes {b}"), numbers);
   }
   return "";
 }

@@ -7,6 +7,7 @@
 #include "engine/display/Upright.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/sound/Sound.h"
+#include "engine/text/Catalogue.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -49,7 +50,11 @@ void LinkGate::ask(std::function<void()> open) {
 }
 
 void LinkGate::setTexts(const std::string& question, const std::string& answer) {
-  if (auto q = getChild<engine::TextField>("question")) q->setText(question);
+  if (auto q = getChild<engine::TextField>("question")) {
+    // A language with long number words ("siebenundneunzig") steps down rather than spill.
+    q->setMinSize(kQuestionMinSize);
+    q->setText(question);
+  }
   if (auto a = getChild<engine::TextField>("answer")) a->setText(answer);
 }
 
@@ -57,12 +62,12 @@ void LinkGate::showQuestion() {
   pending_ = {};
   if (next_) question_ = next_();
   typed_.clear();
-  setTexts(question_.lines(), "");
+  setTexts(question_.lines(ctx_.catalogue()), "");
 }
 
 void LinkGate::rest() {
   typed_.clear();
-  setTexts(kRestText, "");
+  setTexts(ctx_.catalogue().tr("gate.rest", "Please wait a little,\nthen try again"), "");
   pending_ = ctx_.scheduler().after((tries_.lockedUntilMs() - nowMs()) * 1000, [this] { showQuestion(); });
 }
 

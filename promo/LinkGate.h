@@ -21,6 +21,8 @@ class LinkGate : public engine::MovieClip {
   // The pause after a wrong answer before the next question.
   static constexpr int64_t kPauseMs = 1500;
   // Shown instead of a question while the gate rests.
+  // The smallest size the question's words step down to.
+  static constexpr double kQuestionMinSize = 19;
   static constexpr const char* kRestText = "Please wait a little,\nthen try again";
 
   // next draws each new question.

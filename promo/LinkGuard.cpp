@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/inspect/Probes.h"
+#include "engine/text/Catalogue.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 
@@ -41,7 +42,7 @@ void registerGateProbes(engine::Probes& probes, engine::Context& context) {
   engine::Context* ctx = &context;
   probes.setProbe("gate.question", [ctx] {
     auto gate = shownGate(*ctx);
-    return gate ? engine::Value(gate->question().text()) : engine::Value();
+    return gate ? engine::Value(gate->question().text(ctx->catalogue())) : engine::Value();
   });
   probes.setProbe("gate.answer", [ctx] {
     auto gate = shownGate(*ctx);

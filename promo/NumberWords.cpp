@@ -1,5 +1,7 @@
 #include "promo/NumberWords.h"
 
+#include "engine/text/Catalogue.h"
+
 namespace promo {
 
 std::string numberWords(int n) {
@@ -13,6 +15,12 @@ std::string numberWords(int n) {
   std::string words = kTens[n / 10];
   if (n % 10) words += std::string("-") + kSmall[n % 10];
   return words;
+}
+
+std::string numberWords(int n, const engine::Catalogue& words) {
+  std::string english = numberWords(n);
+  if (english.empty()) return english;
+  return words.tr("gate.number." + std::to_string(n), english);
 }
 
 }  // namespace promo

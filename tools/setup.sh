@@ -22,9 +22,10 @@ while [ $# -gt 0 ]; do
 done
 
 # librsvg2-bin draws the menu's PNG icons from the SVG icon at build time.
+# gettext compiles the catalogues (msgfmt); python3-polib reads them in tools/i18n.
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev librsvg2-dev
   librsvg2-bin libpango1.0-dev libsndfile1-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-comic-neue fonts-dejavu-core python3-gi gir1.2-pango-1.0 python3-polib festival
+  libbenchmark-dev fonts-comic-neue fonts-dejavu-core python3-gi gir1.2-pango-1.0 python3-polib gettext festival
   festvox-us-slt-hts festvox-italp16k espeak-ng sox rubberband-cli ${extra[@]+"${extra[@]}"})
 
 # Only a package dpkg reports as installed counts: a removed one can leave its record behind.

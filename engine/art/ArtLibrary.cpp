@@ -11,6 +11,7 @@
 #include "engine/display/TextField.h"
 #include "engine/events/ErrorReporter.h"
 #include "engine/raster/PictureCache.h"
+#include "engine/text/Catalogue.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ std::string childName(const Placement& p, size_t index) {
   return p.name.empty() ? "child " + std::to_string(index) : "child " + inQuotes(p.name);
 }
 
-std::shared_ptr<TextField> makeTextField(const ArtSymbol& sym) {
+// A text symbol's words are the run's catalogue's, by the symbol's name ("art.RingText").
+std::shared_ptr<TextField> makeTextField(const ArtSymbol& sym, const std::string& text) {
   auto field = std::make_shared<TextField>();
   field->setDefaultTextFormat(sym.style);
   field->setBoxSize(sym.box.width, sym.box.height);
@@ -33,7 +35,7 @@ std::shared_ptr<TextField> makeTextField(const ArtSymbol& sym) {
   field->setSelectable(sym.selectable);
   field->setMouseEnabled(sym.mouseEnabled);
   field->setAutoSize(sym.autoSize);
-  field->setText(sym.text);
+  field->setText(text);
   return field;
 }
 
@@ -152,7 +154,11 @@ void ArtLibrary::registerSymbols(ClassRegistry& registry) const {
         registry.registerClass(
             name, [maker = std::make_shared<PictureMaker>(s)](Context& ctx) { return maker->make(ctx.pictures()); });
         break;
-      case ArtSymbol::Kind::Text: registry.registerClass(name, [s](Context&) { return makeTextField(*s); }); break;
+      case ArtSymbol::Kind::Text:
+        registry.registerClass(name, [s, context = "art." + name](Context& ctx) {
+          return makeTextField(*s, ctx.catalogue().tr(context, s->text));
+        });
+        break;
     }
   }
 }

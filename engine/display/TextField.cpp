@@ -45,17 +45,35 @@ void TextField::setAutoSize(AutoSize a) {
   invalidate();
 }
 
-double TextField::textWidth() const {
-  return measureText(text_, style_, box_.wordWrap ? box_.width - 2 * kTextGutter : 0).x;
+Point TextField::measured() const {
+  return measureText(text_, shown_, box_.wordWrap ? box_.width - 2 * kTextGutter : 0);
 }
 
-double TextField::textHeight() const {
-  return measureText(text_, style_, box_.wordWrap ? box_.width - 2 * kTextGutter : 0).y;
+double TextField::textWidth() const { return measured().x; }
+
+double TextField::textHeight() const { return measured().y; }
+
+void TextField::setMinSize(double floor) {
+  minSize_ = floor;
+  fit();
+  invalidate();
+}
+
+bool TextField::overflows() const {
+  Point size = measured();
+  return size.x > box_.width - 2 * kTextGutter + 0.5 || size.y > box_.height - 2 * kTextGutter + 0.5;
+}
+
+void TextField::stepDown() {
+  shown_ = style_;
+  if (minSize_ <= 0 || autoSize_ != AutoSize::None) return;
+  while (shown_.size - 1 >= minSize_ && overflows()) shown_.size -= 1;
 }
 
 void TextField::fit() {
+  stepDown();
   if (autoSize_ == AutoSize::None) return;
-  Point size = measureText(text_, style_, box_.wordWrap ? box_.width - 2 * kTextGutter : 0);
+  Point size = measured();
   double newWidth = box_.wordWrap ? box_.width : size.x + 2 * kTextGutter;
   double dx = autoSize_ == AutoSize::Center  ? (box_.width - newWidth) / 2
               : autoSize_ == AutoSize::Right ? box_.width - newWidth
@@ -73,7 +91,7 @@ void TextField::drawContent(RenderContext& ctx) const {
     cairo_fill(ctx.cr);
     return;
   }
-  drawText(ctx.cr, text_, style_, box_);
+  drawText(ctx.cr, text_, shown_, box_);
 }
 
 }  // namespace engine

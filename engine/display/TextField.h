@@ -33,9 +33,18 @@ class TextField : public DisplayObject {
   void setAutoSize(AutoSize a);
   bool selectable() const { return selectable_; }
   void setSelectable(bool v) { selectable_ = v; }
-  // Size of the laid-out text, without the gutter.
+  // Size of the laid-out text, without the gutter, at the size it is shown.
   double textWidth() const;
   double textHeight() const;
+  // The smallest font size the text may step down to, a whole size at a time, when it would not
+  // fit its box at its own size (0, the default: it keeps its size and is clipped). A text that
+  // fits is drawn at its own size, so setting a floor changes nothing where it fits already.
+  double minSize() const { return minSize_; }
+  void setMinSize(double floor);
+  // The size the text is drawn at: its own, or a smaller one down to the floor that fits.
+  double shownSize() const { return shown_.size; }
+  // Whether the text, at the size it is shown, reaches past its box.
+  bool overflows() const;
 
   Rectangle contentBounds(bool withStrokes) const override { return {0, 0, box_.width, box_.height}; }
   void drawContent(RenderContext& ctx) const override;
@@ -43,11 +52,15 @@ class TextField : public DisplayObject {
 
  private:
   void fit();
+  void stepDown();
+  Point measured() const;
   std::string text_;
   TextStyle style_;
+  TextStyle shown_;  // style_ at the size it is drawn
   TextBox box_;
   AutoSize autoSize_ = AutoSize::None;
   bool selectable_ = true;
+  double minSize_ = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -17,6 +17,7 @@
 #include "engine/display/TextField.h"
 #include "engine/inspect/Probes.h"
 #include "engine/sound/SoundMixer.h"
+#include "engine/text/Catalogue.h"
 #include "promo/GrownUpGate.h"
 #include "promo/LinkGate.h"
 #include "promo/LinkGuard.h"
@@ -129,6 +130,75 @@ int readQuestion(const std::string& text) {
   return -1;
 }
 
+// Reads German number words back: one word, the unit before the tens ("sechsundfünfzig"),
+// "eins" alone but "ein" in a compound.
+int readGermanNumber(const std::string& words) {
+  static const std::vector<std::string> small = {
+      "null", "eins", "zwei",  "drei",     "vier",     "fünf",     "sechs",    "sieben",   "acht",     "neun",
+      "zehn", "elf",  "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+  static const std::vector<std::string> tens = {"zwanzig", "dreißig", "vierzig", "fünfzig",
+                                                "sechzig", "siebzig", "achtzig", "neunzig"};
+  for (size_t i = 0; i < small.size(); ++i)
+    if (words == small[i]) return static_cast<int>(i);
+  for (size_t t = 0; t < tens.size(); ++t) {
+    const int n = static_cast<int>(t + 2) * 10;
+    if (words == tens[t]) return n;
+    const std::string tail = "und" + tens[t];
+    if (words.size() <= tail.size() || words.compare(words.size() - tail.size(), tail.size(), tail) != 0) continue;
+    std::string unit = words.substr(0, words.size() - tail.size());
+    if (unit == "ein") return n + 1;
+    int u = unit == "eins" ? -1 : readGermanNumber(unit);
+    return u >= 2 && u <= 9 ? n + u : -1;
+  }
+  return -1;
+}
+
+// Reads Italian number words back: one word, the tens before the unit ("cinquantasei"), the
+// tens' last vowel dropped before uno and otto ("ventotto"), tre written tré at the end ("ventitré").
+int readItalianNumber(const std::string& words) {
+  static const std::vector<std::string> small = {"zero",     "uno",    "due",         "tre",      "quattro",
+                                                 "cinque",   "sei",    "sette",       "otto",     "nove",
+                                                 "dieci",    "undici", "dodici",      "tredici",  "quattordici",
+                                                 "quindici", "sedici", "diciassette", "diciotto", "diciannove"};
+  static const std::vector<std::string> tens = {"venti",    "trenta",   "quaranta", "cinquanta",
+                                                "sessanta", "settanta", "ottanta",  "novanta"};
+  for (size_t i = 0; i < small.size(); ++i)
+    if (words == small[i]) return static_cast<int>(i);
+  for (size_t t = 0; t < tens.size(); ++t) {
+    const int n = static_cast<int>(t + 2) * 10;
+    if (words == tens[t]) return n;
+    const std::string cut = tens[t].substr(0, tens[t].size() - 1);
+    if (words == cut + "uno") return n + 1;
+    if (words == cut + "otto") return n + 8;
+    if (words.rfind(tens[t], 0) != 0) continue;
+    std::string unit = words.substr(tens[t].size());
+    if (unit == "tré") return n + 3;
+    int u = unit == "tre" || unit == "uno" || unit == "otto" ? -1 : readItalianNumber(unit);
+    return u >= 2 && u <= 9 ? n + u : -1;
+  }
+  return -1;
+}
+
+// What a grown-up reading the language works out from a question's words, or -1.
+int readQuestionIn(const std::string& lang, const std::string& text) {
+  if (lang == "en") return readQuestion(text);
+  struct Words {
+    std::string type, plus, times;
+    int (*number)(const std::string&);
+  };
+  const Words w = lang == "de" ? Words{"Tippe die Zahl ", " plus ", " mal ", readGermanNumber}
+                               : Words{"Scrivi il numero ", " più ", " per ", readItalianNumber};
+  if (text.rfind(w.type, 0) == 0) return w.number(text.substr(w.type.size()));
+  for (const std::string& op : {w.plus, w.times}) {
+    size_t at = text.find(op);
+    if (at == std::string::npos) continue;
+    int a = w.number(text.substr(0, at)), b = w.number(text.substr(at + op.size()));
+    if (a < 0 || b < 0) return -1;
+    return op == w.plus ? a + b : a * b;
+  }
+  return -1;
+}
+
 // A wrong answer: one more than the right one (one less at the top), with as many digits.
 std::string wrongFor(int answer) { return std::to_string(answer == 99 || answer == 9 ? answer - 1 : answer + 1); }
 
@@ -146,6 +216,34 @@ TEST(GateQuestionWords, ReadBackTheyGiveTheAnswer) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.q.text(), c.text);
     EXPECT_EQ(readQuestion(c.q.text()), c.q.answer()) << c.text;
+  }
+}
+
+// Every question the gate can ask, in every shipped language, read back by a grown-up of that
+// language, gives its answer; the words hold no digit and no English left over.
+TEST(GateQuestionWords, EveryQuestionInEveryLanguageReadsBackToItsAnswer) {
+  using Kind = GateQuestion::Kind;
+  std::vector<GateQuestion> all;
+  for (int a = 21; a <= 99; ++a) all.push_back({Kind::Number, a, 0});
+  for (int a = 10; a <= 80; ++a)
+    for (int b = 3; b <= 99 - a; ++b) all.push_back({Kind::Sum, a, b});
+  for (int a = 3; a <= 9; ++a)
+    for (int b = 3; b <= 9; ++b) all.push_back({Kind::Product, a, b});
+  for (const char* lang : {"de", "it"}) {
+    engine::Catalogue words;
+    std::string why;
+    ASSERT_TRUE(words.loadFile(std::string(TOYPHONE_BUILD_DIR "/locale/") + lang + ".mo", &why)) << why;
+    int wrong = 0;
+    for (const GateQuestion& q : all) {
+      std::string text = q.text(words);
+      if (readQuestionIn(lang, text) == q.answer() && text.find_first_of("0123456789") == std::string::npos &&
+          readQuestion(text) < 0)
+        continue;
+      if (++wrong <= 5) ADD_FAILURE() << lang << ": \"" << text << "\" is not " << q.answer();
+    }
+    EXPECT_EQ(wrong, 0) << lang;
+    EXPECT_EQ(GateQuestion({Kind::Number, 56, 0}).lines(words),
+              std::string(lang) == "de" ? "Tippe die Zahl\nsechsundfünfzig" : "Scrivi il numero\ncinquantasei");
   }
 }
 

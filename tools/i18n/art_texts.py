@@ -8,8 +8,11 @@ art/promo/make_banners.py, and the words of the pictures drawn by hand from
 tools/artkit/picture_words.py. Ids of spoken lines are the voices' own (tools/voices/lines.py).
 """
 
+import glob
 import importlib.util
+import json
 import os
+import re
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -71,7 +74,33 @@ def entries():
                     "a banner's title: an imaginary toy game, two short lines (keep the line break)"))
     for entry, text, files in picture_words.entries():
         out.append((entry, text, f"words in a picture ({files})"))
+    out.extend(_text_symbols({msgid for _, msgid, _ in out}))
     return out
+
+
+# Text symbols whose words are names, the same in every language.
+NAMES = {"Bunny", "Bear", "Kitty", "toyphone"}
+# Text symbols the code fills in with its own entries (parent/Goodnight.cpp).
+SET_BY_CODE = {"GoodnightMoreText", "GoodnightOffText"}
+
+
+def _text_symbols(known):
+    """The manifests' text symbols, drawn by the engine in the catalogue's words (art.SYMBOL).
+    Those whose words are already an entry (the story's cloud, the titles the generators write
+    per language) and those that are names are left out."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(ROOT, "art", "**", "*.json"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            text = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+        symbols = json.loads(text).get("symbols", {})
+        for name, sym in sorted(symbols.items()):
+            words = sym.get("text", "") if isinstance(sym, dict) and sym.get("kind") == "text" else ""
+            if re.search(r"[A-Za-z]", words) and words not in known and words not in NAMES \
+                    and name not in SET_BY_CODE:
+                where = os.path.relpath(path, os.path.join(ROOT, "art"))
+                found.append((f"art.{name}", words, f"a text symbol ({where}), {sym.get('width')} px wide at "
+                              f"{sym.get('size')} px: keep it about as long as the English"))
+    return found
 
 
 if __name__ == "__main__":
