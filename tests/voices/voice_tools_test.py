@@ -69,10 +69,12 @@ class LinesInALanguage(unittest.TestCase):
         self.assertIn('workout.completed "Completed": no translation', r.stderr)
         self.assertFalse(os.path.exists(out))
 
-    def test_a_language_without_an_engine_or_a_catalogue_is_refused(self):
-        with self.assertRaises(SystemExit) as stop:
-            lines.voice_config("xx")
-        self.assertIn("'xx'", str(stop.exception.code))
+    def test_a_language_without_an_engine_is_espeaks_and_one_without_a_catalogue_is_refused(self):
+        engine, voices = lines.voice_config("fr")
+        self.assertEqual(engine, "espeak-ng-fr+f4")
+        self.assertEqual(voices, lines.speakers()["speakers"])
+        with self.assertRaises(ValueError):
+            synth.engine_for("no-such-engine")
         with self.assertRaises(SystemExit) as stop:
             lines.lines_in("de", os.path.join(self.tmp.name, "nothere.po"))
         self.assertIn("nothere.po is missing", str(stop.exception.code))

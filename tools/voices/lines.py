@@ -92,9 +92,9 @@ def voice_config(lang):
     """(engine, {speaker: voice}) for a language: the speakers' own settings, their pitch moved
     by the language's, so each speaker keeps its place above or below the others."""
     config = speakers()
-    language = config["languages"].get(lang)
-    if language is None:
-        sys.exit(f"speakers.json: no engine for the language {lang!r}")
+    # A language that speakers.json does not name is spoken by eSpeak NG's voice of it, which
+    # covers most languages, in the female variant the German voice uses.
+    language = config["languages"].get(lang, {"engine": f"espeak-ng-{lang}+f4"})
     shift = language.get("pitch", 0)
     voices = {}
     for name, voice in config["speakers"].items():

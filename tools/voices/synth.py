@@ -79,6 +79,16 @@ def stats(path):
     return {"peak_db": number("Pk lev dB"), "rms_db": number("RMS lev dB"), "seconds": number("Length s")}
 
 
+def engine_for(name):
+    """The engine of that name; "espeak-ng-VOICE" is eSpeak NG's voice VOICE ("fr+f4") even when
+    not listed, so that a language added by its catalogue alone is spoken."""
+    if name in ENGINES:
+        return ENGINES[name]
+    if name.startswith("espeak-ng-"):
+        return functools.partial(_espeak_voice, name[len("espeak-ng-"):])
+    raise ValueError(f"no speech engine {name!r}, expected one of {sorted(ENGINES)} or espeak-ng-VOICE")
+
+
 def speak(engine, text, out, voice, rms_db=None):
     """Writes text spoken by engine to out (its extension picks the format), mono at RATE, in the
     speaker's voice ({"pitch": cents, "formant": cents, "tempo": factor}, each optional), and
@@ -96,7 +106,7 @@ def speak(engine, text, out, voice, rms_db=None):
         raise ValueError(f"tempo {tempo} is not a positive factor")
     with tempfile.TemporaryDirectory() as tmp:
         raw, shaped, tuned = (os.path.join(tmp, n) for n in ("raw.wav", "shaped.wav", "tuned.wav"))
-        ENGINES[engine](text, raw, tempo)
+        engine_for(engine)(text, raw, tempo)
         # Trim the engine's leading and trailing silence; keep a short breath at each end.
         effects = ["silence", "1", "0.02", "-50d", "reverse", "silence", "1", "0.02", "-50d", "reverse"]
         if formant:
