@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/text/Catalogue.h"
@@ -31,6 +33,10 @@ class TextFitTest : public ::testing::TestWithParam<std::string> {
       EXPECT_TRUE(words->loadFile(TOYPHONE_BUILD_DIR "/locale/" + lang + ".mo"));
     }
     o.catalogue = words;
+    if (lang != "en") {
+      o.artLanguage = lang;
+      o.languageArtRoot = TOYPHONE_BUILD_DIR "/art";
+    }
     return o;
   }
 
@@ -121,6 +127,20 @@ TEST_P(TextFitTest, TheGoodnightChoices) {
   auto choice = night->getChild<engine::DisplayObjectContainer>("choice");
   ASSERT_TRUE(choice);
   expectAllFit(*choice, "goodnight");
+}
+
+// The art's text symbols ("Calling…", the story's cloud, the titles), made by name as the screens
+// make them, in the language's words and its manifests.
+TEST_P(TextFitTest, EveryTextSymbolOfTheArt) {
+  int fields = 0;
+  for (const std::string& name : engine.art().symbolNames()) {
+    if (engine.art().symbol(name)->kind != engine::ArtSymbol::Kind::Text) continue;
+    auto field = engine.classes().create<engine::TextField>(name);
+    ASSERT_TRUE(field) << name;
+    expectFits(*field, "art/" + name);
+    ++fields;
+  }
+  EXPECT_GT(fields, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("en", "de", "it"),
