@@ -25,6 +25,7 @@ class PictureCache;
 class Renderer;
 class ArtLibrary;
 class RasterAhead;
+class ShownPictures;
 
 struct EngineOptions {
   double stageWidth = 480, stageHeight = 800;
@@ -105,7 +106,8 @@ class Engine {
   std::unique_ptr<VoicePlayer> voices_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<RasterAhead> ahead_;  // the pictures of screens the stage was told of (Stage::showSoon)
+  std::unique_ptr<RasterAhead> ahead_;    // the pictures of screens the stage was told of (Stage::showSoon)
+  std::unique_ptr<ShownPictures> shown_;  // what the stage shows, and when its screen changes
   std::unique_ptr<ArtLibrary> art_;
   std::shared_ptr<Stage> stage_;
   std::unique_ptr<Context> context_;

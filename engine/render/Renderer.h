@@ -55,6 +55,7 @@ class Renderer {
   const Matrix& frameMatrix() const { return frameMatrix_; }
 
   size_t cachedLayerCount() const { return layers_.size(); }
+  size_t cachedLayerBytes() const { return layers_.bytes(); }
   void clearCache() { layers_.clear(); }
 
  private:

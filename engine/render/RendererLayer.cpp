@@ -66,6 +66,7 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
     const std::optional<Rectangle> limit = layerLimit(obj, cr, layer.keep, mask, maskToDevice);
     if ((limit && limit->isEmpty()) || !makeLayer(obj, toDevice, limit, layer)) return cairo_restore(cr);
   }
+  if (layer.keep) layers_.painted(obj, offFrame_ ? frame_ + 1 : frame_);
   cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
   if (layer.turnScale) {
     paintTurnedLayer(obj, cr, toDevice, layer, alpha);
@@ -129,6 +130,8 @@ std::optional<Rectangle> Renderer::layerLimit(const DisplayObject& obj, cairo_t*
 bool Renderer::makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
                          LayerChoice& layer) {
   const bool outerProvisional = std::exchange(provisional_, false);
+  // The layer it replaces is of no more use: let go first, not held beside the new one.
+  if (layer.keep) layers_.forget(obj);
   layer.surface = buildLayer(obj, layer.layerMatrix, &layer.origin, limit ? &*limit : nullptr);
   layer.settling = provisional_ && !layer.rebuilding;
   // Made as it stands while it turns, it is made upright next frame: it looks a little
