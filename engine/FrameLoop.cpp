@@ -71,10 +71,12 @@ void Engine::runFrame() {
   if (newScreen || frameCount_ % kRasterCheckFrames == 0) keepWithinBudget(newScreen);
   // Between frames: a few pictures of the screens the stage was told will be shown soon are
   // rasterized ahead, at the size the frames are drawn at (nothing before a frame is drawn),
-  // and count in the budget: the rasters of pictures no longer shown make room for them.
+  // and count in the budget: the rasters of pictures no longer shown make room for them before
+  // they are made, not after.
   for (auto& [tree, parent] : stage_->takeShownSoon())
     if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
   if (ahead_->waiting() > 0) {
+    keepWithinBudget(false);
     ahead_->work(*pictures_, renderer_->frame());
     keepWithinBudget(false);
   }

@@ -468,10 +468,12 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
       // is made at once, not a stand-in first and the exact one two frames later.
       const bool settledElsewhere = std::any_of(settledScales_.begin(), settledScales_.end(), same);
       if ((askedBefore || settledElsewhere) && roomForExact(rasters, frame)) {
+        // The stand-ins go first, not held beside the raster that replaces them (a flash at rest
+        // larger than the screen).
+        dropStandIn(rasters, step, scale);
         auto made = makeRaster(file, elementId, scale);
         if (!made) return nullptr;
         made->lastFrame = frame;
-        dropStandIn(rasters, step, scale);
         if (askedBefore) noteSettledScale(scale);
         return &rasters.exact.emplace(scale, std::move(*made)).first->second;
       }

@@ -15,7 +15,9 @@ class DisplayObject;
 // drawing and its scale and turn stay the same, its layer is painted again instead of made. A
 // layer is kept only while it may still save work: one made anew lets go of the one it replaces
 // before it is drawn (two full-screen layers are never held at once), and the layers of objects
-// that left the stage go at the next frame, unless something drew them off the stage since.
+// that left the stage go at the next frame, unless something drew them off the stage since. A
+// layer without filters is made no larger than the surface it is drawn on, and made again when
+// the object moves so that a part it lacks would show.
 class LayerCache {
  public:
   struct Layer {
@@ -28,6 +30,7 @@ class LayerCache {
     bool settling = false;  // made with stand-in rasters: made once more in a later frame
     uint64_t since = 0;     // the first frame its drawing (its version) was drawn in
     uint64_t painted = 0;   // the last frame it was painted for
+    bool cut = false;       // made no larger than the surface it was drawn on: not all of the object
   };
 
   // obj's kept layer when it was made of obj's drawing as it is now; null otherwise.
