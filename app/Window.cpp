@@ -303,13 +303,9 @@ bool Window::open() {
     audio = audio_.open();
   }
   if (!audio) err_ << "toyphone: " << audio_.lastError() << "\n";
-  // The window's scale is the recording's first line, before any frame; a replay keeps the
-  // scale its script gives.
+  // The window's scale is the recording's first line, before any frame.
   updateOutputSize();
-  if (options_.replay)
-    pending_.clear();
-  else
-    deliverPending();
+  deliverPending();
   return true;
 }
 
@@ -374,8 +370,10 @@ int Window::replay() {
 void Window::showReplayFrame() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
-  // The replay's input is the script's: what the window took (and its scale) goes nowhere.
-  pending_.clear();
+  // The replay's input is the script's: of what the window took only its scale reaches the
+  // engine (the pictures are made for the window's pixels), and a script's view line overrides it.
+  std::erase_if(pending_, [](const Pending& p) { return p.kind != Pending::Kind::View; });
+  deliverPending();
   if (!running_) return;
   const double engineMs = sinceShown_.lapMs();
   dirty_ = true;

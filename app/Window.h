@@ -40,8 +40,8 @@ struct WindowOptions {
   std::shared_ptr<engine::DisplayObject> controller;
   // When given, the window shows a replay instead of taking input: this runs it (a script on
   // the engine's virtual clock) and returns its exit status, and every frame it runs is drawn
-  // and shown as the window draws and shows its own. Input from the window is dropped; once the
-  // window is closed the rest runs unseen.
+  // and shown as the window draws and shows its own. Input from the window is dropped but for
+  // its scale; once the window is closed the rest runs unseen.
   std::function<int()> replay;
 };
 

@@ -63,7 +63,7 @@ void Engine::runFrame() {
   // screen changes, not held beside the new screen's; those made ahead stay.
   const bool newScreen = shown_->look(*stage_);
   auto keepWithinBudget = [this](bool screenChanged) {
-    if (pictures_->cachedRasterBytes() <= pictures_->rasterBudget()) return;
+    if (!screenChanged && pictures_->cachedRasterBytes() <= pictures_->rasterBudget()) return;
     std::set<std::pair<std::string, std::string>> shown = shown_->names();
     ahead_->holdInto(shown, renderer_->frame());
     pictures_->keepWithinBudget(shown, screenChanged);

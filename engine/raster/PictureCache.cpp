@@ -357,7 +357,10 @@ void PictureCache::forgetChoicesBefore(uint64_t frame) {
 void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures,
                                     bool screenChanged) {
   size_t bytes = cachedRasterBytes();
-  if (bytes <= budget_) return;
+  // At a screen change the last screen's rasters go whatever the budget: they are not held
+  // beside the new screen's as those are made.
+  const size_t budget = screenChanged ? 0 : budget_;
+  if (bytes <= budget) return;
   std::set<std::pair<std::string, std::string>> shown;
   for (const auto& [file, id] : shownPictures) shown.emplace(cacheName(file), bareId(id));
   const uint64_t now = chosenFrame_;
@@ -394,7 +397,7 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
   std::sort(candidates.begin(), candidates.end());
   std::unordered_set<const Raster*> dropped;
   for (const Candidate& c : candidates) {
-    if (bytes <= budget_) break;
+    if (bytes <= budget) break;
     dropped.insert(c.raster);
     bytes -= c.bytes;
   }

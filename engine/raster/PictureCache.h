@@ -105,7 +105,8 @@ class PictureCache {
   // not drawn in the last 120 drawn frames; each kind in the order they were last drawn. What
   // was drawn in the last two frames stays whatever the total, and so does the raster each
   // shown picture drew last. Call it between frames. screenChanged: a new screen stands where
-  // the last one did, whose pictures go even when drawn in the last two frames.
+  // the last one did, whose pictures go even when drawn in the last two frames, and within the
+  // budget too.
   void keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures, bool screenChanged = false);
   // How many rasters are held.
   size_t cachedRasterCount() const;

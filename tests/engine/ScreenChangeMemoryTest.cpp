@@ -27,7 +27,9 @@ EngineOptions options() {
        {"new.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120">)"
                    R"(<rect width="200" height="120" fill="#C84"/><circle cx="90" cy="60" r="30" fill="#3CF"/></svg>)"},
        {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                   R"(<circle cx="10" cy="10" r="9" fill="#F0F"/></svg>)"}});
+                   R"(<circle cx="10" cy="10" r="9" fill="#F0F"/></svg>)"},
+       {"spot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                    R"(<circle cx="10" cy="10" r="6" fill="#0F0"/></svg>)"}});
   EngineOptions o;
   o.artRoot = dir;
   return o;
@@ -67,31 +69,37 @@ size_t bytesOf(const char* file) {
 }  // namespace
 
 TEST(ScreenChangeMemoryTest, AScreenThatLeftHoldsNoRasterOrLayerBesideTheNext) {
-  Engine engine(options());
-  engine.pictures().setRasterBudget(0);
-  auto first = screen("old.svg");  // still held here, as a script holds a screen it showed
-  engine.stage().addChild(first);
-  for (int i = 0; i < 3; ++i) frame(engine);
-  EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u);
+  // With no room beside what is shown, and with the default room, which the old screen's
+  // rasters would fit in.
+  for (const size_t budget : {size_t(0), PictureCache::kDefaultRasterBudget}) {
+    Engine engine(options());
+    engine.pictures().setRasterBudget(budget);
+    auto first = screen("old.svg");  // still held here, as a script holds a screen it showed
+    engine.stage().addChild(first);
+    for (int i = 0; i < 3; ++i) frame(engine);
+    EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u);
 
-  engine.stage().removeChild(first.get());
-  engine.stage().addChild(screen("new.svg"));
-  frame(engine);
-  // The new screen's raster and layer, the shared dot's, and nothing of the old screen's.
-  EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u);
-  EXPECT_EQ(engine.pictures().cachedRasterBytes(), bytesOf("new.svg") + bytesOf("dot.svg"));
+    engine.stage().removeChild(first.get());
+    engine.stage().addChild(screen("new.svg"));
+    frame(engine);
+    // The new screen's raster and layer, the shared dot's, and nothing of the old screen's.
+    EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u) << budget;
+    EXPECT_EQ(engine.pictures().cachedRasterBytes(), bytesOf("new.svg") + bytesOf("dot.svg")) << budget;
+  }
 }
 
 TEST(ScreenChangeMemoryTest, AScreenToldOfTakesTheRoomOfRastersNoLongerShown) {
   Engine engine(options());
+  // Two of three pictures stay: the same screen, one picture fewer.
   engine.stage().addChild(std::make_shared<Picture>("dot.svg", ""));
+  engine.stage().addChild(std::make_shared<Picture>("spot.svg", ""));
   auto gone = std::make_shared<Picture>("old.svg", "");
   engine.stage().addChild(gone);
   for (int i = 0; i < 3; ++i) frame(engine);
   engine.stage().removeChild(gone.get());
   for (int i = 0; i < 3; ++i) frame(engine);
   // A budget the next screen fits in beside what is shown, but not beside the old picture too.
-  const size_t budget = bytesOf("dot.svg") + bytesOf("new.svg");
+  const size_t budget = bytesOf("dot.svg") + bytesOf("spot.svg") + bytesOf("new.svg");
   engine.pictures().setRasterBudget(budget);
   ASSERT_GT(engine.pictures().cachedRasterBytes() + bytesOf("new.svg"), budget);
 
