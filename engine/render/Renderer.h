@@ -87,8 +87,9 @@ class Renderer {
   // Makes the layer chosen, keeping it when it is to be kept; false when there is none to paint.
   bool makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
                  LayerChoice& layer);
-  // Makes obj's layer, no larger than limit (device pixels) when one is given; cut: whether
-  // limit left out part of obj.
+  // Makes obj's layer, no larger than limit (device pixels) when one is given. cut, given for a
+  // kept layer: whether limit left out part of obj, whose pictures are then put on the pixels
+  // they would have in the whole layer.
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin,
                         const Rectangle* limit = nullptr, bool* cut = nullptr);
   // Paints a layer made upright, turned to where obj stands; keeps the cover of its solid disc.

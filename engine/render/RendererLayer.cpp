@@ -158,7 +158,8 @@ bool Renderer::makeLayer(const DisplayObject& obj, const Matrix& toDevice, const
   // The layer it replaces is of no more use: let go first, not held beside the new one.
   if (layer.keep) layers_.forget(obj);
   bool cut = false;
-  layer.surface = buildLayer(obj, layer.layerMatrix, &layer.origin, limit ? &*limit : nullptr, &cut);
+  layer.surface =
+      buildLayer(obj, layer.layerMatrix, &layer.origin, limit ? &*limit : nullptr, layer.keep ? &cut : nullptr);
   layer.settling = provisional_ && !layer.rebuilding;
   // Made as it stands while it turns, it is made upright next frame: it looks a little
   // different then, so it is drawn again.
@@ -194,7 +195,12 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   if (!surface) return nullptr;
   cairo_t* lc = cairo_create(surface.get());
   const DamageTracker* cull = std::exchange(cull_, nullptr);
+  // A kept layer counts whole pixels from where the whole layer would begin, so that a cut one
+  // puts its pictures on the same pixels.
+  const Point grid = pixelGrid_;
+  if (cut) pixelGrid_ = {grid.x + whole.x - box.x, grid.y + whole.y - box.y};
   drawTree(obj, lc, toDevice.concat(Matrix::translation(-box.x, -box.y)));
+  pixelGrid_ = grid;
   cull_ = cull;
   cairo_destroy(lc);
   ColorTransform ct = obj.colorTransform();
