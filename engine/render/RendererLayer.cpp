@@ -198,7 +198,7 @@ SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice
   // A kept layer counts whole pixels from where the whole layer would begin, so that a cut one
   // puts its pictures on the same pixels.
   const Point grid = pixelGrid_;
-  if (cut) pixelGrid_ = {grid.x + whole.x - box.x, grid.y + whole.y - box.y};
+  if (cut != nullptr) pixelGrid_ = {grid.x + whole.x - box.x, grid.y + whole.y - box.y};
   drawTree(obj, lc, toDevice.concat(Matrix::translation(-box.x, -box.y)));
   pixelGrid_ = grid;
   cull_ = cull;
