@@ -74,7 +74,13 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "toyphone: " << why << "\n";
     return 2;
   }
-  if (start.options.headless) return runConfigured(start, out, err, nullptr);
+  if (start.options.replay && start.options.headless) {
+    err << "toyphone: --replay plays in the window: it does not go with --headless, --screenshot or "
+           "--check-damage (use --script for those)\n";
+    return 2;
+  }
+  // A replay is set up as a script is, and says what it says where a script does.
+  if (start.options.headless || start.options.replay) return runConfigured(start, out, err, nullptr);
   // In the window a grown-up may see no terminal: what the run says goes to a log as well, to a
   // notice on screen, and, when the phone does not start, to a message box.
   ParentMessages messages(err, messageLogFile());
@@ -113,8 +119,8 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   std::string why;
 
   // A household's own files set up the phone in the window; headless runs keep to the defaults
-  // so that scripts replay exactly on any machine.
-  bool window = !cmd.headless;
+  // so that scripts replay exactly on any machine, and so does a script replayed in the window.
+  bool window = !cmd.headless && !cmd.replay;
   std::filesystem::path data = dataRoot();
   engine::Config config = defaultSettings();
   if (!loadConfiguration(cmd, data, config, &why,
@@ -204,15 +210,26 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   ParentGate parentGate;
   if (gate && engine->config().getBool("links.gate"))
     parentGate = [gate](std::function<void()> leave) { gate->ask(std::move(leave)); };
-  if (!window) {
-    auto probes = [&corner](engine::Probes& p) {
-      if (corner) corner->registerProbes(p);
-    };
+  auto probes = [&corner](engine::Probes& p) {
+    if (corner) corner->registerProbes(p);
+  };
+  if (!window && !cmd.replay)
     return runHeadless(*engine, root, cmd, header, start.readAhead, out, err, controller, parentGate, probes);
-  }
   const engine::Config& settings = engine->config();
   WindowOptions options;
   options.title = engine->catalogue().tr("window.title", "toyphone");
+  if (cmd.replay) {
+    // The script runs as it runs headless; the window shows its frames and keeps the frame log.
+    options.turnWindow = settings.getBool("view.turn_window");
+    options.frameLog = cmd.frameLog;
+    options.controller = controller;
+    options.replay = [&] {
+      CommandLine played = cmd;
+      played.frameLog.clear();
+      return runHeadless(*engine, root, played, header, start.readAhead, out, err, controller, parentGate, probes);
+    };
+    return runWindow(*engine, root, options, err);
+  }
   options.kiosk = settings.getBool("kiosk");
   options.noquit = settings.getBool("noquit");
   options.fullscreen = cmd.fullscreen.value_or(false) || options.kiosk;

@@ -22,6 +22,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;          // --seed N
   bool headless = false;                 // --headless, also implied by --script and --screenshot
   std::string script;                    // --script FILE ("-" reads standard input)
+  bool replay = false;                   // --replay FILE: the script (above) played in the real window
   std::string demo;                      // --demo NAME: "engine" or "toolkit"; empty: the phone
   std::string game;                      // --game NAME: one game alone (story, shopping, workout)
   std::string screenshot;                // --screenshot FILE: headless, 1 s (or the script), then a PNG

@@ -176,6 +176,20 @@ std::vector<CommandLineOption> table() {
          o.headless = true;
          return std::string();
        }},
+      {"--replay",
+       {},
+       Takes::Value,
+       "FILE",
+       "play a driver script or a --record recording in the real window:\n"
+       "every frame drawn and shown as the window shows it, the input\n"
+       "the script's, frames as fast as they draw; exits at its end with\n"
+       "the script's status (settings and clock as --script has them)",
+       [](CommandLine& o, const std::string&, const Value& v) {
+         if (v->empty()) return std::string("--replay needs a file name");
+         o.script = *v;
+         o.replay = true;
+         return std::string();
+       }},
       {"--demo",
        {},
        Takes::Value,

@@ -105,6 +105,8 @@ class Window {
   // open() failed for want of a display (not some other fault of the window).
   bool noDisplay() const { return noDisplay_; }
   void run();
+  // Runs options.replay, showing each of its frames; returns its status.
+  int replay();
   // The phases of one turn of run(): input, the engine's frames, drawing what changed.
   void waitForEvents();
   bool advanceEngine(int64_t stepMicros);
@@ -158,6 +160,8 @@ class Window {
   void releaseSurface();
   void runDebugHooks(int64_t elapsedMicros);
   bool capture(const std::string& file);
+  // At the end of each frame of a replay: the window's events handled, the frame drawn and shown.
+  void showReplayFrame();
   [[noreturn]] void endAtFirstFrame();
   // The stage drawn whole afresh at the window's size, to set beside what the window shows.
   bool writeWhole(const std::string& file);
@@ -208,7 +212,8 @@ class Window {
   std::optional<engine::DigestLog> digests_;
   std::optional<FrameLog> frameLog_;
   const engine::DisplayObject* screenRoot_ = nullptr;
-  double redrawn_ = 0;  // the share of the window the last draw redrew
+  double redrawn_ = 0;    // the share of the window the last draw redrew
+  Stopwatch sinceShown_;  // a replay's engine time: from one frame shown to the next
   size_t nextTap_ = 0;
   bool tapDown_ = false;
 };
@@ -352,6 +357,36 @@ void Window::run() {
           {engine_.frameCount(), engineMs, drawMs, presentMs, redrawn_, engine_.pictures().cachedRasterBytes(),
            FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
   }
+}
+
+int Window::replay() {
+  engine_.setFrameEndHook([this] { showReplayFrame(); });
+  sinceShown_.lapMs();
+  const int status = options_.replay();
+  engine_.setFrameEndHook(nullptr);
+  return status;
+}
+
+void Window::showReplayFrame() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  // The replay's input is the script's: of what the window took only its scale reaches the
+  // engine (the pictures are made for the window's pixels), and a script's view line overrides it.
+  std::erase_if(pending_, [](const Pending& p) { return p.kind != Pending::Kind::View; });
+  deliverPending();
+  if (!running_) return;
+  const double engineMs = sinceShown_.lapMs();
+  dirty_ = true;
+  const bool drew = drawChanges();
+  const double drawMs = sinceShown_.lapMs();
+  const bool whole = exposed_ && surface_;
+  if (whole) exposed_ = false;
+  if (drew || whole) present(whole);
+  const double presentMs = sinceShown_.lapMs();
+  if (frameLog_ && (drew || whole))
+    frameLog_->write({engine_.frameCount(), engineMs, drawMs, presentMs, redrawn_,
+                      engine_.pictures().cachedRasterBytes(),
+                      FrameLog::screenOf(screenRoot_, options_.controller ? options_.controller.get() : screenRoot_)});
 }
 
 void Window::waitForEvents() {
@@ -843,6 +878,7 @@ int runWindow(engine::Engine& engine, const std::shared_ptr<engine::DisplayObjec
   Window window(engine, options, err);
   if (!window.startRecording() || !window.startFrameLog(root.get())) return 2;
   if (!window.open()) return window.noDisplay() ? 2 : 1;
+  if (options.replay) return window.replay();
   window.run();
   return 0;
 }

@@ -39,6 +39,11 @@ struct WindowOptions {
   std::string frameLog;                      // --frame-log: each drawn frame's times go to this file
   // Where the frame log reads the screen's name ($screen of a game alone); the root if null.
   std::shared_ptr<engine::DisplayObject> controller;
+  // When given, the window shows a replay instead of taking input: this runs it (a script on
+  // the engine's virtual clock) and returns its exit status, and every frame it runs is drawn
+  // and shown as the window draws and shows its own. Input from the window is dropped but for
+  // its scale; once the window is closed the rest runs unseen.
+  std::function<int()> replay;
 };
 
 // Shows the engine's stage in an SDL window until the window is closed, the stage scaled to fit
@@ -51,7 +56,8 @@ struct WindowOptions {
 // recording so far, see BugReport.h) and says where on err. While the stage's view lies turned
 // for a game, a portrait window turns landscape of the same area, and back when the game ends;
 // the window never shrinks below the size that keeps the phone's back button a fingertip wide. Returns the exit status:
-// 0, 1 when the window cannot open, 2 when the recording file or the frame log cannot be written.
+// 0 (a replay's own status), 1 when the window cannot open, 2 when the recording file or the
+// frame log cannot be written.
 int runWindow(engine::Engine& engine, const std::shared_ptr<engine::DisplayObject>& root, const WindowOptions& options,
               std::ostream& err);
 

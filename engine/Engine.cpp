@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/art/ArtLibrary.h"
 #include "engine/device/ClassRegistry.h"
 #include "engine/device/Config.h"
@@ -11,6 +15,7 @@
 #include "engine/raster/PictureCache.h"
 #include "engine/render/RasterAhead.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownPictures.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/sound/VoicePlayer.h"
@@ -18,6 +23,12 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+#if defined(__GLIBC__)
+  // Rasters and layers are large and short-lived: each has pages of its own, given back to the
+  // system as it is freed. Left to itself the allocator raises this bound to the largest block
+  // freed, and a screen's surfaces then stay in its heap after the screen is gone.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   random_.setSeed(options_.seed);
   classes_ = std::make_unique<ClassRegistry>();
   device_ = std::make_unique<Device>();
@@ -31,6 +42,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   pictures_ = std::make_unique<PictureCache>(options_.artRoot, languageArt);
   renderer_ = std::make_unique<Renderer>();
   ahead_ = std::make_unique<RasterAhead>();
+  shown_ = std::make_unique<ShownPictures>();
   art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());
   art_->setLanguageFolder(languageArt);
   if (!options_.artRoot.empty()) {

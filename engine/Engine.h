@@ -30,6 +30,7 @@ class ArtLibrary;
 class RasterAhead;
 class MovieClip;
 class EventDispatcher;
+class ShownPictures;
 
 struct EngineOptions {
   double stageWidth = 480, stageHeight = 800;
@@ -124,7 +125,8 @@ class Engine {
   std::unique_ptr<VoicePlayer> voices_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<RasterAhead> ahead_;  // the pictures of screens the stage was told of (Stage::showSoon)
+  std::unique_ptr<RasterAhead> ahead_;    // the pictures of screens the stage was told of (Stage::showSoon)
+  std::unique_ptr<ShownPictures> shown_;  // what the stage shows, and when its screen changes
   std::unique_ptr<ArtLibrary> art_;
   std::shared_ptr<Stage> stage_;
   std::unique_ptr<Context> context_;

@@ -12,11 +12,11 @@
 
 #include "engine/Engine.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
 #include "engine/render/RasterAhead.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShownPictures.h"
 
 namespace engine {
 
@@ -28,14 +28,6 @@ void collectClips(DisplayObject& obj, std::vector<Engine::ClipRef>& out) {
   if (!c) return;  // a clip is a container
   if (auto* clip = c->asMovieClip()) out.push_back({clip, clip->weak_from_this()});
   for (auto& ch : c->children()) collectClips(*ch, out);
-}
-
-// The pictures the stage shows (visible, on visible parents).
-void collectShownPictures(const DisplayObject& obj, std::set<std::pair<std::string, std::string>>& out) {
-  if (!obj.visible()) return;
-  if (auto* p = dynamic_cast<const Picture*>(&obj)) out.emplace(p->file(), p->elementId());
-  if (auto* c = obj.asContainer())
-    for (auto& ch : c->children()) collectShownPictures(*ch, out);
 }
 
 constexpr int64_t kRasterCheckFrames = 30;  // half a second
@@ -69,23 +61,32 @@ void Engine::runFrame() {
 
   // 5. Exit frame.
   exitFrame_.broadcast();
+  // Rasters of pictures gone from the stage are let go once they hold more memory than the
+  // budget (a game visited earlier leaves none behind), now and then and at once when the
+  // screen changes, not held beside the new screen's; those made ahead stay.
+  const bool newScreen = shown_->look(*stage_);
+  auto keepWithinBudget = [this](bool screenChanged) {
+    if (!screenChanged && pictures_->cachedRasterBytes() <= pictures_->rasterBudget()) return;
+    std::set<std::pair<std::string, std::string>> shown = shown_->names();
+    ahead_->holdInto(shown, renderer_->frame());
+    pictures_->keepWithinBudget(shown, screenChanged);
+  };
+  if (newScreen || frameCount_ % kRasterCheckFrames == 0) keepWithinBudget(newScreen);
   // Between frames: a few pictures of the screens the stage was told will be shown soon are
-  // rasterized ahead, at the size the frames are drawn at (nothing before a frame is drawn).
+  // rasterized ahead, at the size the frames are drawn at (nothing before a frame is drawn),
+  // and count in the budget: the rasters of pictures no longer shown make room for them before
+  // they are made, not after.
   for (auto& [tree, parent] : stage_->takeShownSoon())
     if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
-  if (ahead_->waiting() > 0) ahead_->work(*pictures_, renderer_->frame());
-  // And now and then: rasters of pictures gone from the stage are let go once they hold more
-  // memory than the budget (a game visited earlier leaves none behind); those made ahead stay.
-  if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {
-    std::set<std::pair<std::string, std::string>> shown;
-    collectShownPictures(*stage_, shown);
-    ahead_->holdInto(shown, renderer_->frame());
-    pictures_->keepWithinBudget(shown);
+  if (ahead_->waiting() > 0) {
+    keepWithinBudget(false);
+    ahead_->work(*pictures_, renderer_->frame());
+    keepWithinBudget(false);
   }
 #if defined(__GLIBC__)
   // And what was freed goes back to the system: frames make and drop large surfaces, and the
   // allocator would otherwise keep the pages of the largest moment.
-  if (frameCount_ % kRasterCheckFrames == 0) malloc_trim(0);
+  if (newScreen || frameCount_ % kRasterCheckFrames == 0) malloc_trim(0);
 #endif
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
   if (frameEndHook_) frameEndHook_();

@@ -25,8 +25,9 @@ constexpr double kSameScale = 1e-9;    // relative: scales this close are one
 constexpr uint64_t kSettleFrames = 2;  // a scale asked for again within this many frames has settled
 constexpr size_t kSeenScales = 8;      // off-step scales remembered per picture
 constexpr size_t kExactPerPicture = 4;
-constexpr size_t kSettledScales = 4;   // the scales pictures settled at lately, the last first
-constexpr uint64_t kKeptFrames = 120;  // drawn frames: two seconds of movement
+constexpr size_t kSettledScales = 4;                 // the scales pictures settled at lately, the last first
+constexpr uint64_t kKeptFrames = 120;                // drawn frames: two seconds of movement
+constexpr size_t kLargeStepBytes = size_t(4) << 20;  // a step raster as large as half a phone's screen
 
 int scaleStep(double scale) {
   int step = int(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-9));
@@ -354,15 +355,20 @@ void PictureCache::forgetChoicesBefore(uint64_t frame) {
   chosenFrame_ = frame;
 }
 
-void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures) {
+void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures,
+                                    bool screenChanged) {
   size_t bytes = cachedRasterBytes();
-  if (bytes <= budget_) return;
+  // At a screen change the last screen's rasters go whatever the budget: they are not held
+  // beside the new screen's as those are made.
+  const size_t budget = screenChanged ? 0 : budget_;
+  if (bytes <= budget) return;
   std::set<std::pair<std::string, std::string>> shown;
   for (const auto& [file, id] : shownPictures) shown.emplace(cacheName(file), bareId(id));
   const uint64_t now = chosenFrame_;
   // Rasters of pictures no longer shown go first, then those a shown picture has not drawn
   // lately; each in the order they were last drawn. What was drawn in the last two frames stays
-  // whatever it costs, and so does the raster a shown picture drew last.
+  // whatever it costs (but the last screen's, once another stands in its place), and so does
+  // the raster a shown picture drew last.
   struct Candidate {
     bool shown;
     uint64_t lastFrame;
@@ -384,7 +390,7 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
       if (!latest || raster.lastFrame > latest->lastFrame) latest = &raster;
     });
     each([&](const Raster& raster) {
-      if (raster.lastFrame + 1 >= now && now > 0) return;
+      if (raster.lastFrame + 1 >= now && now > 0 && (isShown || !screenChanged)) return;
       if (isShown && (&raster == latest || raster.lastFrame + kKeptFrames >= now)) return;
       candidates.push_back({isShown, raster.lastFrame, raster.bytes(), &raster});
     });
@@ -392,7 +398,7 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
   std::sort(candidates.begin(), candidates.end());
   std::unordered_set<const Raster*> dropped;
   for (const Candidate& c : candidates) {
-    if (bytes <= budget_) break;
+    if (bytes <= budget) break;
     dropped.insert(c.raster);
     bytes -= c.bytes;
   }
@@ -420,8 +426,10 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
     if (std::abs(r->scale - scale) > kSameScale * scale) {
       // Standing in for another scale: remember which, so that it can go once that scale has a
       // raster of its own.
-      if (r->servedScale == 0)
-        r->servedScale = scale;
+      // A scale it stood in for in an earlier frame is left behind (a flash zooming through
+      // the step): it stands in for the one of this frame now.
+      if (r->servedScale == 0 || (r->servedFrame < frame && !r->servedOthers))
+        r->servedScale = scale, r->servedFrame = frame;
       else if (std::abs(r->servedScale - scale) > kSameScale * scale)
         r->servedOthers = true;
     }
@@ -464,10 +472,12 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
       // is made at once, not a stand-in first and the exact one two frames later.
       const bool settledElsewhere = std::any_of(settledScales_.begin(), settledScales_.end(), same);
       if ((askedBefore || settledElsewhere) && roomForExact(rasters, frame)) {
+        // The stand-ins go first, not held beside the raster that replaces them (a flash at rest
+        // larger than the screen).
+        dropStandIn(rasters, step, scale);
         auto made = makeRaster(file, elementId, scale);
         if (!made) return nullptr;
         made->lastFrame = frame;
-        dropStandIn(rasters, step, scale);
         if (askedBefore) noteSettledScale(scale);
         return &rasters.exact.emplace(scale, std::move(*made)).first->second;
       }
@@ -475,8 +485,13 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   }
   if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
   // A picture growing or shrinking (a flash zooming to nine times its size) steps from raster
-  // to raster: the ones it left more than a frame ago are not kept for a way back.
-  if (frame != 0) std::erase_if(rasters.steps, [frame](const auto& e) { return e.second.lastFrame + 1 < frame; });
+  // to raster: the ones it left more than a frame ago are not kept for a way back, nor a large
+  // one it left in the frame before (at a phone's size a flash's steps pass the screen's size).
+  if (frame != 0)
+    std::erase_if(rasters.steps, [frame](const auto& e) {
+      const Raster& r = e.second;
+      return r.lastFrame + 1 < frame || (r.lastFrame < frame && r.bytes() > kLargeStepBytes);
+    });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
@@ -713,6 +728,9 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   if (origin) *origin = entry->origin;
   if (rasterScale) *rasterScale = entry->scale;
   Raster& r = *entry;
+  // A raster standing in for another scale is drawn resampled from its upright pixels, turn and
+  // all: a turned copy of it would be held for nothing (a flash growing past the screen).
+  if (std::abs(r.scale - scale) > kSameScale * scale) return nullptr;
   const int w = r.width, h = r.height;
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};

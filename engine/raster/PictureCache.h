@@ -106,8 +106,10 @@ class PictureCache {
   // `shownPictures` (file and element, as pictures name them), then of those a shown picture has
   // not drawn in the last 120 drawn frames; each kind in the order they were last drawn. What
   // was drawn in the last two frames stays whatever the total, and so does the raster each
-  // shown picture drew last. Call it between frames.
-  void keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures);
+  // shown picture drew last. Call it between frames. screenChanged: a new screen stands where
+  // the last one did, whose pictures go even when drawn in the last two frames, and within the
+  // budget too.
+  void keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures, bool screenChanged = false);
   // How many rasters are held.
   size_t cachedRasterCount() const;
   // The pixel memory of those rasters, in bytes.
@@ -133,8 +135,9 @@ class PictureCache {
     Rectangle opaque;                 // see lastOpaqueBox
     Rectangle ink;                    // the pixels that are not wholly clear; one clear pixel when none is
     std::optional<uint32_t> uniform;  // see lastUniformPixel
-    double servedScale = 0;           // a step raster: the first other scale it stood in for
-    bool servedOthers = false;        // and whether it stood in for more than that one
+    double servedScale = 0;           // a step raster: the other scale it stood in for last
+    uint64_t servedFrame = 0;         // in this frame
+    bool servedOthers = false;        // and whether it stood in for another one in the same frame
     size_t bytes() const;             // its pixels and its turned copies
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked

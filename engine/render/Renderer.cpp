@@ -58,7 +58,7 @@ const DisplayObject* soleDrawing(const DisplayObject& obj, Matrix* toDevice, dou
 void Renderer::beginFrame() {
   frame_++;
   covers_.sweep();
-  layers_.sweep();
+  layers_.sweep(frame_);
 }
 
 void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {

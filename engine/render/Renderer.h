@@ -55,6 +55,7 @@ class Renderer {
   const Matrix& frameMatrix() const { return frameMatrix_; }
 
   size_t cachedLayerCount() const { return layers_.size(); }
+  size_t cachedLayerBytes() const { return layers_.bytes(); }
   void clearCache() { layers_.clear(); }
 
  private:
@@ -69,22 +70,28 @@ class Renderer {
     Point origin{};                     // device position of the surface's (0,0) relative to the object's origin
     bool rebuilding = false;            // drawn again now that its pictures' rasters have settled
     bool settling = false;              // made with stand-in rasters: made once more in a later frame
+    std::optional<Rectangle> seen{};    // the device box of the surface drawn on, when known
   };
 
   void renderNode(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool isRoot);
   // Draws obj through a layer of its own; withMask false: its mask is already applied as a clip.
   void renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, bool withMask = true);
-  // Whether obj's layer is kept, and the kept layer that still fits its drawing and its matrix.
-  LayerChoice chooseLayer(const DisplayObject& obj, const Matrix& toDevice, bool masked) const;
-  // The device box a layer made now need not exceed (the clip, the mask), in cr's device space.
-  std::optional<Rectangle> layerLimit(const DisplayObject& obj, cairo_t* cr, bool keep, const DisplayObject* mask,
-                                      const Matrix& maskToDevice) const;
+  // Whether obj's layer is kept, and the kept layer that still fits its drawing, its matrix and,
+  // when cut, the surface box seen (what the surface drawn on shows, in its device space).
+  LayerChoice chooseLayer(const DisplayObject& obj, const Matrix& toDevice, bool masked,
+                          const std::optional<Rectangle>& seen) const;
+  // The device box a layer made now need not exceed (the clip, the mask, the surface), in cr's
+  // device space.
+  std::optional<Rectangle> layerLimit(const DisplayObject& obj, cairo_t* cr, const LayerChoice& layer,
+                                      const DisplayObject* mask, const Matrix& maskToDevice) const;
   // Makes the layer chosen, keeping it when it is to be kept; false when there is none to paint.
   bool makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
                  LayerChoice& layer);
-  // Makes obj's layer, no larger than limit (device pixels) when one is given.
+  // Makes obj's layer, no larger than limit (device pixels) when one is given. cut, given for a
+  // kept layer: whether limit left out part of obj, whose pictures are then put on the pixels
+  // they would have in the whole layer.
   SurfacePtr buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin,
-                        const Rectangle* limit = nullptr);
+                        const Rectangle* limit = nullptr, bool* cut = nullptr);
   // Paints a layer made upright, turned to where obj stands; keeps the cover of its solid disc.
   void paintTurnedLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, const LayerChoice& layer,
                         double alpha);

@@ -30,6 +30,18 @@ std::optional<double> turnedScale(const Matrix& m) {
   return std::sqrt(m.a * m.a + m.b * m.b);
 }
 
+// The device box of the surface cr draws on (a frame, a bitmap, a layer): nothing outside it is
+// ever seen there. nullopt where that cannot be told.
+std::optional<Rectangle> surfaceBox(cairo_t* cr) {
+  cairo_surface_t* s = cairo_get_group_target(cr);
+  if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return std::nullopt;
+  double sx = 1, sy = 1, dx = 0, dy = 0;
+  cairo_surface_get_device_scale(s, &sx, &sy);
+  cairo_surface_get_device_offset(s, &dx, &dy);
+  if (sx != 1 || sy != 1 || dx != std::floor(dx) || dy != std::floor(dy)) return std::nullopt;
+  return Rectangle{-dx, -dy, double(cairo_image_surface_get_width(s)), double(cairo_image_surface_get_height(s))};
+}
+
 // What a kept layer's pixels hold in its own pixels, found at its first turned paint and kept
 // with its surface, which does not change once made.
 struct LayerInk {
@@ -56,16 +68,17 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   const double alpha = obj.alpha() * obj.colorTransform().alphaMultiplier;
   if (alpha <= 0) return;
   const DisplayObject* mask = withMask ? obj.mask().get() : nullptr;
-  LayerChoice layer = chooseLayer(obj, toDevice, mask != nullptr);
   cairo_save(cr);
   cairo_identity_matrix(cr);
+  LayerChoice layer = chooseLayer(obj, toDevice, mask != nullptr, surfaceBox(cr));
   // The mask is drawn in the same device space: its transform relative to obj, then obj's.
   const Matrix maskToDevice =
       mask ? mask->concatenatedMatrix().concat(obj.concatenatedMatrix().inverted()).concat(toDevice) : Matrix{};
   if (!layer.surface) {
-    const std::optional<Rectangle> limit = layerLimit(obj, cr, layer.keep, mask, maskToDevice);
+    const std::optional<Rectangle> limit = layerLimit(obj, cr, layer, mask, maskToDevice);
     if ((limit && limit->isEmpty()) || !makeLayer(obj, toDevice, limit, layer)) return cairo_restore(cr);
   }
+  if (layer.keep) layers_.painted(obj, offFrame_ ? frame_ + 1 : frame_);
   cairo_set_operator(cr, toCairoOperator(obj.blendMode()));
   if (layer.turnScale) {
     paintTurnedLayer(obj, cr, toDevice, layer, alpha);
@@ -80,8 +93,9 @@ void Renderer::renderLayer(const DisplayObject& obj, cairo_t* cr, const Matrix& 
   cairo_restore(cr);
 }
 
-Renderer::LayerChoice Renderer::chooseLayer(const DisplayObject& obj, const Matrix& toDevice, bool masked) const {
-  LayerChoice choice{.keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !masked};
+Renderer::LayerChoice Renderer::chooseLayer(const DisplayObject& obj, const Matrix& toDevice, bool masked,
+                                            const std::optional<Rectangle>& seen) const {
+  LayerChoice choice{.keep = (obj.cacheAsBitmap() || !obj.appliedFilters().empty()) && !masked, .seen = seen};
   const LayerCache::Layer* kept = choice.keep ? layers_.ofContent(obj) : nullptr;
   // Still: unchanged since an earlier frame, so that every drawing within one frame (tile after
   // tile) makes the same choice.
@@ -101,6 +115,15 @@ Renderer::LayerChoice Renderer::chooseLayer(const DisplayObject& obj, const Matr
   };
   const Matrix& m = choice.layerMatrix;
   if (!same(kept->a, m.a) || !same(kept->b, m.b) || !same(kept->c, m.c) || !same(kept->d, m.d)) return choice;
+  // A layer cut to what its surface could show is of use only while the object, moved or not,
+  // shows no part it lacks.
+  if (kept->cut && !choice.turnScale) {
+    const Rectangle held{std::round(toDevice.tx + kept->origin.x), std::round(toDevice.ty + kept->origin.y),
+                         double(cairo_image_surface_get_width(kept->surface.get())),
+                         double(cairo_image_surface_get_height(kept->surface.get()))};
+    const Rectangle whole = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
+    if (!seen || !held.encloses(whole.intersection(*seen))) return choice;
+  }
   if (kept->settling && kept->frame < frame_) {
     choice.rebuilding = true;
   } else {
@@ -111,12 +134,15 @@ Renderer::LayerChoice Renderer::chooseLayer(const DisplayObject& obj, const Matr
   return choice;
 }
 
-std::optional<Rectangle> Renderer::layerLimit(const DisplayObject& obj, cairo_t* cr, bool keep,
+std::optional<Rectangle> Renderer::layerLimit(const DisplayObject& obj, cairo_t* cr, const LayerChoice& layer,
                                               const DisplayObject* mask, const Matrix& maskToDevice) const {
   // What lies outside the clip is never seen, and a masked layer shows only inside its mask:
   // a layer that is not kept is made no larger than that. Filters reach in from outside, so a
-  // layer with filters is made whole.
-  if (keep || !obj.appliedFilters().empty()) return std::nullopt;
+  // layer with filters is made whole. A kept layer is painted again under other clips: it is
+  // made no larger than the surface drawn on (a flash grown past the screen), but whole when
+  // made upright to be turned.
+  if (!obj.appliedFilters().empty()) return std::nullopt;
+  if (layer.keep) return layer.turnScale ? std::nullopt : layer.seen;
   double x1, y1, x2, y2;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   Rectangle limit = pixelBox({x1, y1, x2 - x1, y2 - y1});
@@ -129,7 +155,11 @@ std::optional<Rectangle> Renderer::layerLimit(const DisplayObject& obj, cairo_t*
 bool Renderer::makeLayer(const DisplayObject& obj, const Matrix& toDevice, const std::optional<Rectangle>& limit,
                          LayerChoice& layer) {
   const bool outerProvisional = std::exchange(provisional_, false);
-  layer.surface = buildLayer(obj, layer.layerMatrix, &layer.origin, limit ? &*limit : nullptr);
+  // The layer it replaces is of no more use: let go first, not held beside the new one.
+  if (layer.keep) layers_.forget(obj);
+  bool cut = false;
+  layer.surface =
+      buildLayer(obj, layer.layerMatrix, &layer.origin, limit ? &*limit : nullptr, layer.keep ? &cut : nullptr);
   layer.settling = provisional_ && !layer.rebuilding;
   // Made as it stands while it turns, it is made upright next frame: it looks a little
   // different then, so it is drawn again.
@@ -149,21 +179,28 @@ bool Renderer::makeLayer(const DisplayObject& obj, const Matrix& toDevice, const
                        .origin = layer.origin,
                        .frame = frame_,
                        .settling = layer.settling,
-                       .since = layer.since});
+                       .since = layer.since,
+                       .cut = cut});
   }
   return true;
 }
 
-SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin,
-                                const Rectangle* limit) {
-  Rectangle box = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
-  if (limit) box = box.intersection(*limit);
+SurfacePtr Renderer::buildLayer(const DisplayObject& obj, const Matrix& toDevice, Point* origin, const Rectangle* limit,
+                                bool* cut) {
+  const Rectangle whole = pixelBox(toDevice.transformRect(obj.getBounds(&obj)));
+  Rectangle box = limit ? whole.intersection(*limit) : whole;
+  if (cut) *cut = box != whole;
   if (box.width <= 0 || box.height <= 0 || box.width > kMaxLayerSide || box.height > kMaxLayerSide) return nullptr;
   SurfacePtr surface = makeSurface(static_cast<int>(box.width), static_cast<int>(box.height));
   if (!surface) return nullptr;
   cairo_t* lc = cairo_create(surface.get());
   const DamageTracker* cull = std::exchange(cull_, nullptr);
+  // A kept layer counts whole pixels from where the whole layer would begin, so that a cut one
+  // puts its pictures on the same pixels.
+  const Point grid = pixelGrid_;
+  if (cut != nullptr) pixelGrid_ = {grid.x + whole.x - box.x, grid.y + whole.y - box.y};
   drawTree(obj, lc, toDevice.concat(Matrix::translation(-box.x, -box.y)));
+  pixelGrid_ = grid;
   cull_ = cull;
   cairo_destroy(lc);
   ColorTransform ct = obj.colorTransform();

@@ -115,3 +115,20 @@ TEST(RasterMemoryTest, APictureShownOnlyTurnedKeepsOnlyItsTurnedPixels) {
     EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(turned) + bytesOf(upright));
   }
 }
+
+TEST(RasterMemoryTest, AZoomTurnedByQuartersHoldsNoTurnedStandInNorItsLastStepOnceAtRest) {
+  // A flash in a turned game: growing frame by frame, every request a stand-in, then at rest.
+  PictureCache cache(artRoot());
+  uint64_t frame = 1;
+  for (; frame <= 8; ++frame) {
+    const double scale = 1 + 0.05 * double(frame);
+    // A stand-in is drawn resampled from its upright pixels: no turned copy is made of it.
+    EXPECT_EQ(cache.turnedRaster("badge.svg", "", scale, 1, nullptr, nullptr, nullptr, nullptr, frame), nullptr);
+  }
+  cache.turnedRaster("badge.svg", "", 1.4, 1, nullptr, nullptr, nullptr, nullptr, frame);
+  const SurfacePtr rest = cache.turnedRaster("badge.svg", "", 1.4, 1, nullptr, nullptr, nullptr, nullptr, frame + 1);
+  ASSERT_NE(rest, nullptr);
+  // At rest only its turned pixels stay: not the steps it grew through, nor the one it stood in on.
+  EXPECT_EQ(cache.cachedRasterCount(), 1u);
+  EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(rest));
+}
