@@ -16,6 +16,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/Window.h"
+#include "app/WindowDisplay.h"
 #include "demo/Demos.h"
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
@@ -132,6 +133,8 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
     }
   }
 
+  // The window's display connects while the engine loads.
+  std::shared_ptr<WindowDisplay> display = window ? std::make_shared<WindowDisplay>() : nullptr;
   std::unique_ptr<engine::Engine> engine;
   try {
     engine = std::make_unique<engine::Engine>(engineOptions(cmd, std::move(config), data, window));
@@ -208,6 +211,7 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   options.recordingHeader = header;
   options.frameLog = cmd.frameLog;
   options.controller = controller;
+  options.display = display;
   if (messages) options.takeMessages = [messages] { return messages->takeNew(); };
   if (hosted) options.leaveRequested = [hosted] { return hosted->leaveRequested(); };
   return runWindow(*engine, root, options, err);
