@@ -97,6 +97,7 @@ Start startOnce(const Program& p) {
   argv.push_back(nullptr);
   std::vector<std::string> envCopies = p.env;
   std::vector<char*> env;
+  env.reserve(envCopies.size() + 1);
   for (auto& e : envCopies) env.push_back(e.data());
   for (char** e = environ; *e; ++e) env.push_back(*e);
   env.push_back(nullptr);
