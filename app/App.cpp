@@ -17,6 +17,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/Window.h"
+#include "app/WindowDisplay.h"
 #include "demo/Demos.h"
 #include "engine/Engine.h"
 #include "engine/art/ArtLibrary.h"
@@ -141,6 +142,8 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
     }
   }
 
+  // The window's display connects while the engine loads.
+  std::shared_ptr<WindowDisplay> display = window ? std::make_shared<WindowDisplay>() : nullptr;
   std::unique_ptr<engine::Engine> engine;
   std::string languageCode = "en";
   try {
@@ -241,6 +244,7 @@ int runConfigured(const ScriptStart& start, std::ostream& out, std::ostream& err
   options.recordingHeader = header;
   options.frameLog = cmd.frameLog;
   options.controller = controller;
+  options.display = display;
   if (messages) options.takeMessages = [messages] { return messages->takeNew(); };
   if (hosted) options.leaveRequested = [hosted] { return hosted->leaveRequested(); };
   return runWindow(*engine, root, options, err);

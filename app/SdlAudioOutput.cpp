@@ -10,6 +10,13 @@ SdlAudioOutput::~SdlAudioOutput() { close(); }
 
 bool SdlAudioOutput::open() {
   if (device_) return true;
+  if (!openDevice()) return false;
+  start();
+  return true;
+}
+
+bool SdlAudioOutput::openDevice() {
+  if (device_) return true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = std::string("cannot start SDL audio: ") + SDL_GetError();
@@ -33,9 +40,13 @@ bool SdlAudioOutput::open() {
     initialisedSdl_ = false;
     return false;
   }
+  return true;
+}
+
+void SdlAudioOutput::start() {
+  if (!device_) return;
   mixer_.beginLive();
   SDL_PauseAudioDevice(device_, 0);
-  return true;
 }
 
 void SdlAudioOutput::close() {

@@ -18,8 +18,13 @@ class SdlAudioOutput : public engine::AudioOutput {
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-  // Initialises SDL audio if needed and opens the default device.
+  // Initialises SDL audio if needed and opens the default device: openDevice() then start().
   bool open() override;
+  // Opens the default device, silent, touching nothing of the mixer: this may run on a thread
+  // of its own while the main thread draws (SDL's probes of the sound servers take a while).
+  bool openDevice();
+  // On the mixer's thread, once openDevice() succeeded: live mixing begins and the device plays.
+  void start();
   void close() override;
   bool isOpen() const override { return device_ != 0; }
   const std::string& lastError() const override { return error_; }

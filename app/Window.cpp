@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/BugReport.h"
@@ -26,6 +28,7 @@
 #include "app/QuietStderr.h"
 #include "app/SdlAudioOutput.h"
 #include "app/StageView.h"
+#include "app/WindowDisplay.h"
 #include "app/WindowShape.h"
 #include "app/WindowSlowFrames.h"
 #include "engine/Engine.h"
@@ -122,6 +125,8 @@ class Window {
   };
 
   void shutDown();
+  // Starts the sound once its device has opened, or says why it did not.
+  void takeAudio();
   void handle(const SDL_Event& e);
   void handleKey(const SDL_KeyboardEvent& key, bool down);
   void toggleFullscreen();
@@ -170,6 +175,10 @@ class Window {
   WindowOptions options_;
   std::ostream& err_;
   SdlAudioOutput audio_;
+  // The sound device being opened on a thread of its own; audioReady_ once it has tried.
+  std::thread audioOpening_;
+  std::atomic<bool> audioReady_ = false;
+  bool audioOpened_ = false;  // written by that thread before audioReady_
   engine::InputRecorder input_;
   std::vector<Pending> pending_;
   double viewScale_ = 1;   // the pictures' scale once what is pending has been delivered
@@ -246,14 +255,9 @@ bool Window::open() {
   // Every pixel is drawn by cairo at the window's size, so the GPU would only take a copy; a
   // GL driver costs some 90 MB of memory for that. The window's plain surface unless asked for.
   if (!engine_.config().getBool("view.accelerated")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  int started;
-  {
-    QuietStderr quiet;
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  if (started != 0) {
-    err_ << "toyphone: no display to open a window on (" << SDL_GetError()
-         << "); use --headless for scripts and screenshots\n";
+  std::string why;
+  if (!(options_.display ? options_.display : std::make_shared<WindowDisplay>())->wait(&why)) {
+    err_ << "toyphone: no display to open a window on (" << why << "); use --headless for scripts and screenshots\n";
     noDisplay_ = true;
     return false;
   }
@@ -297,19 +301,30 @@ bool Window::open() {
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   engine_.device().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  bool audio;
-  {
+  // The sound device opens beside the first frame's drawing; the first sound plays once it is
+  // ready (takeAudio). Its probes' own messages are kept from standard error meanwhile.
+  audioOpening_ = std::thread([this] {
     QuietStderr quiet;
-    audio = audio_.open();
-  }
-  if (!audio) err_ << "toyphone: " << audio_.lastError() << "\n";
+    audioOpened_ = audio_.openDevice();
+    audioReady_ = true;
+  });
   // The window's scale is the recording's first line, before any frame.
   updateOutputSize();
   deliverPending();
   return true;
 }
 
+void Window::takeAudio() {
+  if (!audioOpening_.joinable() || !audioReady_) return;
+  audioOpening_.join();
+  if (audioOpened_)
+    audio_.start();
+  else
+    err_ << "toyphone: " << audio_.lastError() << "\n";
+}
+
 void Window::shutDown() {
+  if (audioOpening_.joinable()) audioOpening_.join();
   audio_.close();
   engine_.device().setUrlOpener({});
   releaseSurface();
@@ -421,6 +436,7 @@ bool Window::advanceEngine(int64_t stepMicros) {
 }
 
 bool Window::drawChanges() {
+  takeAudio();
   followViewTurn();
   if (updateOutputSize()) dirty_ = true;
   updateCursor();

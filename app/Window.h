@@ -12,6 +12,8 @@ class DisplayObject;
 
 namespace app {
 
+class WindowDisplay;
+
 struct WindowOptions {
   std::string title = "toyphone";  // the window's title, in the run's language
   bool fullscreen = false;         // start full screen (F11 or Alt+Enter toggles it)
@@ -37,6 +39,9 @@ struct WindowOptions {
   std::string recordFile;                    // --record: the session also goes to this file
   std::vector<std::string> recordingHeader;  // the lines a recording starts with (seed, settings)
   std::string frameLog;                      // --frame-log: each drawn frame's times go to this file
+  // SDL's connection to the display, already under way while the engine loaded; the window
+  // connects itself when there is none.
+  std::shared_ptr<WindowDisplay> display;
   // Where the frame log reads the screen's name ($screen of a game alone); the root if null.
   std::shared_ptr<engine::DisplayObject> controller;
   // When given, the window shows a replay instead of taking input: this runs it (a script on

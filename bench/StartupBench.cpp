@@ -2,8 +2,10 @@
 // before the spawn to the moment the process reports the frame. Headless: toyphone-first-frame
 // (built beside this binary) draws the first frame at the stage's 480 x 800. The window: the
 // toyphone program itself opens its real window, 1920 tall (1152 x 1920), on an X display of its
-// own (Xvfb, started before the case and not timed), and reports the first frame presented
-// (TOYPHONE_DEBUG_FIRST_FRAME); skipped when Xvfb is missing. The files are in the page cache.
+// own (Xvfb, with openbox managing it when installed, both started before the case and not
+// timed), and reports the first frame presented (TOYPHONE_DEBUG_FIRST_FRAME); skipped when Xvfb
+// is missing. The files are in the page cache. The start uses more than one core (the display
+// connects while the engine loads): pin the benchmark to two or more (taskset -c 2,3).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -33,7 +35,19 @@ struct Program {
   std::vector<std::string> env;  // NAME=VALUE added to this process's environment
 };
 
-// An X server of the benchmark's own for the window's starts, stopped when the case ends.
+pid_t spawnQuietly(const char* program, char* argv[], char** env) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program, &actions, nullptr, argv, env) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// An X server of the benchmark's own for the window's starts, with a window manager as a
+// desktop has, stopped when the case ends.
 class OwnDisplay {
  public:
   static constexpr const char* kName = ":95";
@@ -42,24 +56,31 @@ class OwnDisplay {
                 nolisten = "-nolisten", tcp = "tcp";
     char* argv[] = {xvfb.data(),  display.data(),  screen.data(), size.data(),
                     depth.data(), nolisten.data(), tcp.data(),    nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = spawnQuietly("Xvfb", argv, environ);
     // Up once its socket is there.
     for (int i = 0; pid_ && i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X95"); ++i) usleep(50'000);
+    if (!up()) return;
+    std::string openbox = "openbox", displayVar = std::string("DISPLAY=") + kName;
+    char* wmArgv[] = {openbox.data(), nullptr};
+    std::vector<char*> env{displayVar.data()};
+    for (char** e = environ; *e; ++e)
+      if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.push_back(*e);
+    env.push_back(nullptr);
+    wm_ = spawnQuietly("openbox", wmArgv, env.data());
+    if (wm_) usleep(500'000);  // managing the screen before the first window maps
   }
   ~OwnDisplay() {
-    if (!pid_) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    for (pid_t p : {wm_, pid_}) {
+      if (!p) continue;
+      kill(p, SIGTERM);
+      waitpid(p, nullptr, 0);
+    }
   }
   bool up() const { return pid_ != 0 && std::filesystem::exists("/tmp/.X11-unix/X95"); }
 
  private:
   pid_t pid_ = 0;
+  pid_t wm_ = 0;  // openbox, when installed
 };
 
 struct Start {
@@ -76,6 +97,7 @@ Start startOnce(const Program& p) {
   argv.push_back(nullptr);
   std::vector<std::string> envCopies = p.env;
   std::vector<char*> env;
+  env.reserve(envCopies.size() + 1);
   for (auto& e : envCopies) env.push_back(e.data());
   for (char** e = environ; *e; ++e) env.push_back(*e);
   env.push_back(nullptr);

@@ -1,7 +1,10 @@
-// The workout game's busiest screens hosted in the phone's turned container, as the window
-// (turned for the game) draws them: location 1's squats with the heroine cycling, the
-// indicator's bar moving and the keys taking a combo every ten frames; and the wardrobe with a
-// dress chosen every half second, its sparkles at their full budget and the glows fading.
+// The workout game's screens hosted in the phone's turned container, as the window (turned for
+// the game) draws them. BM_WorkoutFade is the busiest frame of the whole workout script's frame
+// log once its pictures are made: the white plane between two screens half faded over location
+// 1, the whole window redrawn. BM_WorkoutLocation and BM_WorkoutWardrobe are chosen screens:
+// location 1's squats with the heroine cycling, the indicator's bar moving and the keys taking a
+// combo every ten frames; and the wardrobe with a dress chosen every half second, its sparkles at
+// their full budget and the glows fading.
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -56,16 +59,18 @@ class HostedWorkout : public bench::PhoneScreen {
   int frames_ = 0;
 };
 
+// The road from the link screen's poster to location 1, its fade over.
+const char* kRoadToLocation1 =
+    "wait 3100\nclick **.play_btn\nwait 3200\nclick **.gotoGym_btn\nwait 2100\n"
+    "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n";
+
 // Squats for as long as the benchmark runs (a combo every ten frames); the bar still grows by a
 // visible step each time.
 class WorkoutLocation : public HostedWorkout {
  public:
   WorkoutLocation() {
     game_->_information.locations["location_1"].actions["action_3"].combos = 5000;
-    play(
-        "wait 3100\nclick **.play_btn\nwait 3200\nclick **.gotoGym_btn\nwait 2100\n"
-        "click **.object_1\nwait 2100\nclick **.object_2\nwait 2100\n" +
-        std::string(kFadeOver));
+    play(std::string(kRoadToLocation1) + kFadeOver);
     if (game_->currentScreen()->currentFrame() != 3) throw std::runtime_error("the road to the squats failed");
   }
   void beforeFrame() override {
@@ -74,6 +79,26 @@ class WorkoutLocation : public HostedWorkout {
       engine_.stage().keyDown(40);
     }
   }
+};
+
+// The white plane the game fades between its screens, in and out over location 1 (a fade's
+// length each way, never quite clear nor quite white), the squats' screen settled beneath it:
+// every fade frame of the game without the next screen's first pictures, which the fade's
+// middle frame makes.
+class WorkoutFade : public HostedWorkout {
+ public:
+  WorkoutFade() {
+    play(std::string(kRoadToLocation1) + kFadeOver);
+    if (game_->currentScreen()->currentFrame() != 3) throw std::runtime_error("the road to location 1 failed");
+  }
+  void beforeFrame() override {
+    const int step = frames_++ % (2 * kSteps);
+    const int up = step < kSteps ? step : 2 * kSteps - 1 - step;
+    game_->shadowScreen()->setAlpha((up + 0.5) / kSteps);
+  }
+
+ private:
+  static constexpr int kSteps = 15;  // half a second at 30 frames a second
 };
 
 // A new dress every half second: its sparkles run at their full budget and the glows fade.
@@ -104,6 +129,7 @@ class WorkoutWardrobe : public HostedWorkout {
 const bool registered = [] {
   bench::registerScreen({"BM_WorkoutLocation", [] { return std::make_unique<WorkoutLocation>(); }, true, true});
   bench::registerScreen({"BM_WorkoutWardrobe", [] { return std::make_unique<WorkoutWardrobe>(); }, true, true});
+  bench::registerScreen({"BM_WorkoutFade", [] { return std::make_unique<WorkoutFade>(); }, true, true});
   return true;
 }();
 
