@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   sounds_ = std::make_unique<SoundLibrary>(*mixer_, options_.soundRoot);
   voices_ = std::make_unique<VoicePlayer>(*mixer_, options_.voiceRoot);
   pictures_ = std::make_unique<PictureCache>(options_.artRoot);
+  if (options_.rasterAheadThread) pictures_->prepareOnWorker();
   renderer_ = std::make_unique<Renderer>();
   ahead_ = std::make_unique<RasterAhead>();
   art_ = std::make_unique<ArtLibrary>(options_.artRoot, pictures_.get());

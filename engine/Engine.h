@@ -35,6 +35,9 @@ struct EngineOptions {
   std::filesystem::path voiceRoot;  // spoken lines (voices.json and its files); empty: none
   std::filesystem::path storeRoot;  // the local store's folder; empty: kept in memory
   Config config;                    // the run's settings, loaded and checked; the engine keeps them
+  // Pictures of screens announced ahead (Stage::showSoon) are rasterized on a thread of their
+  // own while frames go on; off, between frames on the main thread, a few each frame.
+  bool rasterAheadThread = true;
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the

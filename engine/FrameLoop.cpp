@@ -1,6 +1,7 @@
 // One display frame, phase by phase. Everything that happens once per frame hangs off one of
 // these phases; timers and delays are not part of a frame and run at their own times between
 // frames.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,7 +71,10 @@ void Engine::runFrame() {
   // rasterized ahead, at the size the frames are drawn at (nothing before a frame is drawn).
   for (auto& [tree, parent] : stage_->takeShownSoon())
     if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
-  if (ahead_->waiting() > 0) ahead_->work(*pictures_, renderer_->frame());
+  // On the raster thread they are all handed over at once: here they cost only their planning.
+  if (ahead_->waiting() > 0)
+    ahead_->work(*pictures_, renderer_->frame(),
+                 options_.rasterAheadThread ? SIZE_MAX : RasterAhead::kPixelsPerFrame);
   // And now and then: rasters of pictures gone from the stage are let go once they hold more
   // memory than the budget (a game visited earlier leaves none behind); those made ahead stay.
   if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {

@@ -101,6 +101,9 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
 
 }  // namespace
 
+// A raster more than one step of scale larger than it is drawn at is no step stand-in.
+constexpr double kBeyondAStep = 1.25;
+
 void Picture::drawContent(RenderContext& ctx) const {
   Context* e = context();
   if (!e) return;
@@ -125,6 +128,27 @@ void Picture::drawContent(RenderContext& ctx) const {
       if (quarter == 3) y -= w;
       x += trim.x, y += trim.y;
       return blit(ctx, t.get(), x, y, e->pictures().lastOpaqueBox());
+    }
+    if (t && rasterScale > scale * kBeyondAStep) {
+      // Drawn from a raster far larger (a flash growing from its full-size raster): the turned
+      // copy shrunk, a plain scaling, instead of the upright pixels turned and shrunk at once.
+      const double k = scale / rasterScale;
+      const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
+      const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;
+      double x = m.x0 + m.xx * ox + m.xy * oy, y = m.y0 + m.yx * ox + m.yy * oy;
+      if (quarter == 1) x -= h * k;
+      if (quarter == 2) x -= w * k, y -= h * k;
+      if (quarter == 3) y -= w * k;
+      x += trim.x * k, y += trim.y * k;
+      cairo_save(ctx.cr);
+      cairo_identity_matrix(ctx.cr);
+      cairo_translate(ctx.cr, x, y);
+      cairo_scale(ctx.cr, k, k);
+      cairo_set_source_surface(ctx.cr, t.get(), 0, 0);
+      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+      cairo_restore(ctx.cr);
+      if (ctx.provisional && ctx.frame != 0) *ctx.provisional = true;
+      return;
     }
   }
   if (m.xy != 0 || m.yx != 0) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <list>
 #include <sstream>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "engine/raster/InkHull.h"
 #include "engine/raster/QuarterTurn.h"
+#include "engine/raster/RasterWorker.h"
 
 namespace engine {
 
@@ -80,9 +82,101 @@ struct PictureCache::Document {
   }
 };
 
+struct PictureCache::Plan {
+  std::string file, elementId;  // as the cache names them
+  double q = 1;
+  double left = 0, top = 0;  // the raster's pixel (0, 0), in device pixels
+  int w = 0, h = 0;
+  double docWidth = 0, docHeight = 0;
+  bool tilted = false;
+  Matrix linear;
+};
+
+struct PictureCache::Ahead {
+  Plan plan;
+  int quarter = 0;
+  size_t plannedBytes = 0;
+  std::shared_ptr<RasterWorker::Task> task;
+  // Written by the task, read once it has run.
+  std::optional<Raster> made;
+  std::string error;
+};
+
+// The worker's parses of the files it renders, the few used last; a handle is never shared
+// between threads.
+struct PictureCache::WorkerParses {
+  static constexpr size_t kKept = 8;
+  std::list<std::pair<std::filesystem::path, RsvgHandle*>> kept;  // used last first
+  RsvgHandle* get(const std::filesystem::path& path, std::string* error) {
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+      if (it->first == path) {
+        kept.splice(kept.begin(), kept, it);
+        return it->second;
+      }
+    GError* gerror = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
+    if (!handle) {
+      *error = "cannot parse SVG: " + takeError(gerror);
+      return nullptr;
+    }
+    kept.emplace_front(path, handle);
+    if (kept.size() > kKept) {
+      g_object_unref(kept.back().second);
+      kept.pop_back();
+    }
+    return handle;
+  }
+  ~WorkerParses() {
+    for (auto& [path, handle] : kept) g_object_unref(handle);
+  }
+};
+
 PictureCache::PictureCache(std::filesystem::path root) : root_(std::move(root)) {}
 
 PictureCache::~PictureCache() = default;
+
+void PictureCache::prepareOnWorker() {
+  if (worker_) return;
+  workerParses_ = std::make_unique<WorkerParses>();
+  worker_ = std::make_unique<RasterWorker>();
+}
+
+PictureCache::Raster PictureCache::aheadRaster(const Plan& plan, int quarter) {
+  auto ahead = std::make_shared<Ahead>();
+  ahead->plan = plan;
+  ahead->quarter = quarter;
+  const size_t pixels = size_t(std::max(plan.w, 1)) * size_t(std::max(plan.h, 1));
+  ahead->plannedBytes = pixels * 4 * (quarter > 0 ? 2 : 1);
+  // The task holds its raster-to-be, so that the cache may let go of it at any time.
+  ahead->task = worker_->post([parses = workerParses_.get(), a = ahead, path = root_ / plan.file] {
+    if (RsvgHandle* handle = parses->get(path, &a->error)) a->made = renderPlan(handle, a->plan, &a->error);
+    if (a->made && a->quarter > 0) makeTurned(*a->made, a->quarter);
+  });
+  Raster r;
+  r.scale = plan.q;
+  r.ahead = std::move(ahead);
+  return r;
+}
+
+void PictureCache::settle(Raster& r) {
+  if (!r.ahead) return;
+  const std::shared_ptr<Ahead> ahead = std::move(r.ahead);
+  if (worker_->withdraw(*ahead->task)) {
+    // Not begun: made here, as a drawing would have made it.
+    ahead->made = makeRaster(ahead->plan.file, ahead->plan.elementId, ahead->plan.q);
+    if (ahead->made && ahead->quarter > 0) makeTurned(*ahead->made, ahead->quarter);
+  } else {
+    worker_->wait(*ahead->task);
+    if (!ahead->made) fail(ahead->plan.file, ahead->plan.elementId, ahead->error);
+  }
+  Raster noted = std::move(r);
+  r = ahead->made ? std::move(*ahead->made) : Raster{};  // a failed one draws nothing
+  r.lastFrame = noted.lastFrame;
+  r.servedScale = noted.servedScale;
+  r.servedOthers = noted.servedOthers;
+  r.servedUpright = noted.servedUpright;
+  r.madeAhead = noted.madeAhead;
+}
 
 double PictureCache::quantiseScale(double scale) { return stepScale(scaleStep(scale)); }
 
@@ -106,6 +200,7 @@ size_t PictureCache::cachedRasterCount() const {
 }
 
 size_t PictureCache::Raster::bytes() const {
+  if (ahead) return ahead->plannedBytes;
   size_t b = surfaceBytes(surface.get());
   for (const auto& t : turned) b += surfaceBytes(t.get());
   return b;
@@ -407,7 +502,11 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
 
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
                                                 uint64_t frame) {
-  if (frame == 0) return chooseRaster(file, elementId, scale, frame);
+  if (frame == 0) {
+    Raster* r = chooseRaster(file, elementId, scale, frame);
+    if (r) settle(*r);
+    return r;
+  }
   forgetChoicesBefore(frame);
   // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
   if (auto it = chosen_.find(std::make_tuple(std::string_view(file), std::string_view(elementId), scale));
@@ -415,6 +514,8 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
     return it->second;
   Raster* r = chooseRaster(file, elementId, scale, frame);
   if (r) {
+    settle(*r);
+    r->madeAhead = false;
     r->lastFrame = std::max(r->lastFrame, frame);
     if (std::abs(r->scale - scale) > kSameScale * scale) {
       // Standing in for another scale: remember which, so that it can go once that scale has a
@@ -473,9 +574,13 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
     }
   }
   if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
+  if (frame != 0)
+    if (Raster* larger = largerStandIn(rasters, file, elementId, stepQ)) return larger;
   // A picture growing or shrinking (a flash zooming to nine times its size) steps from raster
-  // to raster: the ones it left more than a frame ago are not kept for a way back.
-  if (frame != 0) std::erase_if(rasters.steps, [frame](const auto& e) { return e.second.lastFrame + 1 < frame; });
+  // to raster: the ones it left more than a frame ago are not kept for a way back, unless made
+  // ahead for a size still to come.
+  if (frame != 0)
+    std::erase_if(rasters.steps, [frame](const auto& e) { return !e.second.madeAhead && e.second.lastFrame + 1 < frame; });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
@@ -498,6 +603,24 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
     auto it = rasters.exact.lower_bound(scale * (1 - kSameScale));
     if (it != rasters.exact.end() && std::abs(it->first - scale) <= kSameScale * scale) r = &it->second;
   }
+  if (!r && worker_) {
+    if (!onStep && !roomForExact(rasters, frame)) return 0;
+    auto plan = planRaster(file, elementId, onStep ? stepQ : scale, nullptr);
+    if (!plan) return 0;
+    Raster ahead = aheadRaster(*plan, quarter);
+    ahead.lastFrame = frame;
+    ahead.madeAhead = true;
+    if (onStep)
+      rasters.steps.emplace(step, std::move(ahead));
+    else
+      rasters.exact.emplace(scale, std::move(ahead));
+    return size_t(std::max(plan->w, 1)) * size_t(std::max(plan->h, 1)) * (quarter > 0 ? 2 : 1);
+  }
+  if (r && r->ahead) {
+    r->lastFrame = std::max(r->lastFrame, frame);
+    if (quarter == 0 || quarter == r->ahead->quarter) return 0;
+    settle(*r);
+  }
   if (!r) {
     if (!onStep && !roomForExact(rasters, frame)) return 0;
     auto raster = makeRaster(file, elementId, onStep ? stepQ : scale);
@@ -507,10 +630,12 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
                : &rasters.exact.emplace(scale, std::move(*raster)).first->second;
   }
   r->lastFrame = std::max(r->lastFrame, frame);
+  const bool newRaster = made > 0;
   if (quarter > 0 && !r->turned[quarter - 1]) {
     turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
     made += size_t(r->width) * size_t(r->height);
   }
+  if (newRaster) r->madeAhead = true;  // after turnedRaster, which counts as a drawing
   return made;
 }
 
@@ -554,6 +679,27 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
   return r->surface;
 }
 
+// A step raster of more than this many pixels is not made while a larger raster of the picture
+// is kept: a flash growing past the screen is shrunk from the raster made ahead at its full size
+// instead of rasterized anew at every step (each one more of a frame's time than the last).
+constexpr double kLargeStepPixels = double(1 << 18);
+
+PictureCache::Raster* PictureCache::largerStandIn(PictureRasters& rasters, const std::string& file,
+                                                  const std::string& elementId, double scale) {
+  if (rasters.exact.empty() && rasters.steps.empty()) return nullptr;
+  Document* doc = document(file);
+  if (!doc->loadError.empty()) return nullptr;
+  std::optional<Rectangle> box = elementId.empty() ? std::optional<Rectangle>(doc->box) : elementBox(*doc, file, elementId);
+  if (!box || box->width * box->height * scale * scale <= kLargeStepPixels) return nullptr;
+  Raster* best = nullptr;
+  auto consider = [&](Raster& r) {
+    if (r.scale > scale && (!best || r.scale < best->scale)) best = &r;
+  };
+  for (auto& [q, r] : rasters.exact) consider(r);
+  for (auto& [step, r] : rasters.steps) consider(r);
+  return best;
+}
+
 void PictureCache::noteSettledScale(double scale) {
   auto same = [scale](double s) { return std::abs(s - scale) <= kSameScale * scale; };
   std::erase_if(settledScales_, same);
@@ -591,8 +737,8 @@ bool PictureCache::roomForExact(PictureRasters& rasters, uint64_t frame) {
   return true;
 }
 
-std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
-                                                             double q, const Matrix* linear) {
+std::optional<PictureCache::Plan> PictureCache::planRaster(const std::string& file, const std::string& elementId,
+                                                           double q, const Matrix* linear) {
   Document* doc = document(file);
   if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
@@ -631,36 +777,57 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
     fail(file, elementId, "raster of " + size.str() + " pixels is too large");
     return std::nullopt;
   }
-  const int w = int(wide), h = int(high);
+  Plan plan;
+  plan.file = file, plan.elementId = elementId, plan.q = q;
+  plan.left = left, plan.top = top, plan.w = int(wide), plan.h = int(high);
+  plan.docWidth = doc->box.width, plan.docHeight = doc->box.height;
+  if (linear) plan.tilted = true, plan.linear = *linear;
+  return plan;
+}
+
+std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
+                                                             double q, const Matrix* linear) {
+  auto plan = planRaster(file, elementId, q, linear);
+  if (!plan) return std::nullopt;
+  RsvgHandle* handle = parsed(file, *document(file));
+  if (!handle) return std::nullopt;
+  std::string error;
+  auto made = renderPlan(handle, *plan, &error);
+  if (!made) fail(file, elementId, error);
+  return made;
+}
+
+std::optional<PictureCache::Raster> PictureCache::renderPlan(RsvgHandle* handle, const Plan& plan, std::string* error) {
+  double left = plan.left, top = plan.top;
+  const int w = plan.w, h = plan.h;
+  const double q = plan.q;
   SurfacePtr surface = makeSurface(std::max(w, 1), std::max(h, 1));
   if (!surface) {
-    fail(file, elementId, "cannot make a surface");
+    *error = "cannot make a surface";
     return std::nullopt;
   }
-  RsvgHandle* handle = parsed(file, *doc);
-  if (!handle) return std::nullopt;
   cairo_t* cr = cairo_create(surface.get());
   // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
-  RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
-  if (linear) {
+  RsvgRectangle viewport{-left, -top, plan.docWidth * q, plan.docHeight * q};
+  if (plan.tilted) {
     cairo_translate(cr, -left, -top);
-    cairo_matrix_t m{linear->a, linear->b, linear->c, linear->d, 0, 0};
+    cairo_matrix_t m{plan.linear.a, plan.linear.b, plan.linear.c, plan.linear.d, 0, 0};
     cairo_transform(cr, &m);
-    viewport = {0, 0, doc->box.width, doc->box.height};
+    viewport = {0, 0, plan.docWidth, plan.docHeight};
   }
-  GError* error = nullptr;
+  GError* gerror = nullptr;
   gboolean ok;
-  if (elementId.empty()) {
-    ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (plan.elementId.empty()) {
+    ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
   } else {
     // render_layer, not render_element: librsvg 2.54's render_element draws nothing for
     // an element with opacity or a filter anywhere in it.
-    std::string sub = "#" + elementId;
-    ok = rsvg_handle_render_layer(handle, cr, sub.c_str(), &viewport, &error);
+    std::string sub = "#" + plan.elementId;
+    ok = rsvg_handle_render_layer(handle, cr, sub.c_str(), &viewport, &gerror);
   }
   cairo_destroy(cr);
   if (!ok) {
-    fail(file, elementId, "cannot render: " + takeError(error));
+    *error = "cannot render: " + takeError(gerror);
     return std::nullopt;
   }
   cairo_surface_flush(surface.get());
@@ -680,7 +847,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   r.surface = surface;
   r.width = cairo_image_surface_get_width(surface.get());
   r.height = cairo_image_surface_get_height(surface.get());
-  r.origin = linear ? Point{left, top} : Point{left / q, top / q};
+  r.origin = plan.tilted ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
   r.ink = ink.isEmpty() ? Rectangle{0, 0, 1, 1} : wasCut ? Rectangle{0, 0, kept.width, kept.height} : ink;
@@ -693,9 +860,10 @@ std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFil
   if (auto it = hulls_.find(key); it != hulls_.end()) return it->second;
   auto it = rasters_.find(key);
   if (it == rasters_.end()) return nullptr;
-  const Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
-                      : !it->second.exact.empty() ? &it->second.exact.begin()->second
-                                                  : nullptr;
+  Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
+                : !it->second.exact.empty() ? &it->second.exact.begin()->second
+                                            : nullptr;
+  if (any) settle(*any);
   if (!any || !any->surface) return nullptr;
   auto hull = std::make_shared<const InkHull>(InkHull::ofRaster(any->surface.get(), any->origin, any->scale));
   hulls_.emplace(std::move(key), hull);

@@ -21,6 +21,7 @@ typedef struct _RsvgHandle RsvgHandle;
 namespace engine {
 
 class InkHull;
+class RasterWorker;
 
 // What is known about a picture without drawing it.
 struct PictureInfo {
@@ -82,6 +83,11 @@ class PictureCache {
   // as though drawn in `frame`: a screen's pictures rasterized ahead of its first frame. The
   // device pixels it rasterized (0 when the raster was there already or cannot be made).
   size_t prepare(const std::string& file, const std::string& elementId, double scale, int quarter, uint64_t frame);
+  // From now on prepare() only works out where each raster lies and leaves its pixels to a
+  // thread of its own (with its own parses of the files), so that the frames meanwhile are not
+  // held up; the first drawing or measure that needs such a raster waits for it, or makes it
+  // itself when the thread has not begun it. What is drawn is the same either way.
+  void prepareOnWorker();
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
@@ -117,6 +123,9 @@ class PictureCache {
 
  private:
   struct Document;
+  struct Plan;          // where a raster's pixels lie, worked out on the main thread
+  struct Ahead;         // a raster being made on the worker
+  struct WorkerParses;  // the worker's own parses, touched only on its thread
   struct Raster {
     SurfacePtr surface;         // the upright pixels; null while a turned copy stands in for them
     int width = 0, height = 0;  // the upright raster's size
@@ -133,7 +142,9 @@ class PictureCache {
     std::optional<uint32_t> uniform;  // see lastUniformPixel
     double servedScale = 0;           // a step raster: the first other scale it stood in for
     bool servedOthers = false;        // and whether it stood in for more than that one
-    size_t bytes() const;             // its pixels and its turned copies
+    bool madeAhead = false;           // by prepare(), and not drawn since
+    std::shared_ptr<Ahead> ahead;     // being made on the worker: every field above waits for settle()
+    size_t bytes() const;             // its pixels and its turned copies (those planned, while ahead)
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -155,13 +166,24 @@ class PictureCache {
   // At scale q, or through linear when given (its origin then in device pixels).
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
                                    const Matrix* linear = nullptr);
+  std::optional<Plan> planRaster(const std::string& file, const std::string& elementId, double q, const Matrix* linear);
+  // The pixels of a plan through handle, on whichever thread holds the handle.
+  static std::optional<Raster> renderPlan(RsvgHandle* handle, const Plan& plan, std::string* error);
+  // The raster of a planned one posted to the worker, quarter the turned copy it also makes.
+  Raster aheadRaster(const Plan& plan, int quarter);
+  // Puts the worker's pixels in place of an ahead raster (waiting for them, or making them here
+  // when the worker has not begun), keeping what the cache noted of it meanwhile.
+  void settle(Raster& r);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
   // Makes the upright pixels again from a turned copy when they were let go; false when
   // there is neither.
   static bool restoreUpright(Raster& r);
   // Makes the raster's copy turned by quarter quarters, cut to its ink; false when it cannot.
-  bool makeTurned(Raster& r, int quarter);
+  static bool makeTurned(Raster& r, int quarter);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
+  // A kept raster of the picture larger than scale, for a step raster too large to make in a
+  // frame; null when there is none or the step is small.
+  Raster* largerStandIn(PictureRasters& rasters, const std::string& file, const std::string& elementId, double scale);
   // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
   void noteSettledScale(double scale);
   Document* document(const std::string& file);
@@ -201,6 +223,8 @@ class PictureCache {
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;
+  std::unique_ptr<WorkerParses> workerParses_;
+  std::unique_ptr<RasterWorker> worker_;  // after what its tasks touch: it stops first
 };
 
 }  // namespace engine
