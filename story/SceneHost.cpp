@@ -1,6 +1,10 @@
 #include "story/SceneHost.h"
 
+#include "engine/Context.h"
+#include "engine/device/ClassRegistry.h"
+#include "engine/display/Stage.h"
 #include "story/Level.h"
+#include "story/StoryScenes.h"
 
 namespace story {
 
@@ -27,6 +31,17 @@ void SceneHost::levelStart_fnc() {
   current_ = state_->game.levelsArray[id](ctx_, *state_);
   state_->level.level = current_;
   current_->raiseCursor();
+  // The scene after this one (the last leads back to the first) is built in the frame its Next
+  // is pressed: its background's pictures are rasterized while this scene is played.
+  announce((id + 1) % static_cast<int>(state_->game.levelsArray.size()));
+}
+
+void SceneHost::announce(int id) {
+  const auto& backgrounds = sceneBackgrounds();
+  auto* s = stage();
+  if (!s || id < 0 || id >= static_cast<int>(backgrounds.size())) return;
+  if (auto back = ctx_.classes().create<engine::DisplayObject>(backgrounds[id]))
+    s->showSoon(back, self());
 }
 
 void SceneHost::endScenes() {

@@ -30,4 +30,12 @@ std::vector<SceneClass> sceneClasses() {
           &build<Level11_scr>, &build<Level12_scr>, &build<Level13_scr>, &build<Level14_scr>};
 }
 
+const std::vector<const char*>& sceneBackgrounds() {
+  static const std::vector<const char*> kBackgrounds = {
+      "Background1_bkg", "Background2_bkg", "Background2_bkg", "Background2_bkg", "Background3_bkg",
+      "Background4_bkg", "Background5_bkg", "Background4_bkg", "Background6_bkg", "Background7_bkg",
+      "Tummy_scr",       "Background7_bkg", "Background7_bkg", "Background8_bkg"};
+  return kBackgrounds;
+}
+
 }  // namespace story

@@ -93,9 +93,9 @@ struct PictureCache::Plan {
 };
 
 struct PictureCache::Ahead {
-  Plan plan;
+  std::string file, elementId;  // as the cache names them
+  double q = 1;
   int quarter = 0;
-  size_t plannedBytes = 0;
   std::shared_ptr<RasterWorker::Task> task;
   // Written by the task, read once it has run.
   std::optional<Raster> made;
@@ -106,28 +106,19 @@ struct PictureCache::Ahead {
 // between threads.
 struct PictureCache::WorkerParses {
   static constexpr size_t kKept = 8;
-  std::list<std::pair<std::filesystem::path, RsvgHandle*>> kept;  // used last first
-  RsvgHandle* get(const std::filesystem::path& path, std::string* error) {
+  std::list<std::pair<std::filesystem::path, std::unique_ptr<Document>>> kept;  // used last first
+  size_t parses = 0;
+  Document& get(const std::filesystem::path& path) {
     for (auto it = kept.begin(); it != kept.end(); ++it)
       if (it->first == path) {
         kept.splice(kept.begin(), kept, it);
-        return it->second;
+        return *it->second;
       }
-    GError* gerror = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
-    if (!handle) {
-      *error = "cannot parse SVG: " + takeError(gerror);
-      return nullptr;
-    }
-    kept.emplace_front(path, handle);
-    if (kept.size() > kKept) {
-      g_object_unref(kept.back().second);
-      kept.pop_back();
-    }
-    return handle;
-  }
-  ~WorkerParses() {
-    for (auto& [path, handle] : kept) g_object_unref(handle);
+    auto doc = std::make_unique<Document>();
+    loadDocument(*doc, path, &parses);
+    kept.emplace_front(path, std::move(doc));
+    if (kept.size() > kKept) kept.pop_back();
+    return *kept.front().second;
   }
 };
 
@@ -141,19 +132,29 @@ void PictureCache::prepareOnWorker() {
   worker_ = std::make_unique<RasterWorker>();
 }
 
-PictureCache::Raster PictureCache::aheadRaster(const Plan& plan, int quarter) {
+PictureCache::Raster PictureCache::aheadRaster(const std::string& file, const std::string& elementId, double q,
+                                               int quarter) {
   auto ahead = std::make_shared<Ahead>();
-  ahead->plan = plan;
-  ahead->quarter = quarter;
-  const size_t pixels = size_t(std::max(plan.w, 1)) * size_t(std::max(plan.h, 1));
-  ahead->plannedBytes = pixels * 4 * (quarter > 0 ? 2 : 1);
-  // The task holds its raster-to-be, so that the cache may let go of it at any time.
-  ahead->task = worker_->post([parses = workerParses_.get(), a = ahead, path = root_ / plan.file] {
-    if (RsvgHandle* handle = parses->get(path, &a->error)) a->made = renderPlan(handle, a->plan, &a->error);
+  ahead->file = file, ahead->elementId = elementId, ahead->q = q, ahead->quarter = quarter;
+  // The task holds its raster-to-be, so that the cache may let go of it at any time. It
+  // parses, measures and renders with the worker's own parses, as makeRaster does with ours.
+  ahead->task = worker_->post([parses = workerParses_.get(), a = ahead, path = root_ / file] {
+    Document& doc = parses->get(path);
+    if (!doc.handle) {
+      a->error = doc.loadError;
+      return;
+    }
+    std::optional<Rectangle> box;
+    if (!a->elementId.empty() && !(box = measureElement(doc, doc.handle, a->elementId))) {
+      a->error = "no element with this id";
+      return;
+    }
+    if (auto plan = planFor(doc, box, a->file, a->elementId, a->q, nullptr, &a->error))
+      a->made = renderPlan(doc.handle, *plan, &a->error);
     if (a->made && a->quarter > 0) makeTurned(*a->made, a->quarter);
   });
   Raster r;
-  r.scale = plan.q;
+  r.scale = q;
   r.ahead = std::move(ahead);
   return r;
 }
@@ -163,11 +164,11 @@ void PictureCache::settle(Raster& r) {
   const std::shared_ptr<Ahead> ahead = std::move(r.ahead);
   if (worker_->withdraw(*ahead->task)) {
     // Not begun: made here, as a drawing would have made it.
-    ahead->made = makeRaster(ahead->plan.file, ahead->plan.elementId, ahead->plan.q);
+    ahead->made = makeRaster(ahead->file, ahead->elementId, ahead->q);
     if (ahead->made && ahead->quarter > 0) makeTurned(*ahead->made, ahead->quarter);
   } else {
     worker_->wait(*ahead->task);
-    if (!ahead->made) fail(ahead->plan.file, ahead->plan.elementId, ahead->error);
+    if (!ahead->made) fail(ahead->file, ahead->elementId, ahead->error);
   }
   Raster noted = std::move(r);
   r = ahead->made ? std::move(*ahead->made) : Raster{};  // a failed one draws nothing
@@ -200,7 +201,7 @@ size_t PictureCache::cachedRasterCount() const {
 }
 
 size_t PictureCache::Raster::bytes() const {
-  if (ahead) return ahead->plannedBytes;
+  if (ahead) return 0;  // counted once made and in place
   size_t b = surfaceBytes(surface.get());
   for (const auto& t : turned) b += surfaceBytes(t.get());
   return b;
@@ -256,57 +257,60 @@ PictureCache::Document* PictureCache::document(const std::string& file) {
   if (auto it = documents_.find(file); it != documents_.end()) return it->second.get();
   auto doc = std::make_unique<Document>();
   std::filesystem::path rel(file);
-  if (!isSafeRelativePath(rel)) {
+  if (!isSafeRelativePath(rel))
     doc->loadError = "path must be relative to the art folder and must not contain '..'";
-  } else {
-    std::filesystem::path full = root_ / rel;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-      doc->loadError = "cannot open " + full.string();
-    } else {
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string bytes = text.str();
-      doc->hasFilters = bytes.find("<filter") != std::string::npos;
-      GError* error = nullptr;
-      if (bytes.find("<!ENTITY") != std::string::npos) {
-        // librsvg 2.54 frees a declared entity without the raw text libxml2 hangs on it (100
-        // bytes an entity, every parse), and no art of ours needs one: refused unparsed.
-        doc->loadError = "cannot parse SVG: entity declarations are not supported";
-      } else {
-        // Parsing from the file keeps its folder as the base for linked images.
-        doc->handle = rsvg_handle_new_from_file(full.c_str(), &error);
-        ++parseCount_;
-        if (!doc->handle) doc->loadError = "cannot parse SVG: " + takeError(error);
-      }
-    }
-  }
-  if (doc->handle) {
-    gboolean hasW, hasH, hasViewBox;
-    RsvgLength w, h;
-    RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(doc->handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
-    double pw = 0, ph = 0;
-    bool hasPixels = rsvg_handle_get_intrinsic_size_in_pixels(doc->handle, &pw, &ph);
-    if (hasViewBox) {
-      doc->box = {0, 0, viewBox.width, viewBox.height};
-      if (hasPixels && viewBox.width > 0 && viewBox.height > 0) {
-        // The viewBox fitted into the page by the default preserveAspectRatio (xMidYMid meet).
-        doc->k = std::min(pw / viewBox.width, ph / viewBox.height);
-        doc->gx = (pw - viewBox.width * doc->k) / 2, doc->gy = (ph - viewBox.height * doc->k) / 2;
-      }
-    } else if (hasPixels) {
-      doc->box = {0, 0, pw, ph};
-    }
-    if (doc->box.isEmpty()) {
-      g_object_unref(doc->handle);
-      doc->handle = nullptr;
-      doc->loadError = "the document has no size (give it a viewBox or width and height)";
-    }
-  }
+  else
+    loadDocument(*doc, root_ / rel, &parseCount_);
   Document* kept = documents_.emplace(file, std::move(doc)).first->second.get();
   if (kept->handle) keepParsed(file);
   return kept;
+}
+
+void PictureCache::loadDocument(Document& doc, const std::filesystem::path& full, size_t* parses) {
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    doc.loadError = "cannot open " + full.string();
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bytes = text.str();
+  doc.hasFilters = bytes.find("<filter") != std::string::npos;
+  GError* error = nullptr;
+  if (bytes.find("<!ENTITY") != std::string::npos) {
+    // librsvg 2.54 frees a declared entity without the raw text libxml2 hangs on it (100
+    // bytes an entity, every parse), and no art of ours needs one: refused unparsed.
+    doc.loadError = "cannot parse SVG: entity declarations are not supported";
+    return;
+  }
+  // Parsing from the file keeps its folder as the base for linked images.
+  doc.handle = rsvg_handle_new_from_file(full.c_str(), &error);
+  ++*parses;
+  if (!doc.handle) {
+    doc.loadError = "cannot parse SVG: " + takeError(error);
+    return;
+  }
+  gboolean hasW, hasH, hasViewBox;
+  RsvgLength w, h;
+  RsvgRectangle viewBox;
+  rsvg_handle_get_intrinsic_dimensions(doc.handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+  double pw = 0, ph = 0;
+  bool hasPixels = rsvg_handle_get_intrinsic_size_in_pixels(doc.handle, &pw, &ph);
+  if (hasViewBox) {
+    doc.box = {0, 0, viewBox.width, viewBox.height};
+    if (hasPixels && viewBox.width > 0 && viewBox.height > 0) {
+      // The viewBox fitted into the page by the default preserveAspectRatio (xMidYMid meet).
+      doc.k = std::min(pw / viewBox.width, ph / viewBox.height);
+      doc.gx = (pw - viewBox.width * doc.k) / 2, doc.gy = (ph - viewBox.height * doc.k) / 2;
+    }
+  } else if (hasPixels) {
+    doc.box = {0, 0, pw, ph};
+  }
+  if (doc.box.isEmpty()) {
+    g_object_unref(doc.handle);
+    doc.handle = nullptr;
+    doc.loadError = "the document has no size (give it a viewBox or width and height)";
+  }
 }
 
 std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::string& file, const std::string& id) {
@@ -317,20 +321,23 @@ std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::stri
   }
   RsvgHandle* handle = parsed(file, doc);
   if (!handle) return std::nullopt;  // not kept: the file may read again later
-  std::optional<Rectangle> box;
-  std::string sub = "#" + id;
-  if (rsvg_handle_has_sub(handle, sub.c_str())) {
-    // Only the viewport's offset matters here (see Document::k).
-    RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
-    GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(handle, sub.c_str(), &viewport, &ink, &logical, &error))
-      box = Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
-    else
-      takeError(error);
-  }
+  std::optional<Rectangle> box = measureElement(doc, handle, id);
   if (!box) fail(file, id, "no element with this id");
   boxes_.emplace(key, box);
   return box;
+}
+
+std::optional<Rectangle> PictureCache::measureElement(const Document& doc, RsvgHandle* handle, const std::string& id) {
+  std::string sub = "#" + id;
+  if (!rsvg_handle_has_sub(handle, sub.c_str())) return std::nullopt;
+  // Only the viewport's offset matters here (see Document::k).
+  RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
+  GError* error = nullptr;
+  if (!rsvg_handle_get_geometry_for_layer(handle, sub.c_str(), &viewport, &ink, &logical, &error)) {
+    takeError(error);
+    return std::nullopt;
+  }
+  return Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
 }
 
 std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, const std::string& givenId) {
@@ -605,16 +612,14 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
   }
   if (!r && worker_) {
     if (!onStep && !roomForExact(rasters, frame)) return 0;
-    auto plan = planRaster(file, elementId, onStep ? stepQ : scale, nullptr);
-    if (!plan) return 0;
-    Raster ahead = aheadRaster(*plan, quarter);
+    Raster ahead = aheadRaster(file, elementId, onStep ? stepQ : scale, quarter);
     ahead.lastFrame = frame;
     ahead.madeAhead = true;
     if (onStep)
       rasters.steps.emplace(step, std::move(ahead));
     else
       rasters.exact.emplace(scale, std::move(ahead));
-    return size_t(std::max(plan->w, 1)) * size_t(std::max(plan->h, 1)) * (quarter > 0 ? 2 : 1);
+    return 1;  // its pixels are the worker's: none made here
   }
   if (r && r->ahead) {
     r->lastFrame = std::max(r->lastFrame, frame);
@@ -744,25 +749,35 @@ std::optional<PictureCache::Plan> PictureCache::planRaster(const std::string& fi
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
+  std::optional<Rectangle> box;
+  if (!elementId.empty()) {
+    box = elementBox(*doc, file, elementId);
+    if (!box) return std::nullopt;
+  }
+  std::string error;
+  auto plan = planFor(*doc, box, file, elementId, q, linear, &error);
+  if (!plan) fail(file, elementId, error);
+  return plan;
+}
+
+std::optional<PictureCache::Plan> PictureCache::planFor(const Document& doc, const std::optional<Rectangle>& box,
+                                                        const std::string& file, const std::string& elementId,
+                                                        double q, const Matrix* linear, std::string* error) {
   // The device-pixel box to cover: the whole page, or the element's ink box padded by two
   // pixels for antialiasing plus, in files with filters, the 10 % a filter region adds by default.
-  double left = 0, top = 0, right = std::ceil(doc->box.width * q), bottom = std::ceil(doc->box.height * q);
-  if (!elementId.empty()) {
-    auto box = elementBox(*doc, file, elementId);
-    if (!box) return std::nullopt;
+  double left = 0, top = 0, right = std::ceil(doc.box.width * q), bottom = std::ceil(doc.box.height * q);
+  if (box) {
     double padX = 2, padY = 2;
-    if (doc->hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
+    if (doc.hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
     left = std::floor(box->x * q - padX), top = std::floor(box->y * q - padY);
     right = std::ceil(box->right() * q + padX), bottom = std::ceil(box->bottom() * q + padY);
     if (box->isEmpty()) right = left + 1, bottom = top + 1;  // an empty picture draws nothing, harmlessly
   }
   if (linear) {
     // Turned: the page or the element's box, with its filters' room, taken through linear.
-    Rectangle user{0, 0, doc->box.width, doc->box.height};
-    if (!elementId.empty()) {
-      auto box = elementBox(*doc, file, elementId);
-      if (!box) return std::nullopt;
-      const double grow = doc->hasFilters ? 0.1 : 0;
+    Rectangle user{0, 0, doc.box.width, doc.box.height};
+    if (box) {
+      const double grow = doc.hasFilters ? 0.1 : 0;
       user = box->inflated(grow * box->width, grow * box->height);
     }
     Rectangle d = linear->transformRect(user);
@@ -774,13 +789,13 @@ std::optional<PictureCache::Plan> PictureCache::planRaster(const std::string& fi
   if (!(wide <= kMaxRasterSide && high <= kMaxRasterSide)) {
     std::ostringstream size;
     size << wide << "x" << high;
-    fail(file, elementId, "raster of " + size.str() + " pixels is too large");
+    *error = "raster of " + size.str() + " pixels is too large";
     return std::nullopt;
   }
   Plan plan;
   plan.file = file, plan.elementId = elementId, plan.q = q;
   plan.left = left, plan.top = top, plan.w = int(wide), plan.h = int(high);
-  plan.docWidth = doc->box.width, plan.docHeight = doc->box.height;
+  plan.docWidth = doc.box.width, plan.docHeight = doc.box.height;
   if (linear) plan.tilted = true, plan.linear = *linear;
   return plan;
 }

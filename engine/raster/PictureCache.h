@@ -83,10 +83,11 @@ class PictureCache {
   // as though drawn in `frame`: a screen's pictures rasterized ahead of its first frame. The
   // device pixels it rasterized (0 when the raster was there already or cannot be made).
   size_t prepare(const std::string& file, const std::string& elementId, double scale, int quarter, uint64_t frame);
-  // From now on prepare() only works out where each raster lies and leaves its pixels to a
+  // From now on prepare() leaves the parse, the measure and the pixels of each raster to a
   // thread of its own (with its own parses of the files), so that the frames meanwhile are not
-  // held up; the first drawing or measure that needs such a raster waits for it, or makes it
-  // itself when the thread has not begun it. What is drawn is the same either way.
+  // held up; the first drawing that needs such a raster waits for it, or makes it itself when
+  // the thread has not begun it. What is drawn is the same either way; a raster counts in
+  // cachedRasterBytes() once it is in place.
   void prepareOnWorker();
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
@@ -144,7 +145,7 @@ class PictureCache {
     bool servedOthers = false;        // and whether it stood in for more than that one
     bool madeAhead = false;           // by prepare(), and not drawn since
     std::shared_ptr<Ahead> ahead;     // being made on the worker: every field above waits for settle()
-    size_t bytes() const;             // its pixels and its turned copies (those planned, while ahead)
+    size_t bytes() const;             // its pixels and its turned copies (none while ahead)
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -169,8 +170,13 @@ class PictureCache {
   std::optional<Plan> planRaster(const std::string& file, const std::string& elementId, double q, const Matrix* linear);
   // The pixels of a plan through handle, on whichever thread holds the handle.
   static std::optional<Raster> renderPlan(RsvgHandle* handle, const Plan& plan, std::string* error);
-  // The raster of a planned one posted to the worker, quarter the turned copy it also makes.
-  Raster aheadRaster(const Plan& plan, int quarter);
+  // A raster whose pixels are posted to the worker, quarter the turned copy it also makes.
+  Raster aheadRaster(const std::string& file, const std::string& elementId, double q, int quarter);
+  // Parses the file at full into doc and measures its page (on whichever thread owns doc).
+  static void loadDocument(Document& doc, const std::filesystem::path& full, size_t* parses);
+  static std::optional<Rectangle> measureElement(const Document& doc, RsvgHandle* handle, const std::string& id);
+  static std::optional<Plan> planFor(const Document& doc, const std::optional<Rectangle>& box, const std::string& file,
+                                     const std::string& elementId, double q, const Matrix* linear, std::string* error);
   // Puts the worker's pixels in place of an ahead raster (waiting for them, or making them here
   // when the worker has not begun), keeping what the cache noted of it meanwhile.
   void settle(Raster& r);

@@ -22,8 +22,9 @@ class RasterAhead {
  public:
   // Device pixels rasterized between two frames at most (one picture may go beyond).
   static constexpr size_t kPixelsPerFrame = size_t(1) << 20;
-  // A picture rasterized ahead is kept as though shown for this many frames, waiting for its screen.
-  static constexpr uint64_t kHeldFrames = 90;
+  // A picture rasterized ahead is kept as though shown for this many frames, waiting for its
+  // screen: ten seconds, as long as a child may look at a screen before pressing on to the next.
+  static constexpr uint64_t kHeldFrames = 300;
 
   // Notes the pictures tree will draw once it stands under parent (which is on the stage whose
   // frames are drawn through stageToDevice): every visible picture that is no mask, upright or
