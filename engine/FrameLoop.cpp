@@ -73,8 +73,7 @@ void Engine::runFrame() {
     if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
   // On the raster thread they are all handed over at once: here they cost only their planning.
   if (ahead_->waiting() > 0)
-    ahead_->work(*pictures_, renderer_->frame(),
-                 options_.rasterAheadThread ? SIZE_MAX : RasterAhead::kPixelsPerFrame);
+    ahead_->work(*pictures_, renderer_->frame(), options_.rasterAheadThread ? SIZE_MAX : RasterAhead::kPixelsPerFrame);
   // And now and then: rasters of pictures gone from the stage are let go once they hold more
   // memory than the budget (a game visited earlier leaves none behind); those made ahead stay.
   if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {

@@ -111,8 +111,7 @@ void PhoneShell::announceLinkGame(int n) {
   const char* first = label == "s28" ? "Menu_scr" : label == "s29" ? "WelcomeScreen" : "WelcomeScreen3";
   auto* s = stage();
   if (!s) return;
-  if (auto screen = ctx_.classes().create<engine::DisplayObject>(first))
-    s->showSoon(screen, self());
+  if (auto screen = ctx_.classes().create<engine::DisplayObject>(first)) s->showSoon(screen, self());
 }
 
 void PhoneShell::linkSchedule(int n) {

@@ -1,8 +1,7 @@
 // The end of the game: the finale stepped to its "end", the result photo, and play again.
-#include "shopping/Application1.h"
-
 #include "engine/device/ClassRegistry.h"
 #include "engine/display/Stage.h"
+#include "shopping/Application1.h"
 
 namespace shopping {
 

@@ -40,8 +40,7 @@ void SceneHost::announce(int id) {
   const auto& backgrounds = sceneBackgrounds();
   auto* s = stage();
   if (!s || id < 0 || id >= static_cast<int>(backgrounds.size())) return;
-  if (auto back = ctx_.classes().create<engine::DisplayObject>(backgrounds[id]))
-    s->showSoon(back, self());
+  if (auto back = ctx_.classes().create<engine::DisplayObject>(backgrounds[id])) s->showSoon(back, self());
 }
 
 void SceneHost::endScenes() {

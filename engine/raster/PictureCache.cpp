@@ -587,7 +587,8 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
   // to raster: the ones it left more than a frame ago are not kept for a way back, unless made
   // ahead for a size still to come.
   if (frame != 0)
-    std::erase_if(rasters.steps, [frame](const auto& e) { return !e.second.madeAhead && e.second.lastFrame + 1 < frame; });
+    std::erase_if(rasters.steps,
+                  [frame](const auto& e) { return !e.second.madeAhead && e.second.lastFrame + 1 < frame; });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
   return &rasters.steps.emplace(step, std::move(*made)).first->second;
@@ -694,7 +695,8 @@ PictureCache::Raster* PictureCache::largerStandIn(PictureRasters& rasters, const
   if (rasters.exact.empty() && rasters.steps.empty()) return nullptr;
   Document* doc = document(file);
   if (!doc->loadError.empty()) return nullptr;
-  std::optional<Rectangle> box = elementId.empty() ? std::optional<Rectangle>(doc->box) : elementBox(*doc, file, elementId);
+  std::optional<Rectangle> box =
+      elementId.empty() ? std::optional<Rectangle>(doc->box) : elementBox(*doc, file, elementId);
   if (!box || box->width * box->height * scale * scale <= kLargeStepPixels) return nullptr;
   Raster* best = nullptr;
   auto consider = [&](Raster& r) {
@@ -761,8 +763,8 @@ std::optional<PictureCache::Plan> PictureCache::planRaster(const std::string& fi
 }
 
 std::optional<PictureCache::Plan> PictureCache::planFor(const Document& doc, const std::optional<Rectangle>& box,
-                                                        const std::string& file, const std::string& elementId,
-                                                        double q, const Matrix* linear, std::string* error) {
+                                                        const std::string& file, const std::string& elementId, double q,
+                                                        const Matrix* linear, std::string* error) {
   // The device-pixel box to cover: the whole page, or the element's ink box padded by two
   // pixels for antialiasing plus, in files with filters, the 10 % a filter region adds by default.
   double left = 0, top = 0, right = std::ceil(doc.box.width * q), bottom = std::ceil(doc.box.height * q);

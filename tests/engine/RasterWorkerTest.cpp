@@ -1,5 +1,3 @@
-#include "engine/raster/RasterWorker.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/raster/PictureCache.h"
+#include "engine/raster/RasterWorker.h"
 #include "tests/support/TempArt.h"
 
 // Rasters announced ahead are parsed, measured and rendered on a thread of their own: what the
@@ -23,13 +22,14 @@ namespace {
 std::filesystem::path art() {
   return testart::folder(
       "raster-worker",
-      {{"glow.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80">)"
-                    R"(<defs><radialGradient id="g"><stop offset="0" stop-color="#FFF"/>)"
-                    R"(<stop offset="1" stop-color="#C48"/></radialGradient>)"
-                    R"(<filter id="b"><feGaussianBlur stdDeviation="3"/></filter></defs>)"
-                    R"svg(<rect width="120" height="80" fill="url(#g)"/>)svg"
-                    R"svg(<g id="star" opacity="0.8"><circle cx="40" cy="30" r="12" fill="#FC3" filter="url(#b)"/></g>)svg"
-                    R"svg(<path id="wave" d="M10 70 Q40 50 70 70 T110 60" stroke="#036" stroke-width="4" fill="none"/></svg>)svg"},
+      {{"glow.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80">)"
+        R"(<defs><radialGradient id="g"><stop offset="0" stop-color="#FFF"/>)"
+        R"(<stop offset="1" stop-color="#C48"/></radialGradient>)"
+        R"(<filter id="b"><feGaussianBlur stdDeviation="3"/></filter></defs>)"
+        R"svg(<rect width="120" height="80" fill="url(#g)"/>)svg"
+        R"svg(<g id="star" opacity="0.8"><circle cx="40" cy="30" r="12" fill="#FC3" filter="url(#b)"/></g>)svg"
+        R"svg(<path id="wave" d="M10 70 Q40 50 70 70 T110 60" stroke="#036" stroke-width="4" fill="none"/></svg>)svg"},
        {"broken.svg", "<svg xmlns="}});
 }
 
@@ -52,7 +52,7 @@ bool sameBytes(cairo_surface_t* a, cairo_surface_t* b) {
 
 TEST(RasterWorkerTest, RastersMadeOnTheWorkerAreTheMainThreadsByteForByte) {
   const std::vector<Request> requests = {
-      {"glow.svg", "", 2.25, 0},    // a whole page with a gradient
+      {"glow.svg", "", 2.25, 0},      // a whole page with a gradient
       {"glow.svg", "star", 2.25, 1},  // an element with opacity and a blur, turned a quarter
       {"glow.svg", "wave", 1.7, 3},   // off the steps, three quarters
       {"glow.svg", "", 1, 2},
