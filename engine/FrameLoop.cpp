@@ -75,7 +75,10 @@ void Engine::runFrame() {
   if (ahead_->waiting() > 0)
     ahead_->work(*pictures_, renderer_->frame(), options_.rasterAheadThread ? SIZE_MAX : RasterAhead::kPixelsPerFrame);
   // And now and then: rasters of pictures gone from the stage are let go once they hold more
-  // memory than the budget (a game visited earlier leaves none behind); those made ahead stay.
+  // memory than the budget (a game visited earlier leaves none behind); those made ahead stay
+  // for a while, and once that is over count whether or not their screen came.
+  if (frameCount_ % kRasterCheckFrames == 0 && renderer_->frame() > RasterAhead::kHeldFrames)
+    pictures_->settleAheadBefore(renderer_->frame() - RasterAhead::kHeldFrames);
   if (frameCount_ % kRasterCheckFrames == 0 && pictures_->cachedRasterBytes() > pictures_->rasterBudget()) {
     std::set<std::pair<std::string, std::string>> shown;
     collectShownPictures(*stage_, shown);

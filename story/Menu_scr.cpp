@@ -2,8 +2,6 @@
 
 #include "engine/Context.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/device/ClassRegistry.h"
-#include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
 #include "story/SceneHost.h"
@@ -24,11 +22,7 @@ void Menu_scr::onStage(engine::Event& e) {
     play_ += play->addEventListener(engine::MouseEvent::CLICK, this, &Menu_scr::onPlay);
   // Play builds the first scene at once, in the menu's place: its background's pictures are
   // rasterized while the menu stands.
-  auto* s = stage();
-  auto* p = parent();
-  if (!s || !p) return;
-  if (auto back = ctx_.classes().create<engine::DisplayObject>(sceneBackgrounds().front()))
-    s->showSoon(back, p->self());
+  if (auto* p = parent()) announceScene(ctx_, p->self(), 0);
 }
 
 void Menu_scr::onPlay(engine::Event&) {

@@ -1,8 +1,5 @@
 #include "story/SceneHost.h"
 
-#include "engine/Context.h"
-#include "engine/device/ClassRegistry.h"
-#include "engine/display/Stage.h"
 #include "story/Level.h"
 #include "story/StoryScenes.h"
 
@@ -36,12 +33,7 @@ void SceneHost::levelStart_fnc() {
   announce((id + 1) % static_cast<int>(state_->game.levelsArray.size()));
 }
 
-void SceneHost::announce(int id) {
-  const auto& backgrounds = sceneBackgrounds();
-  auto* s = stage();
-  if (!s || id < 0 || id >= static_cast<int>(backgrounds.size())) return;
-  if (auto back = ctx_.classes().create<engine::DisplayObject>(backgrounds[id])) s->showSoon(back, self());
-}
+void SceneHost::announce(int id) { announceScene(ctx_, self(), id); }
 
 void SceneHost::endScenes() {
   if (current_) current_->end();

@@ -105,7 +105,7 @@ struct PictureCache::Ahead {
 // The worker's parses of the files it renders, the few used last; a handle is never shared
 // between threads.
 struct PictureCache::WorkerParses {
-  static constexpr size_t kKept = 8;
+  static constexpr size_t kKept = 1;
   std::list<std::pair<std::filesystem::path, std::unique_ptr<Document>>> kept;  // used last first
   size_t parses = 0;
   Document& get(const std::filesystem::path& path) {
@@ -157,6 +157,15 @@ PictureCache::Raster PictureCache::aheadRaster(const std::string& file, const st
   r.scale = q;
   r.ahead = std::move(ahead);
   return r;
+}
+
+void PictureCache::settleAheadBefore(uint64_t frame) {
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, r] : rasters.steps)
+      if (r.ahead && r.lastFrame < frame) settle(r);
+    for (auto& [scale, r] : rasters.exact)
+      if (r.ahead && r.lastFrame < frame) settle(r);
+  }
 }
 
 void PictureCache::settle(Raster& r) {

@@ -89,6 +89,9 @@ class PictureCache {
   // the thread has not begun it. What is drawn is the same either way; a raster counts in
   // cachedRasterBytes() once it is in place.
   void prepareOnWorker();
+  // Puts in place (and so counts) the rasters made on the worker that were prepared before frame
+  // and not drawn since: a screen announced but never shown must not hold memory unseen.
+  void settleAheadBefore(uint64_t frame);
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
