@@ -186,6 +186,7 @@ void PictureCache::settle(Raster& r) {
   r.servedOthers = noted.servedOthers;
   r.servedUpright = noted.servedUpright;
   r.madeAhead = noted.madeAhead;
+  r.preparedAhead = noted.preparedAhead;
 }
 
 double PictureCache::quantiseScale(double scale) { return stepScale(scaleStep(scale)); }
@@ -624,7 +625,7 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
     if (!onStep && !roomForExact(rasters, frame)) return 0;
     Raster ahead = aheadRaster(file, elementId, onStep ? stepQ : scale, quarter);
     ahead.lastFrame = frame;
-    ahead.madeAhead = true;
+    ahead.madeAhead = ahead.preparedAhead = true;
     if (onStep)
       rasters.steps.emplace(step, std::move(ahead));
     else
@@ -650,7 +651,7 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
     turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
     made += size_t(r->width) * size_t(r->height);
   }
-  if (newRaster) r->madeAhead = true;  // after turnedRaster, which counts as a drawing
+  if (newRaster) r->madeAhead = r->preparedAhead = true;  // after turnedRaster, which counts as a drawing
   return made;
 }
 
@@ -695,8 +696,9 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
 }
 
 // A step raster of more than this many pixels is not made while a larger raster of the picture
-// is kept: a flash growing past the screen is shrunk from the raster made ahead at its full size
-// instead of rasterized anew at every step (each one more of a frame's time than the last).
+// made ahead is kept: a flash growing past the screen, told of at its full size, is shrunk from
+// that raster instead of rasterized anew at every step (each one more of a frame's time than the
+// last). Pictures growing from rasters made as they were drawn step as ever.
 constexpr double kLargeStepPixels = double(1 << 18);
 
 PictureCache::Raster* PictureCache::largerStandIn(PictureRasters& rasters, const std::string& file,
@@ -709,7 +711,7 @@ PictureCache::Raster* PictureCache::largerStandIn(PictureRasters& rasters, const
   if (!box || box->width * box->height * scale * scale <= kLargeStepPixels) return nullptr;
   Raster* best = nullptr;
   auto consider = [&](Raster& r) {
-    if (r.scale > scale && (!best || r.scale < best->scale)) best = &r;
+    if (r.preparedAhead && r.scale > scale && (!best || r.scale < best->scale)) best = &r;
   };
   for (auto& [q, r] : rasters.exact) consider(r);
   for (auto& [step, r] : rasters.steps) consider(r);

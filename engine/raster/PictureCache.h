@@ -147,6 +147,7 @@ class PictureCache {
     double servedScale = 0;           // a step raster: the first other scale it stood in for
     bool servedOthers = false;        // and whether it stood in for more than that one
     bool madeAhead = false;           // by prepare(), and not drawn since
+    bool preparedAhead = false;       // by prepare(), drawn since or not
     std::shared_ptr<Ahead> ahead;     // being made on the worker: every field above waits for settle()
     size_t bytes() const;             // its pixels and its turned copies (none while ahead)
   };
@@ -190,8 +191,8 @@ class PictureCache {
   // Makes the raster's copy turned by quarter quarters, cut to its ink; false when it cannot.
   static bool makeTurned(Raster& r, int quarter);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
-  // A kept raster of the picture larger than scale, for a step raster too large to make in a
-  // frame; null when there is none or the step is small.
+  // A raster of the picture made ahead larger than scale, for a step raster too large to make in
+  // a frame; null when there is none or the step is small.
   Raster* largerStandIn(PictureRasters& rasters, const std::string& file, const std::string& elementId, double scale);
   // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
   void noteSettledScale(double scale);

@@ -141,4 +141,9 @@ TEST(RasterWorkerTest, APictureGrowingPastASliceOfAFrameShrinksTheRasterMadeAhea
   ASSERT_TRUE(cache.raster("glow.svg", "", 11, nullptr, &used, 8));
   EXPECT_EQ(used, 16);
   EXPECT_EQ(cache.cachedRasterCount(), count);
+  // A raster made as it was drawn stands in for nothing: a picture shrinking from it steps.
+  PictureCache plain(art());
+  ASSERT_TRUE(plain.raster("glow.svg", "", 16, nullptr, &used, 5));
+  ASSERT_TRUE(plain.raster("glow.svg", "", 8, nullptr, &used, 6));
+  EXPECT_EQ(used, 8);
 }
