@@ -60,6 +60,8 @@ void Application1::_resultFunc() {
       if (auto hero = reflection->getChild<engine::MovieClip>("hero")) _updateHeroFunc(*hero);
   }
   auto again = screen->getChildByName("playAgain_btn");
+  // Play again starts a new game in this one's place, which opens on its welcome.
+  if (auto* s = stage()) s->showSoon(ctx_.classes().create<engine::MovieClip>("WelcomeScreen"), _main);
   _fadeInFunc(again, _DELAY, _DELAY);
   _wireFirstClickFunc(again, &Application1::_playBtnClickFunc1);
   _placeSoundManagerFunc();
