@@ -14,10 +14,11 @@ namespace engine {
 class DisplayObject;
 class PictureCache;
 
-// The pictures of a screen about to be shown, rasterized ahead a few at a time between frames
-// (during the fade before it), so that the frame that first shows the screen finds them made
-// instead of making them all. The work of a frame is counted in device pixels, never timed: what
-// is drawn stays the same from run to run.
+// The pictures of a screen about to be shown, rasterized ahead (during the fade before it), so
+// that the frame that first shows the screen finds them made instead of making them all: handed
+// to the picture cache's raster thread all at once, or without it a few at a time between
+// frames. The work of a frame is counted in device pixels, never timed: what is drawn stays the
+// same from run to run.
 class RasterAhead {
  public:
   // Device pixels rasterized between two frames at most (one picture may go beyond).
