@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (!options_.artLanguage.empty() && !options_.languageArtRoot.empty())
     languageArt = options_.languageArtRoot / options_.artLanguage;
   pictures_ = std::make_unique<PictureCache>(options_.artRoot, languageArt);
+  if (options_.rasterAheadThread) pictures_->prepareOnWorker();
   renderer_ = std::make_unique<Renderer>();
   ahead_ = std::make_unique<RasterAhead>();
   shown_ = std::make_unique<ShownPictures>();

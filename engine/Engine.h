@@ -48,6 +48,9 @@ struct EngineOptions {
   std::filesystem::path languageArtRoot;  // the art built per language (LANG/ below it)
   // The run's words, owned by what starts the run; none: the source texts as they stand.
   std::shared_ptr<const Catalogue> catalogue;
+  // Pictures of screens announced ahead (Stage::showSoon) are rasterized on a thread of their
+  // own while frames go on; off, between frames on the main thread, a few each frame.
+  bool rasterAheadThread = true;
 };
 
 // The runtime: one virtual clock and everything that moves with it, the stage, and the

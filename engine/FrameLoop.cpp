@@ -1,6 +1,7 @@
 // One display frame, phase by phase. Everything that happens once per frame hangs off one of
 // these phases; timers and delays are not part of a frame and run at their own times between
 // frames.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -78,11 +79,16 @@ void Engine::runFrame() {
   // they are made, not after.
   for (auto& [tree, parent] : stage_->takeShownSoon())
     if (auto p = parent.lock(); p && tree && renderer_->frame() > 0) ahead_->add(*tree, *p, renderer_->frameMatrix());
+  // On the raster thread they are all handed over at once: here they cost only their planning.
   if (ahead_->waiting() > 0) {
     keepWithinBudget(false);
-    ahead_->work(*pictures_, renderer_->frame());
+    ahead_->work(*pictures_, renderer_->frame(), options_.rasterAheadThread ? SIZE_MAX : RasterAhead::kPixelsPerFrame);
     keepWithinBudget(false);
   }
+  // Those made ahead stay for a while; once that is over they count whether or not their
+  // screen came.
+  if (frameCount_ % kRasterCheckFrames == 0 && renderer_->frame() > RasterAhead::kHeldFrames)
+    pictures_->settleAheadBefore(renderer_->frame() - RasterAhead::kHeldFrames);
 #if defined(__GLIBC__)
   // And what was freed goes back to the system: frames make and drop large surfaces, and the
   // allocator would otherwise keep the pages of the largest moment.

@@ -283,6 +283,9 @@ class PhoneShell : public engine::MovieClip, public engine::Inspectable {
   void linkPress(int n);
   void linkSchedule(int n);
   void linkReveal(int n);
+  // Tells the stage of the first screen of the game link n opens, so that its pictures are
+  // rasterized while the link screen stands rather than in the game's first frame.
+  void announceLinkGame(int n);
   void linkScroll(int n);
 
   // The games, one row each (story, shopping, workout): the opening screen, the hosting in

@@ -3,6 +3,8 @@
 // played to its end, the next visit reveals the follow-up bubbles.
 #include <string>
 
+#include "engine/device/ClassRegistry.h"
+#include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "shell/PhoneShell.h"
 
@@ -98,6 +100,18 @@ void PhoneShell::enterLink(int n) {
 
   wirePress(childIn(column, l.linkBubble), l.press);
   linkSchedule(n);
+  announceLinkGame(n);
+}
+
+void PhoneShell::announceLinkGame(int n) {
+  // The game's first screen, by the label that hosts it. The window turns its view for a game
+  // as much as the game's container turns it, so its pictures are drawn upright at the
+  // window's scale: told of here unturned, straight under the phone.
+  const std::string label = link(n).gameLabel;
+  const char* first = label == "s28" ? "Menu_scr" : label == "s29" ? "WelcomeScreen" : "WelcomeScreen3";
+  auto* s = stage();
+  if (!s) return;
+  if (auto screen = ctx_.classes().create<engine::DisplayObject>(first)) s->showSoon(screen, self());
 }
 
 void PhoneShell::linkSchedule(int n) {
@@ -126,6 +140,7 @@ void PhoneShell::linkReveal(int n) {
   say(linkLine(4 - n, (this->*l.counter)));
   if (l.extraAt && (this->*l.counter) == l.extraAt) say(linkLine(4 - n, l.extraBubble));
   everyFrame(l.scroll);
+  announceLinkGame(n);  // again: the child may have stayed long on the screen
 }
 
 void PhoneShell::linkScroll(int n) {

@@ -36,7 +36,11 @@ void PhoneShell::enterScreenOnly(int frame) {
     case 9: enterChat(frame - 6); break;
     case 10:
     case 12:
-    case 26: enterInvitation(frame); break;
+    case 26:
+      enterInvitation(frame);
+      // The invitation leads to its link screen, or straight into the game on a visit again.
+      announceLinkGame(frame == 10 ? 1 : frame == 12 ? 2 : 3);
+      break;
     case 11: enterLink(1); break;
     case 13: enterLink(2); break;
     case 27: enterLink(3); break;

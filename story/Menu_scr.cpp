@@ -5,6 +5,7 @@
 #include "engine/events/MouseEvent.h"
 #include "story/Game.h"
 #include "story/SceneHost.h"
+#include "story/StoryScenes.h"
 
 namespace story {
 
@@ -19,6 +20,9 @@ void Menu_scr::onStage(engine::Event& e) {
   if (e.target() != this) return;
   if (auto play = getChildByName("play_btn"))
     play_ += play->addEventListener(engine::MouseEvent::CLICK, this, &Menu_scr::onPlay);
+  // Play builds the first scene at once, in the menu's place: its background's pictures are
+  // rasterized while the menu stands.
+  if (auto* p = parent()) announceScene(ctx_, p->self(), 0);
 }
 
 void Menu_scr::onPlay(engine::Event&) {

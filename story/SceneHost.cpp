@@ -1,6 +1,7 @@
 #include "story/SceneHost.h"
 
 #include "story/Level.h"
+#include "story/StoryScenes.h"
 
 namespace story {
 
@@ -27,7 +28,12 @@ void SceneHost::levelStart_fnc() {
   current_ = state_->game.levelsArray[id](ctx_, *state_);
   state_->level.level = current_;
   current_->raiseCursor();
+  // The scene after this one (the last leads back to the first) is built in the frame its Next
+  // is pressed: its background's pictures are rasterized while this scene is played.
+  announce((id + 1) % static_cast<int>(state_->game.levelsArray.size()));
 }
+
+void SceneHost::announce(int id) { announceScene(ctx_, self(), id); }
 
 void SceneHost::endScenes() {
   if (current_) current_->end();

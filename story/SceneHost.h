@@ -23,6 +23,8 @@ class SceneHost : public engine::MovieClip {
 
  private:
   void init_fnc(engine::Event& e);
+  // Tells the stage of scene id's background, which will stand in this host.
+  void announce(int id);
   engine::Context& ctx_;
   // The scenes read the visit's state for as long as they live, which may be past the game.
   std::shared_ptr<StoryState> state_;

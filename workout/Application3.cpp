@@ -213,6 +213,15 @@ void Application3::_animationTransitionBetweenScenesFunc(std::function<void()> n
         cubicInOut(delay, [this, next = std::move(next)] { _onCompleteAnimationTransitionBetweenScenesFunc(next); }));
 }
 
+void Application3::_announceScreenFunc(const std::string& className, int frame) {
+  auto* s = stage();
+  if (!s) return;
+  auto screen = ctx_.classes().create<engine::MovieClip>(className);
+  if (!screen) return;
+  if (frame > 0) screen->gotoAndStop(frame);
+  s->showSoon(screen, _main);
+}
+
 void Application3::_onCompleteAnimationTransitionBetweenScenesFunc(const std::function<void()>& next) {
   next();
   tween(_shadowScreen, _DELAY, {{engine::TweenProperty::Alpha, 0}}, cubicInOut());
@@ -267,6 +276,7 @@ void Application3::_onClickPlayBtnFunc(engine::MouseEvent& e) {
   if (auto* target = e.currentTarget())
     target->removeEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickPlayBtnFunc);
   playClick();
+  _announceScreenFunc("BeginScreen3");
   _animationTransitionBetweenScenesFunc([this] { _beginFunc(); });
 }
 
@@ -296,6 +306,7 @@ void Application3::_onClickGotoGymBtnFunc(engine::MouseEvent& e) {
   if (auto* target = e.currentTarget())
     target->removeEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickGotoGymBtnFunc);
   playClick();
+  _announceScreenFunc("DocationScreen_1", _actionFrameFunc(1, 1));
   _animationTransitionBetweenScenesFunc([this] { _gameFunc(); });
 }
 

@@ -57,6 +57,11 @@ class Application3 : public toolkit::HostedGame, public engine::Inspectable {
   void _onAddedToStageFunc(engine::Event& e);
   void _onRemovedFromStageFunc(engine::Event& e);
   void _animationTransitionBetweenScenesFunc(std::function<void()> next, int delay = 0);
+  // Tells the stage of the screen a fade leads to (className shown at frame, 0 for its first),
+  // so that its pictures are rasterized during the fade rather than in its first frame.
+  void _announceScreenFunc(const std::string& className, int frame = 0);
+  // The frame of the screen that action of location shows (0 when the table has none).
+  int _actionFrameFunc(int location, int action) const;
   void _onCompleteAnimationTransitionBetweenScenesFunc(const std::function<void()>& next);
   std::shared_ptr<engine::MovieClip> _sceneEntryFunc(const std::string& className, bool soundFromLeft = false);
   void _welcomeFunc();

@@ -130,6 +130,7 @@ void Application3::_onClickNextBtnFunc_2(engine::MouseEvent& e) {
   if (auto* target = e.currentTarget())
     target->removeEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickNextBtnFunc_2);
   playClick();
+  _announceScreenFunc("ResultScreen3");
   _animationTransitionBetweenScenesFunc([this] { _resultFunc(); }, static_cast<int>(_DELAY));
 }
 

@@ -13,6 +13,13 @@
 
 namespace workout {
 
+int Application3::_actionFrameFunc(int location, int action) const {
+  auto l = _information.locations.find(locationKey(location));
+  if (l == _information.locations.end()) return 0;
+  auto a = l->second.actions.find(actionKey(action));
+  return a == l->second.actions.end() ? 0 : a->second.frame;
+}
+
 LocationRecord& Application3::currentLocationRecord() {
   return _information.locations[locationKey(_information.currentLocation)];
 }
@@ -226,12 +233,14 @@ void Application3::_updateActionFunc() {
   if (!ended.updatedCursor.empty()) _cursorUpdate(ended.updatedCursor);
   if (ended.endActionFunc) ended.endActionFunc();
   location.currentAction += 1;
-  if (location.currentAction > location.totalActions)
+  if (location.currentAction > location.totalActions) {
     delay(ended.delay, [this] { _endLocationFunc(); });
-  else if (ended.transition)
+  } else if (ended.transition) {
+    _announceScreenFunc(screenName_, _actionFrameFunc(_information.currentLocation, location.currentAction));
     _animationTransitionBetweenScenesFunc([this] { _actionFunc(); }, ended.delay);
-  else
+  } else {
     delay(ended.delay, [this] { _actionFunc(); });
+  }
 }
 
 void Application3::_endLocationFunc() {
@@ -248,10 +257,14 @@ void Application3::_onClickNextBtnFunc_1(engine::MouseEvent& e) {
     target->removeEventListener(engine::MouseEvent::CLICK, this, &Application3::_onClickNextBtnFunc_1);
   playClick();
   _information.currentLocation += 1;
-  if (_information.currentLocation > _information.totalLocations)
+  const int next = _information.currentLocation;
+  if (next > _information.totalLocations) {
+    _announceScreenFunc("DressupScreen3");
     _animationTransitionBetweenScenesFunc([this] { _dressupFunc(); }, static_cast<int>(_DELAY));
-  else
+  } else {
+    _announceScreenFunc("DocationScreen_" + std::to_string(next), _actionFrameFunc(next, 1));
     _animationTransitionBetweenScenesFunc([this] { _locationFunc(); }, static_cast<int>(_DELAY));
+  }
 }
 
 void Application3::_updateIndicator(double share) {

@@ -99,7 +99,22 @@ void blit(RenderContext& ctx, cairo_surface_t* raster, double x, double y, const
   cairo_restore(ctx.cr);
 }
 
+// Where pixel (0, 0) of a turned copy lands in device pixels, the copy drawn k times its size:
+// at is the upright raster's origin from the registration point, size the whole turned raster,
+// trim where the copy lies in it.
+Point turnedCorner(const cairo_matrix_t& m, Point at, Point size, Point trim, int quarter, double k) {
+  const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;  // upright size
+  double x = m.x0 + m.xx * at.x + m.xy * at.y, y = m.y0 + m.yx * at.x + m.yy * at.y;
+  if (quarter == 1) x -= h * k;
+  if (quarter == 2) x -= w * k, y -= h * k;
+  if (quarter == 3) y -= w * k;
+  return {x + trim.x * k, y + trim.y * k};
+}
+
 }  // namespace
+
+// A raster more than one step of scale larger than it is drawn at is no step stand-in.
+constexpr double kBeyondAStep = 1.25;
 
 void Picture::drawContent(RenderContext& ctx) const {
   Context* e = context();
@@ -116,15 +131,25 @@ void Picture::drawContent(RenderContext& ctx) const {
     Point trim, size;
     SurfacePtr t =
         e->pictures().turnedRaster(file_, elementId_, scale, quarter, &origin, &rasterScale, &trim, &size, ctx.frame);
+    const Point at{origin.x - registration_.x, origin.y - registration_.y};
     if (t && std::abs(scale - rasterScale) < 1e-9) {
-      const double ox = origin.x - registration_.x, oy = origin.y - registration_.y;
-      const double w = quarter == 2 ? size.x : size.y, h = quarter == 2 ? size.y : size.x;  // upright size
-      double x = m.x0 + m.xx * ox + m.xy * oy, y = m.y0 + m.yx * ox + m.yy * oy;
-      if (quarter == 1) x -= h;
-      if (quarter == 2) x -= w, y -= h;
-      if (quarter == 3) y -= w;
-      x += trim.x, y += trim.y;
-      return blit(ctx, t.get(), x, y, e->pictures().lastOpaqueBox());
+      const Point corner = turnedCorner(m, at, size, trim, quarter, 1);
+      return blit(ctx, t.get(), corner.x, corner.y, e->pictures().lastOpaqueBox());
+    }
+    if (t && rasterScale > scale * kBeyondAStep) {
+      // Drawn from a raster far larger (a flash growing from its full-size raster): the turned
+      // copy shrunk, a plain scaling, instead of the upright pixels turned and shrunk at once.
+      const double k = scale / rasterScale;
+      const Point corner = turnedCorner(m, at, size, trim, quarter, k);
+      cairo_save(ctx.cr);
+      cairo_identity_matrix(ctx.cr);
+      cairo_translate(ctx.cr, corner.x, corner.y);
+      cairo_scale(ctx.cr, k, k);
+      cairo_set_source_surface(ctx.cr, t.get(), 0, 0);
+      cairo_paint_with_alpha(ctx.cr, ctx.alpha);
+      cairo_restore(ctx.cr);
+      if (ctx.provisional && ctx.frame != 0) *ctx.provisional = true;
+      return;
     }
   }
   if (m.xy != 0 || m.yx != 0) {

@@ -63,8 +63,9 @@ class Stage : public DisplayObjectContainer {
   void setViewTurn(int degrees) { viewTurn_ = ((degrees % 360) + 360) % 360; }
 
   // Tells the stage that tree will soon stand under parent (a screen to be shown at the end of
-  // a fade): the engine rasterizes its pictures ahead, between the frames before, so that the
-  // frame that first shows it does not make them all. Only what tree holds now is looked at.
+  // a fade): the engine rasterizes its pictures ahead, on its raster thread while the frames
+  // before go on, so that the frame that first shows it does not make them all. Only what tree
+  // holds now is looked at, at the scale parent stands at now.
   void showSoon(std::shared_ptr<const DisplayObject> tree, std::weak_ptr<const DisplayObject> parent) {
     shownSoon_.emplace_back(std::move(tree), std::move(parent));
   }

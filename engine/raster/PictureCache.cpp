@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <list>
 #include <sstream>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "engine/raster/InkHull.h"
 #include "engine/raster/QuarterTurn.h"
+#include "engine/raster/RasterWorker.h"
 
 namespace engine {
 
@@ -81,10 +83,113 @@ struct PictureCache::Document {
   }
 };
 
+struct PictureCache::Plan {
+  std::string file, elementId;  // as the cache names them
+  double q = 1;
+  double left = 0, top = 0;  // the raster's pixel (0, 0), in device pixels
+  int w = 0, h = 0;
+  double docWidth = 0, docHeight = 0;
+  bool tilted = false;
+  Matrix linear;
+};
+
+struct PictureCache::Ahead {
+  std::string file, elementId;  // as the cache names them
+  double q = 1;
+  int quarter = 0;
+  std::shared_ptr<RasterWorker::Task> task;
+  // Written by the task, read once it has run.
+  std::optional<Raster> made;
+  std::string error;
+};
+
+// The worker's parses of the files it renders, the few used last; a handle is never shared
+// between threads.
+struct PictureCache::WorkerParses {
+  static constexpr size_t kKept = 1;
+  std::list<std::pair<std::filesystem::path, std::unique_ptr<Document>>> kept;  // used last first
+  size_t parses = 0;
+  Document& get(const std::filesystem::path& path) {
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+      if (it->first == path) {
+        kept.splice(kept.begin(), kept, it);
+        return *it->second;
+      }
+    auto doc = std::make_unique<Document>();
+    loadDocument(*doc, path, &parses);
+    kept.emplace_front(path, std::move(doc));
+    if (kept.size() > kKept) kept.pop_back();
+    return *kept.front().second;
+  }
+};
+
 PictureCache::PictureCache(std::filesystem::path root, std::filesystem::path languageFolder)
     : root_{std::move(root), std::move(languageFolder)} {}
 
 PictureCache::~PictureCache() = default;
+
+void PictureCache::prepareOnWorker() {
+  if (worker_) return;
+  workerParses_ = std::make_unique<WorkerParses>();
+  worker_ = std::make_unique<RasterWorker>();
+}
+
+PictureCache::Raster PictureCache::aheadRaster(const std::string& file, const std::string& elementId, double q,
+                                               int quarter) {
+  auto ahead = std::make_shared<Ahead>();
+  ahead->file = file, ahead->elementId = elementId, ahead->q = q, ahead->quarter = quarter;
+  // The task holds its raster-to-be, so that the cache may let go of it at any time. It
+  // parses, measures and renders with the worker's own parses, as makeRaster does with ours.
+  ahead->task = worker_->post([parses = workerParses_.get(), a = ahead, path = root_.find(file)] {
+    Document& doc = parses->get(path);
+    if (!doc.handle) {
+      a->error = doc.loadError;
+      return;
+    }
+    std::optional<Rectangle> box;
+    if (!a->elementId.empty() && !(box = measureElement(doc, doc.handle, a->elementId))) {
+      a->error = "no element with this id";
+      return;
+    }
+    if (auto plan = planFor(doc, box, a->file, a->elementId, a->q, nullptr, &a->error))
+      a->made = renderPlan(doc.handle, *plan, &a->error);
+    if (a->made && a->quarter > 0) makeTurned(*a->made, a->quarter);
+  });
+  Raster r;
+  r.scale = q;
+  r.ahead = std::move(ahead);
+  return r;
+}
+
+void PictureCache::settleAheadBefore(uint64_t frame) {
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, r] : rasters.steps)
+      if (r.ahead && r.lastFrame < frame) settle(r);
+    for (auto& [scale, r] : rasters.exact)
+      if (r.ahead && r.lastFrame < frame) settle(r);
+  }
+}
+
+void PictureCache::settle(Raster& r) {
+  if (!r.ahead) return;
+  const std::shared_ptr<Ahead> ahead = std::move(r.ahead);
+  if (worker_->withdraw(*ahead->task)) {
+    // Not begun: made here, as a drawing would have made it.
+    ahead->made = makeRaster(ahead->file, ahead->elementId, ahead->q);
+    if (ahead->made && ahead->quarter > 0) makeTurned(*ahead->made, ahead->quarter);
+  } else {
+    worker_->wait(*ahead->task);
+    if (!ahead->made) fail(ahead->file, ahead->elementId, ahead->error);
+  }
+  Raster noted = std::move(r);
+  r = ahead->made ? std::move(*ahead->made) : Raster{};  // a failed one draws nothing
+  r.lastFrame = noted.lastFrame;
+  r.servedScale = noted.servedScale;
+  r.servedOthers = noted.servedOthers;
+  r.servedUpright = noted.servedUpright;
+  r.madeAhead = noted.madeAhead;
+  r.preparedAhead = noted.preparedAhead;
+}
 
 double PictureCache::quantiseScale(double scale) { return stepScale(scaleStep(scale)); }
 
@@ -108,6 +213,7 @@ size_t PictureCache::cachedRasterCount() const {
 }
 
 size_t PictureCache::Raster::bytes() const {
+  if (ahead) return 0;  // counted once made and in place
   size_t b = surfaceBytes(surface.get());
   for (const auto& t : turned) b += surfaceBytes(t.get());
   return b;
@@ -163,57 +269,60 @@ PictureCache::Document* PictureCache::document(const std::string& file) {
   if (auto it = documents_.find(file); it != documents_.end()) return it->second.get();
   auto doc = std::make_unique<Document>();
   std::filesystem::path rel(file);
-  if (!isSafeRelativePath(rel)) {
+  if (!isSafeRelativePath(rel))
     doc->loadError = "path must be relative to the art folder and must not contain '..'";
-  } else {
-    std::filesystem::path full = root_.find(rel);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-      doc->loadError = "cannot open " + full.string();
-    } else {
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string bytes = text.str();
-      doc->hasFilters = bytes.find("<filter") != std::string::npos;
-      GError* error = nullptr;
-      if (bytes.find("<!ENTITY") != std::string::npos) {
-        // librsvg 2.54 frees a declared entity without the raw text libxml2 hangs on it (100
-        // bytes an entity, every parse), and no art of ours needs one: refused unparsed.
-        doc->loadError = "cannot parse SVG: entity declarations are not supported";
-      } else {
-        // Parsing from the file keeps its folder as the base for linked images.
-        doc->handle = rsvg_handle_new_from_file(full.c_str(), &error);
-        ++parseCount_;
-        if (!doc->handle) doc->loadError = "cannot parse SVG: " + takeError(error);
-      }
-    }
-  }
-  if (doc->handle) {
-    gboolean hasW, hasH, hasViewBox;
-    RsvgLength w, h;
-    RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(doc->handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
-    double pw = 0, ph = 0;
-    bool hasPixels = rsvg_handle_get_intrinsic_size_in_pixels(doc->handle, &pw, &ph);
-    if (hasViewBox) {
-      doc->box = {0, 0, viewBox.width, viewBox.height};
-      if (hasPixels && viewBox.width > 0 && viewBox.height > 0) {
-        // The viewBox fitted into the page by the default preserveAspectRatio (xMidYMid meet).
-        doc->k = std::min(pw / viewBox.width, ph / viewBox.height);
-        doc->gx = (pw - viewBox.width * doc->k) / 2, doc->gy = (ph - viewBox.height * doc->k) / 2;
-      }
-    } else if (hasPixels) {
-      doc->box = {0, 0, pw, ph};
-    }
-    if (doc->box.isEmpty()) {
-      g_object_unref(doc->handle);
-      doc->handle = nullptr;
-      doc->loadError = "the document has no size (give it a viewBox or width and height)";
-    }
-  }
+  else
+    loadDocument(*doc, root_.find(rel), &parseCount_);
   Document* kept = documents_.emplace(file, std::move(doc)).first->second.get();
   if (kept->handle) keepParsed(file);
   return kept;
+}
+
+void PictureCache::loadDocument(Document& doc, const std::filesystem::path& full, size_t* parses) {
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    doc.loadError = "cannot open " + full.string();
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bytes = text.str();
+  doc.hasFilters = bytes.find("<filter") != std::string::npos;
+  GError* error = nullptr;
+  if (bytes.find("<!ENTITY") != std::string::npos) {
+    // librsvg 2.54 frees a declared entity without the raw text libxml2 hangs on it (100
+    // bytes an entity, every parse), and no art of ours needs one: refused unparsed.
+    doc.loadError = "cannot parse SVG: entity declarations are not supported";
+    return;
+  }
+  // Parsing from the file keeps its folder as the base for linked images.
+  doc.handle = rsvg_handle_new_from_file(full.c_str(), &error);
+  ++*parses;
+  if (!doc.handle) {
+    doc.loadError = "cannot parse SVG: " + takeError(error);
+    return;
+  }
+  gboolean hasW, hasH, hasViewBox;
+  RsvgLength w, h;
+  RsvgRectangle viewBox;
+  rsvg_handle_get_intrinsic_dimensions(doc.handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+  double pw = 0, ph = 0;
+  bool hasPixels = rsvg_handle_get_intrinsic_size_in_pixels(doc.handle, &pw, &ph);
+  if (hasViewBox) {
+    doc.box = {0, 0, viewBox.width, viewBox.height};
+    if (hasPixels && viewBox.width > 0 && viewBox.height > 0) {
+      // The viewBox fitted into the page by the default preserveAspectRatio (xMidYMid meet).
+      doc.k = std::min(pw / viewBox.width, ph / viewBox.height);
+      doc.gx = (pw - viewBox.width * doc.k) / 2, doc.gy = (ph - viewBox.height * doc.k) / 2;
+    }
+  } else if (hasPixels) {
+    doc.box = {0, 0, pw, ph};
+  }
+  if (doc.box.isEmpty()) {
+    g_object_unref(doc.handle);
+    doc.handle = nullptr;
+    doc.loadError = "the document has no size (give it a viewBox or width and height)";
+  }
 }
 
 std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::string& file, const std::string& id) {
@@ -224,20 +333,23 @@ std::optional<Rectangle> PictureCache::elementBox(Document& doc, const std::stri
   }
   RsvgHandle* handle = parsed(file, doc);
   if (!handle) return std::nullopt;  // not kept: the file may read again later
-  std::optional<Rectangle> box;
-  std::string sub = "#" + id;
-  if (rsvg_handle_has_sub(handle, sub.c_str())) {
-    // Only the viewport's offset matters here (see Document::k).
-    RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
-    GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(handle, sub.c_str(), &viewport, &ink, &logical, &error))
-      box = Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
-    else
-      takeError(error);
-  }
+  std::optional<Rectangle> box = measureElement(doc, handle, id);
   if (!box) fail(file, id, "no element with this id");
   boxes_.emplace(key, box);
   return box;
+}
+
+std::optional<Rectangle> PictureCache::measureElement(const Document& doc, RsvgHandle* handle, const std::string& id) {
+  std::string sub = "#" + id;
+  if (!rsvg_handle_has_sub(handle, sub.c_str())) return std::nullopt;
+  // Only the viewport's offset matters here (see Document::k).
+  RsvgRectangle viewport{0, 0, doc.box.width, doc.box.height}, ink, logical;
+  GError* error = nullptr;
+  if (!rsvg_handle_get_geometry_for_layer(handle, sub.c_str(), &viewport, &ink, &logical, &error)) {
+    takeError(error);
+    return std::nullopt;
+  }
+  return Rectangle{(ink.x - doc.gx) / doc.k, (ink.y - doc.gy) / doc.k, ink.width / doc.k, ink.height / doc.k};
 }
 
 std::optional<PictureInfo> PictureCache::info(const std::string& givenFile, const std::string& givenId) {
@@ -414,7 +526,11 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
 
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
                                                 uint64_t frame) {
-  if (frame == 0) return chooseRaster(file, elementId, scale, frame);
+  if (frame == 0) {
+    Raster* r = chooseRaster(file, elementId, scale, frame);
+    if (r) settle(*r);
+    return r;
+  }
   forgetChoicesBefore(frame);
   // A raster chosen this frame is drawn this frame, so none is dropped before the frame ends.
   if (auto it = chosen_.find(std::make_tuple(std::string_view(file), std::string_view(elementId), scale));
@@ -422,6 +538,8 @@ PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const s
     return it->second;
   Raster* r = chooseRaster(file, elementId, scale, frame);
   if (r) {
+    settle(*r);
+    r->madeAhead = false;
     r->lastFrame = std::max(r->lastFrame, frame);
     if (std::abs(r->scale - scale) > kSameScale * scale) {
       // Standing in for another scale: remember which, so that it can go once that scale has a
@@ -484,13 +602,16 @@ PictureCache::Raster* PictureCache::chooseRaster(const std::string& givenFile, c
     }
   }
   if (auto it = rasters.steps.find(step); it != rasters.steps.end()) return &it->second;
+  if (frame != 0)
+    if (Raster* larger = largerStandIn(rasters, file, elementId, stepQ)) return larger;
   // A picture growing or shrinking (a flash zooming to nine times its size) steps from raster
   // to raster: the ones it left more than a frame ago are not kept for a way back, nor a large
-  // one it left in the frame before (at a phone's size a flash's steps pass the screen's size).
+  // one it left in the frame before (at a phone's size a flash's steps pass the screen's size),
+  // unless made ahead for a size still to come.
   if (frame != 0)
     std::erase_if(rasters.steps, [frame](const auto& e) {
       const Raster& r = e.second;
-      return r.lastFrame + 1 < frame || (r.lastFrame < frame && r.bytes() > kLargeStepBytes);
+      return !r.madeAhead && (r.lastFrame + 1 < frame || (r.lastFrame < frame && r.bytes() > kLargeStepBytes));
     });
   auto made = makeRaster(file, elementId, stepQ);
   if (!made) return nullptr;
@@ -514,6 +635,22 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
     auto it = rasters.exact.lower_bound(scale * (1 - kSameScale));
     if (it != rasters.exact.end() && std::abs(it->first - scale) <= kSameScale * scale) r = &it->second;
   }
+  if (!r && worker_) {
+    if (!onStep && !roomForExact(rasters, frame)) return 0;
+    Raster ahead = aheadRaster(file, elementId, onStep ? stepQ : scale, quarter);
+    ahead.lastFrame = frame;
+    ahead.madeAhead = ahead.preparedAhead = true;
+    if (onStep)
+      rasters.steps.emplace(step, std::move(ahead));
+    else
+      rasters.exact.emplace(scale, std::move(ahead));
+    return 1;  // its pixels are the worker's: none made here
+  }
+  if (r && r->ahead) {
+    r->lastFrame = std::max(r->lastFrame, frame);
+    if (quarter == 0 || quarter == r->ahead->quarter) return 0;
+    settle(*r);
+  }
   if (!r) {
     if (!onStep && !roomForExact(rasters, frame)) return 0;
     auto raster = makeRaster(file, elementId, onStep ? stepQ : scale);
@@ -523,10 +660,12 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
                : &rasters.exact.emplace(scale, std::move(*raster)).first->second;
   }
   r->lastFrame = std::max(r->lastFrame, frame);
+  const bool newRaster = made > 0;
   if (quarter > 0 && !r->turned[quarter - 1]) {
     turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
     made += size_t(r->width) * size_t(r->height);
   }
+  if (newRaster) r->madeAhead = r->preparedAhead = true;  // after turnedRaster, which counts as a drawing
   return made;
 }
 
@@ -570,6 +709,29 @@ SurfacePtr PictureCache::tiltedRaster(const std::string& givenFile, const std::s
   return r->surface;
 }
 
+// A step raster of more than this many pixels is not made while a larger raster of the picture
+// made ahead is kept: a flash growing past the screen, told of at its full size, is shrunk from
+// that raster instead of rasterized anew at every step (each one more of a frame's time than the
+// last). Pictures growing from rasters made as they were drawn step as ever.
+constexpr double kLargeStepPixels = double(1 << 18);
+
+PictureCache::Raster* PictureCache::largerStandIn(PictureRasters& rasters, const std::string& file,
+                                                  const std::string& elementId, double scale) {
+  if (rasters.exact.empty() && rasters.steps.empty()) return nullptr;
+  Document* doc = document(file);
+  if (!doc->loadError.empty()) return nullptr;
+  std::optional<Rectangle> box =
+      elementId.empty() ? std::optional<Rectangle>(doc->box) : elementBox(*doc, file, elementId);
+  if (!box || box->width * box->height * scale * scale <= kLargeStepPixels) return nullptr;
+  Raster* best = nullptr;
+  auto consider = [&](Raster& r) {
+    if (r.preparedAhead && r.scale > scale && (!best || r.scale < best->scale)) best = &r;
+  };
+  for (auto& [q, r] : rasters.exact) consider(r);
+  for (auto& [step, r] : rasters.steps) consider(r);
+  return best;
+}
+
 void PictureCache::noteSettledScale(double scale) {
   auto same = [scale](double s) { return std::abs(s - scale) <= kSameScale * scale; };
   std::erase_if(settledScales_, same);
@@ -607,32 +769,42 @@ bool PictureCache::roomForExact(PictureRasters& rasters, uint64_t frame) {
   return true;
 }
 
-std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
-                                                             double q, const Matrix* linear) {
+std::optional<PictureCache::Plan> PictureCache::planRaster(const std::string& file, const std::string& elementId,
+                                                           double q, const Matrix* linear) {
   Document* doc = document(file);
   if (!doc->loadError.empty()) {
     fail(file, elementId, doc->loadError);
     return std::nullopt;
   }
+  std::optional<Rectangle> box;
+  if (!elementId.empty()) {
+    box = elementBox(*doc, file, elementId);
+    if (!box) return std::nullopt;
+  }
+  std::string error;
+  auto plan = planFor(*doc, box, file, elementId, q, linear, &error);
+  if (!plan) fail(file, elementId, error);
+  return plan;
+}
+
+std::optional<PictureCache::Plan> PictureCache::planFor(const Document& doc, const std::optional<Rectangle>& box,
+                                                        const std::string& file, const std::string& elementId, double q,
+                                                        const Matrix* linear, std::string* error) {
   // The device-pixel box to cover: the whole page, or the element's ink box padded by two
   // pixels for antialiasing plus, in files with filters, the 10 % a filter region adds by default.
-  double left = 0, top = 0, right = std::ceil(doc->box.width * q), bottom = std::ceil(doc->box.height * q);
-  if (!elementId.empty()) {
-    auto box = elementBox(*doc, file, elementId);
-    if (!box) return std::nullopt;
+  double left = 0, top = 0, right = std::ceil(doc.box.width * q), bottom = std::ceil(doc.box.height * q);
+  if (box) {
     double padX = 2, padY = 2;
-    if (doc->hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
+    if (doc.hasFilters) padX += 0.1 * box->width * q, padY += 0.1 * box->height * q;
     left = std::floor(box->x * q - padX), top = std::floor(box->y * q - padY);
     right = std::ceil(box->right() * q + padX), bottom = std::ceil(box->bottom() * q + padY);
     if (box->isEmpty()) right = left + 1, bottom = top + 1;  // an empty picture draws nothing, harmlessly
   }
   if (linear) {
     // Turned: the page or the element's box, with its filters' room, taken through linear.
-    Rectangle user{0, 0, doc->box.width, doc->box.height};
-    if (!elementId.empty()) {
-      auto box = elementBox(*doc, file, elementId);
-      if (!box) return std::nullopt;
-      const double grow = doc->hasFilters ? 0.1 : 0;
+    Rectangle user{0, 0, doc.box.width, doc.box.height};
+    if (box) {
+      const double grow = doc.hasFilters ? 0.1 : 0;
       user = box->inflated(grow * box->width, grow * box->height);
     }
     Rectangle d = linear->transformRect(user);
@@ -644,39 +816,60 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   if (!(wide <= kMaxRasterSide && high <= kMaxRasterSide)) {
     std::ostringstream size;
     size << wide << "x" << high;
-    fail(file, elementId, "raster of " + size.str() + " pixels is too large");
+    *error = "raster of " + size.str() + " pixels is too large";
     return std::nullopt;
   }
-  const int w = int(wide), h = int(high);
+  Plan plan;
+  plan.file = file, plan.elementId = elementId, plan.q = q;
+  plan.left = left, plan.top = top, plan.w = int(wide), plan.h = int(high);
+  plan.docWidth = doc.box.width, plan.docHeight = doc.box.height;
+  if (linear) plan.tilted = true, plan.linear = *linear;
+  return plan;
+}
+
+std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& file, const std::string& elementId,
+                                                             double q, const Matrix* linear) {
+  auto plan = planRaster(file, elementId, q, linear);
+  if (!plan) return std::nullopt;
+  RsvgHandle* handle = parsed(file, *document(file));
+  if (!handle) return std::nullopt;
+  std::string error;
+  auto made = renderPlan(handle, *plan, &error);
+  if (!made) fail(file, elementId, error);
+  return made;
+}
+
+std::optional<PictureCache::Raster> PictureCache::renderPlan(RsvgHandle* handle, const Plan& plan, std::string* error) {
+  double left = plan.left, top = plan.top;
+  const int w = plan.w, h = plan.h;
+  const double q = plan.q;
   SurfacePtr surface = makeSurface(std::max(w, 1), std::max(h, 1));
   if (!surface) {
-    fail(file, elementId, "cannot make a surface");
+    *error = "cannot make a surface";
     return std::nullopt;
   }
-  RsvgHandle* handle = parsed(file, *doc);
-  if (!handle) return std::nullopt;
   cairo_t* cr = cairo_create(surface.get());
   // The whole document is laid out shifted so the box's corner lands on pixel (0, 0).
-  RsvgRectangle viewport{-left, -top, doc->box.width * q, doc->box.height * q};
-  if (linear) {
+  RsvgRectangle viewport{-left, -top, plan.docWidth * q, plan.docHeight * q};
+  if (plan.tilted) {
     cairo_translate(cr, -left, -top);
-    cairo_matrix_t m{linear->a, linear->b, linear->c, linear->d, 0, 0};
+    cairo_matrix_t m{plan.linear.a, plan.linear.b, plan.linear.c, plan.linear.d, 0, 0};
     cairo_transform(cr, &m);
-    viewport = {0, 0, doc->box.width, doc->box.height};
+    viewport = {0, 0, plan.docWidth, plan.docHeight};
   }
-  GError* error = nullptr;
+  GError* gerror = nullptr;
   gboolean ok;
-  if (elementId.empty()) {
-    ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (plan.elementId.empty()) {
+    ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
   } else {
     // render_layer, not render_element: librsvg 2.54's render_element draws nothing for
     // an element with opacity or a filter anywhere in it.
-    std::string sub = "#" + elementId;
-    ok = rsvg_handle_render_layer(handle, cr, sub.c_str(), &viewport, &error);
+    std::string sub = "#" + plan.elementId;
+    ok = rsvg_handle_render_layer(handle, cr, sub.c_str(), &viewport, &gerror);
   }
   cairo_destroy(cr);
   if (!ok) {
-    fail(file, elementId, "cannot render: " + takeError(error));
+    *error = "cannot render: " + takeError(gerror);
     return std::nullopt;
   }
   cairo_surface_flush(surface.get());
@@ -696,7 +889,7 @@ std::optional<PictureCache::Raster> PictureCache::makeRaster(const std::string& 
   r.surface = surface;
   r.width = cairo_image_surface_get_width(surface.get());
   r.height = cairo_image_surface_get_height(surface.get());
-  r.origin = linear ? Point{left, top} : Point{left / q, top / q};
+  r.origin = plan.tilted ? Point{left, top} : Point{left / q, top / q};
   r.scale = q;
   r.opaque = opaqueBox(surface.get());
   r.ink = ink.isEmpty() ? Rectangle{0, 0, 1, 1} : wasCut ? Rectangle{0, 0, kept.width, kept.height} : ink;
@@ -709,9 +902,10 @@ std::shared_ptr<const InkHull> PictureCache::inkHull(const std::string& givenFil
   if (auto it = hulls_.find(key); it != hulls_.end()) return it->second;
   auto it = rasters_.find(key);
   if (it == rasters_.end()) return nullptr;
-  const Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
-                      : !it->second.exact.empty() ? &it->second.exact.begin()->second
-                                                  : nullptr;
+  Raster* any = !it->second.steps.empty()   ? &it->second.steps.begin()->second
+                : !it->second.exact.empty() ? &it->second.exact.begin()->second
+                                            : nullptr;
+  if (any) settle(*any);
   if (!any || !any->surface) return nullptr;
   auto hull = std::make_shared<const InkHull>(InkHull::ofRaster(any->surface.get(), any->origin, any->scale));
   hulls_.emplace(std::move(key), hull);

@@ -22,6 +22,7 @@ typedef struct _RsvgHandle RsvgHandle;
 namespace engine {
 
 class InkHull;
+class RasterWorker;
 
 // What is known about a picture without drawing it.
 struct PictureInfo {
@@ -84,6 +85,15 @@ class PictureCache {
   // as though drawn in `frame`: a screen's pictures rasterized ahead of its first frame. The
   // device pixels it rasterized (0 when the raster was there already or cannot be made).
   size_t prepare(const std::string& file, const std::string& elementId, double scale, int quarter, uint64_t frame);
+  // From now on prepare() leaves the parse, the measure and the pixels of each raster to a
+  // thread of its own (with its own parses of the files), so that the frames meanwhile are not
+  // held up; the first drawing that needs such a raster waits for it, or makes it itself when
+  // the thread has not begun it. What is drawn is the same either way; a raster counts in
+  // cachedRasterBytes() once it is in place.
+  void prepareOnWorker();
+  // Puts in place (and so counts) the rasters made on the worker that were prepared before frame
+  // and not drawn since: a screen announced but never shown must not hold memory unseen.
+  void settleAheadBefore(uint64_t frame);
   // Where the picture's ink reaches, from any raster of it made so far; null before the first.
   std::shared_ptr<const InkHull> inkHull(const std::string& file, const std::string& elementId);
   // The step raster for a scale: the next step up of 2^(1/4) (so it is at most about 19 %
@@ -121,6 +131,9 @@ class PictureCache {
 
  private:
   struct Document;
+  struct Plan;          // where a raster's pixels lie, worked out on the main thread
+  struct Ahead;         // a raster being made on the worker
+  struct WorkerParses;  // the worker's own parses, touched only on its thread
   struct Raster {
     SurfacePtr surface;         // the upright pixels; null while a turned copy stands in for them
     int width = 0, height = 0;  // the upright raster's size
@@ -138,7 +151,10 @@ class PictureCache {
     double servedScale = 0;           // a step raster: the other scale it stood in for last
     uint64_t servedFrame = 0;         // in this frame
     bool servedOthers = false;        // and whether it stood in for another one in the same frame
-    size_t bytes() const;             // its pixels and its turned copies
+    bool madeAhead = false;           // by prepare(), and not drawn since
+    bool preparedAhead = false;       // by prepare(), drawn since or not
+    std::shared_ptr<Ahead> ahead;     // being made on the worker: every field above waits for settle()
+    size_t bytes() const;             // its pixels and its turned copies (none while ahead)
   };
   // One picture's rasters: at steps of scale, at exact scales, and the exact scales lately asked
   // for (with the frame they were last asked in).
@@ -160,13 +176,29 @@ class PictureCache {
   // At scale q, or through linear when given (its origin then in device pixels).
   std::optional<Raster> makeRaster(const std::string& file, const std::string& elementId, double q,
                                    const Matrix* linear = nullptr);
+  std::optional<Plan> planRaster(const std::string& file, const std::string& elementId, double q, const Matrix* linear);
+  // The pixels of a plan through handle, on whichever thread holds the handle.
+  static std::optional<Raster> renderPlan(RsvgHandle* handle, const Plan& plan, std::string* error);
+  // A raster whose pixels are posted to the worker, quarter the turned copy it also makes.
+  Raster aheadRaster(const std::string& file, const std::string& elementId, double q, int quarter);
+  // Parses the file at full into doc and measures its page (on whichever thread owns doc).
+  static void loadDocument(Document& doc, const std::filesystem::path& full, size_t* parses);
+  static std::optional<Rectangle> measureElement(const Document& doc, RsvgHandle* handle, const std::string& id);
+  static std::optional<Plan> planFor(const Document& doc, const std::optional<Rectangle>& box, const std::string& file,
+                                     const std::string& elementId, double q, const Matrix* linear, std::string* error);
+  // Puts the worker's pixels in place of an ahead raster (waiting for them, or making them here
+  // when the worker has not begun), keeping what the cache noted of it meanwhile.
+  void settle(Raster& r);
   static bool roomForExact(PictureRasters& rasters, uint64_t frame);
   // Makes the upright pixels again from a turned copy when they were let go; false when
   // there is neither.
   static bool restoreUpright(Raster& r);
   // Makes the raster's copy turned by quarter quarters, cut to its ink; false when it cannot.
-  bool makeTurned(Raster& r, int quarter);
+  static bool makeTurned(Raster& r, int quarter);
   void dropStandIn(PictureRasters& rasters, int step, double scale);
+  // A raster of the picture made ahead larger than scale, for a step raster too large to make in
+  // a frame; null when there is none or the step is small.
+  Raster* largerStandIn(PictureRasters& rasters, const std::string& file, const std::string& elementId, double scale);
   // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
   void noteSettledScale(double scale);
   Document* document(const std::string& file);
@@ -206,6 +238,8 @@ class PictureCache {
   std::string lastError_;
   size_t parseCount_ = 0;
   double baseScale_ = 1;
+  std::unique_ptr<WorkerParses> workerParses_;
+  std::unique_ptr<RasterWorker> worker_;  // after what its tasks touch: it stops first
 };
 
 }  // namespace engine

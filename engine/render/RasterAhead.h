@@ -14,16 +14,18 @@ namespace engine {
 class DisplayObject;
 class PictureCache;
 
-// The pictures of a screen about to be shown, rasterized ahead a few at a time between frames
-// (during the fade before it), so that the frame that first shows the screen finds them made
-// instead of making them all. The work of a frame is counted in device pixels, never timed: what
-// is drawn stays the same from run to run.
+// The pictures of a screen about to be shown, rasterized ahead (during the fade before it), so
+// that the frame that first shows the screen finds them made instead of making them all: handed
+// to the picture cache's raster thread all at once, or without it a few at a time between
+// frames. The work of a frame is counted in device pixels, never timed: what is drawn stays the
+// same from run to run.
 class RasterAhead {
  public:
   // Device pixels rasterized between two frames at most (one picture may go beyond).
   static constexpr size_t kPixelsPerFrame = size_t(1) << 20;
-  // A picture rasterized ahead is kept as though shown for this many frames, waiting for its screen.
-  static constexpr uint64_t kHeldFrames = 90;
+  // A picture rasterized ahead is kept as though shown for this many frames, waiting for its
+  // screen: ten seconds, as long as a child may look at a screen before pressing on to the next.
+  static constexpr uint64_t kHeldFrames = 300;
 
   // Notes the pictures tree will draw once it stands under parent (which is on the stage whose
   // frames are drawn through stageToDevice): every visible picture that is no mask, upright or
