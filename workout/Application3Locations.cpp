@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/sound/VoicePlayer.h"
+#include "engine/text/Catalogue.h"
 #include "engine/time/Ease.h"
 #include "toolkit/ru3/sound/MySoundManager.h"
 #include "workout/Application3.h"
@@ -279,7 +280,7 @@ void Application3::_updateIndicator(double share) {
   if (share < 1) {
     text = std::to_string(static_cast<int>(std::floor(share * 100))) + " %";
   } else {
-    text = "Completed";
+    text = ctx_.catalogue().tr("workout.completed", "Completed");
     ctx_.voices().say("workout.completed");
     container->setAlpha(0);
     tween(container, _DELAY, {{engine::TweenProperty::Alpha, 1}}, {engine::ease::elasticOut});
