@@ -77,6 +77,7 @@ void VoicePlayer::start(const std::string& id) {
   completion_ = {};
   auto sound = library_.create(files_.at(id));
   channel_ = sound ? sound->play(0, 0, SoundTransform{volume_, 0}) : nullptr;
+  if (spoken_.size() == kKeptSpokenLines) spoken_.erase(spoken_.begin());
   spoken_.push_back(id);
   if (!channel_) {
     // A voice that cannot play takes no turn.
