@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
   const long kindsFrom = std::clamp(minutes / 3, 1L, 60L);
   std::map<std::string, size_t> kindsBefore;
   std::vector<double> memory, frameCost;  // per game minute
+  // Reserved at once, so that the soak's own figures do not grow the memory they measure.
+  memory.reserve(size_t(minutes) + 1), frameCost.reserve(size_t(minutes) + 1);
   // The phone's screens go by the labels of its timeline: which were reached, and where it is.
   std::set<std::string> screens;
   auto screen = [&] { return phone->currentLabel().value_or("-"); };
