@@ -84,6 +84,8 @@ engine::EngineOptions phoneOptions(unsigned seed) {
   options.config.set("ads.display", "overlay");
   options.artRoot = TOYPHONE_SOURCE_DIR "/art";
   options.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
+  // The spoken lines too, built beside the sounds, as the app finds them.
+  options.voiceRoot = TOYPHONE_BUILD_DIR "/voices";
   options.seed = seed;
   return options;
 }
