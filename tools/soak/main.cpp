@@ -35,13 +35,15 @@ struct Options {
   bool judge = true;           // fail a run that has not levelled off
   long drawEvery = 1;          // draw one frame in this many, the first among them
   bool objectsByKind = false;  // count the display objects alive by kind, and report the change
+  bool keepAtExit = false;     // end without freeing anything, for a heap profiler's "leaked"
   std::string record;
 };
 
 int usage(const char* why) {
   std::cerr << "toyphone-soak: " << why << "\n"
             << "usage: toyphone-soak [--minutes N (180)] [--seed N (1)] [--allow-growth MB (4)] [--report-only]\n"
-               "                     [--draw-every N (1)] [--objects-by-kind] [--record FILE]\n";
+               "                     [--draw-every N (1)] [--objects-by-kind] [--keep-at-exit]\n"
+               "                     [--record FILE]\n";
   return 2;
 }
 
@@ -54,6 +56,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     if (a == "--objects-by-kind") {
       o.objectsByKind = true;
+      continue;
+    }
+    if (a == "--keep-at-exit") {
+      o.keepAtExit = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -213,6 +219,12 @@ int main(int argc, char** argv) {
   if (o.judge && third > 0 && lastCost > 2 * firstCost + 0.5) {
     std::printf("frames cost more than twice what they did: frame cost has not levelled off\n");
     status = 1;
+  }
+  // Everything still alive is then what heaptrack reports as leaked: two runs of different
+  // lengths, compared with heaptrack_print --diff, show what grew between them.
+  if (o.keepAtExit) {
+    std::fflush(stdout);
+    std::_Exit(status);
   }
   return status;
 }
