@@ -1,6 +1,11 @@
 #include "engine/display/DisplayObject.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "engine/Context.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -45,18 +50,47 @@ Rectangle boundsThrough(const DisplayObject& obj, const Matrix& toSpace, bool wi
 
 namespace {
 size_t objectsAlive = 0;
+bool trackingObjects = false;
+// The objects made while tracking was on and still alive; an object leaves it when it dies,
+// whether or not tracking is still on. Never destroyed, so that objects that die at exit (held by
+// statics) still find it.
+std::unordered_set<const DisplayObject*>& trackedObjects() {
+  static auto* objects = new std::unordered_set<const DisplayObject*>();  // NOLINT(cppcoreguidelines-owning-memory)
+  return *objects;
 }
 
-DisplayObject::DisplayObject() { objectsAlive++; }
+std::string className(const DisplayObject& obj) {
+  const char* mangled = typeid(obj).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : mangled;
+  std::free(readable);  // NOLINT(cppcoreguidelines-no-malloc): __cxa_demangle's buffer is malloc's
+  return name;
+}
+}  // namespace
+
+DisplayObject::DisplayObject() {
+  objectsAlive++;
+  if (trackingObjects) trackedObjects().insert(this);
+}
 
 DisplayObject::~DisplayObject() {
   objectsAlive--;
+  if (!trackedObjects().empty()) trackedObjects().erase(this);
   if (mask_) mask_->maskedCount_--;
   if (auto b = enterFrameVia_.lock()) b->unsubscribe(this);
   if (auto b = exitFrameVia_.lock()) b->unsubscribe(this);
 }
 
 size_t DisplayObject::liveObjects() { return objectsAlive; }
+
+void DisplayObject::trackLiveObjects(bool on) { trackingObjects = on; }
+
+std::map<std::string, size_t> DisplayObject::liveObjectsByKind() {
+  std::map<std::string, size_t> kinds;
+  for (const DisplayObject* obj : trackedObjects()) kinds[className(*obj) + " \"" + obj->name() + "\""]++;
+  return kinds;
+}
 
 void DisplayObject::adoptContext(Context* context) {
   if (!context || !context_.expired()) return;

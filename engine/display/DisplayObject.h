@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,12 @@ class DisplayObject : public EventDispatcher {
 
   // Display objects alive in this process (a leak check for tests).
   static size_t liveObjects();
+  // While on, the objects made from then on are also kept track of one by one, so that they can
+  // be counted by kind (a leak hunt's tool: off unless asked, it costs a set insert per object).
+  static void trackLiveObjects(bool on);
+  // The tracked objects alive, counted by kind: the class and the instance name, as
+  // `engine::MovieClip "body"`.
+  static std::map<std::string, size_t> liveObjectsByKind();
 
   // The owning pointer to this object (null while it is being constructed).
   std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(weak_from_this().lock()); }

@@ -61,6 +61,26 @@ void Renderer::beginFrame() {
   layers_.sweep(frame_);
 }
 
+void Renderer::noteStandIn(const DisplayObject& obj) {
+  standIns_.push_back(weakOf(obj));
+  // A window takes the list every frame, long before it is this long; without a taker the same
+  // objects come again frame after frame, and the gone would keep their memory (a weak pointer
+  // holds the block the object was made in).
+  constexpr size_t kFewest = 1024;
+  if (standIns_.size() < std::max(kFewest, pruneStandInsAt_)) return;
+  std::unordered_set<const DisplayObject*> seen;
+  std::erase_if(standIns_, [&](const std::weak_ptr<const DisplayObject>& w) {
+    auto o = w.lock();
+    return !o || !seen.insert(o.get()).second;
+  });
+  pruneStandInsAt_ = 2 * standIns_.size();
+}
+
+std::vector<std::weak_ptr<const DisplayObject>> Renderer::takeStandIns() {
+  pruneStandInsAt_ = 0;
+  return std::exchange(standIns_, {});
+}
+
 void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& toDevice) {
   beginFrame();
   if (!drawnWithDamage_) frameMatrix_ = toDevice;
@@ -104,7 +124,7 @@ void Renderer::drawTree(const DisplayObject& obj, cairo_t* cr, const Matrix& toD
   const bool before = std::exchange(provisional_, false);
   // An ancestor of the tile's cover draws its own content beneath it.
   if (!coverObject_ || !coverPath_.count(&obj)) obj.drawContent(ctx);
-  if (provisional_) standIns_.push_back(weakOf(obj));
+  if (provisional_) noteStandIn(obj);
   provisional_ = provisional_ || before;
   cairo_restore(cr);
   if (straight && maskClip_) cover = cover.intersection(*maskClip_);
@@ -232,7 +252,7 @@ bool Renderer::drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matr
     ctx.pixelGrid = pixelGrid_;
     const bool before = std::exchange(provisional_, false);
     sole->drawContent(ctx);
-    if (provisional_) standIns_.push_back(weakOf(*sole));
+    if (provisional_) noteStandIn(*sole);
     provisional_ = provisional_ || before;
     cairo_restore(cr);
   }

@@ -47,8 +47,10 @@ class Renderer {
                   BlendMode blend);
 
   // The objects drawn from stand-in rasters (a picture whose exact raster comes a frame later)
-  // since the last call: they look sharper drawn again next frame.
-  std::vector<std::weak_ptr<const DisplayObject>> takeStandIns() { return std::exchange(standIns_, {}); }
+  // since the last call, each once, in the order first drawn: they look sharper drawn again next
+  // frame. A caller that never asks (a screenshot, a soak drawing every frame) costs no more
+  // than a list of the objects alive that were ever so drawn.
+  std::vector<std::weak_ptr<const DisplayObject>> takeStandIns();
 
   // The frame drawn last (0 before the first), and the device matrix of the tree drawn in it.
   uint64_t frame() const { return frame_; }
@@ -111,6 +113,8 @@ class Renderer {
   // Draws obj's one picture or bitmap straight through alpha, if that is all obj draws.
   bool drawSoleDrawing(const DisplayObject& obj, cairo_t* cr, const Matrix& toDevice, double alpha);
   uint64_t rasterFrame() const { return offFrame_ ? 0 : frame_; }
+  // Notes obj as drawn from stand-in rasters, for takeStandIns.
+  void noteStandIn(const DisplayObject& obj);
 
   LayerCache layers_;
   // While drawing the stage with damage: what may be skipped. Never inside a layer, whose
@@ -123,6 +127,7 @@ class Renderer {
   bool offFrame_ = false;         // drawing for BitmapData.draw, not a frame
   bool provisional_ = false;      // a picture was drawn from a stand-in raster (RenderContext)
   std::vector<std::weak_ptr<const DisplayObject>> standIns_;
+  size_t pruneStandInsAt_ = 0;  // the list's length at which the gone and the repeats leave it
   Covers covers_;
   int grouped_ = 0;  // inside a group or a layer: what is drawn there covers nothing
   // Inside masks that are plain rectangles (clips): what is drawn there covers only inside them.

@@ -164,8 +164,7 @@ bool Renderer::makeLayer(const DisplayObject& obj, const Matrix& toDevice, const
   // Made as it stands while it turns, it is made upright next frame: it looks a little
   // different then, so it is drawn again.
   const bool turnsNext = !layer.stillContent && obj.appliedFilters().empty() && turnedScale(toDevice).has_value();
-  if (layer.settling || (layer.keep && turnsNext))
-    standIns_.push_back(std::static_pointer_cast<const DisplayObject>(obj.weak_from_this().lock()));
+  if (layer.settling || (layer.keep && turnsNext)) noteStandIn(obj);
   provisional_ = outerProvisional || provisional_;
   if (!layer.surface) return false;
   if (layer.keep) {

@@ -116,6 +116,7 @@ void VoicePlayer::start(const std::string& id) {
   const Line& line = files_.at(id);
   auto sound = (line.inLanguage ? *languageLibrary_ : library_).create(line.name);
   channel_ = sound ? sound->play(0, 0, SoundTransform{volume_, 0}) : nullptr;
+  if (spoken_.size() == kKeptSpokenLines) spoken_.erase(spoken_.begin());
   spoken_.push_back(id);
   if (!channel_) {
     // A voice that cannot play takes no turn.

@@ -61,7 +61,9 @@ class VoicePlayer {
 
   // The line speaking now ("" when none).
   const std::string& speaking() const { return speaking_; }
-  // Every line started so far, repeats included, in order.
+  // The lines started last, repeats included, oldest first: at most kKeptSpokenLines, so that a
+  // phone left talking for days does not keep every line it ever said.
+  static constexpr size_t kKeptSpokenLines = 1024;
   const std::vector<std::string>& spoken() const { return spoken_; }
   // Lines waiting their turn.
   size_t waiting() const { return queue_.size(); }

@@ -135,3 +135,30 @@ TEST(ExactRasterTest, AStillPictureSettlesToACrispBlitAlsoInAKeptLayer) {
     EXPECT_EQ(getPixel32(s.get(), 143, 122), 0u);
   }
 }
+
+TEST(ExactRasterTest, StandInsNobodyTakesKeepOnlyTheObjectsAliveOnce) {
+  // Drawn frame after frame with none taking the stand-ins (as a screenshot or a soak draws): a
+  // growing picture, made anew every frame as a scene's would be, is drawn from a stand-in each
+  // time. The list must not hold every one ever drawn: each dead one keeps its memory.
+  EngineOptions o;
+  o.artRoot = artRoot();
+  Engine engine(o);
+  SurfacePtr s = makeSurface(480, 800);
+  std::shared_ptr<Picture> last;
+  constexpr int kFrames = 5000;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    if (last) engine.stage().removeChild(last.get());
+    last = std::make_shared<Picture>("bar.svg");
+    last->setScaleX(1 + frame * 1e-4);
+    last->setScaleY(1 + frame * 1e-4);
+    engine.stage().addChild(last);
+    cairo_t* cr = cairo_create(s.get());
+    engine.renderer().render(engine.stage(), cr, Matrix{});
+    cairo_destroy(cr);
+  }
+  auto standIns = engine.renderer().takeStandIns();
+  EXPECT_LT(standIns.size(), size_t(kFrames) / 2);
+  ASSERT_FALSE(standIns.empty());
+  EXPECT_EQ(standIns.back().lock(), last);  // the one alive, drawn last, is still there
+  EXPECT_TRUE(engine.renderer().takeStandIns().empty());
+}

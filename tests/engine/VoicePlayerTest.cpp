@@ -102,6 +102,16 @@ TEST_F(VoicePlayerTest, RepeatCutsWhatSpeaksAndStopOrDisablingSilencesAll) {
   EXPECT_EQ(voices.spoken().size(), 2u);
 }
 
+TEST_F(VoicePlayerTest, KeepsOnlyTheLinesSpokenLast) {
+  VoicePlayer voices(mixer_, dir_);
+  const size_t lines = VoicePlayer::kKeptSpokenLines + 3;
+  for (size_t i = 0; i < lines; ++i) voices.repeat(i % 3 ? "b" : "a");  // each cuts the one before
+  const auto& kept = voices.spoken();
+  ASSERT_EQ(kept.size(), VoicePlayer::kKeptSpokenLines);
+  EXPECT_EQ(kept.front(), "a");  // the fourth line said: the first three are forgotten
+  EXPECT_EQ(kept.back(), (lines - 1) % 3 ? "b" : "a");
+}
+
 TEST_F(VoicePlayerTest, AVoiceIsKeptCompressedAndDecodedAsItPlays) {
   SoundLibrary library(mixer_, dir_);
   auto sound = library.create("line_a");

@@ -3,10 +3,12 @@
 // (status 1) when memory still grows over its last third. See docs/robustness.md.
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "shell/ShellClasses.h"
+#include "tools/soak/ObjectKinds.h"
 #include "tools/soak/RandomPlayer.h"
 #include "tools/soak/ResidentMemory.h"
 
@@ -31,13 +34,16 @@ struct Options {
   double allowedGrowthMb = 4;  // over the last third of the run
   bool judge = true;           // fail a run that has not levelled off
   long drawEvery = 1;          // draw one frame in this many, the first among them
+  bool objectsByKind = false;  // count the display objects alive by kind, and report the change
+  bool keepAtExit = false;     // end without freeing anything, for a heap profiler's "leaked"
   std::string record;
 };
 
 int usage(const char* why) {
   std::cerr << "toyphone-soak: " << why << "\n"
             << "usage: toyphone-soak [--minutes N (180)] [--seed N (1)] [--allow-growth MB (4)] [--report-only]\n"
-               "                     [--draw-every N (1)] [--record FILE]\n";
+               "                     [--draw-every N (1)] [--objects-by-kind] [--keep-at-exit]\n"
+               "                     [--record FILE]\n";
   return 2;
 }
 
@@ -46,6 +52,14 @@ bool parse(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     if (a == "--report-only") {
       o.judge = false;
+      continue;
+    }
+    if (a == "--objects-by-kind") {
+      o.objectsByKind = true;
+      continue;
+    }
+    if (a == "--keep-at-exit") {
+      o.keepAtExit = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -76,6 +90,8 @@ engine::EngineOptions phoneOptions(unsigned seed) {
   options.config.set("ads.display", "overlay");
   options.artRoot = TOYPHONE_SOURCE_DIR "/art";
   options.soundRoot = TOYPHONE_BUILD_DIR "/sounds";
+  // The spoken lines too, built beside the sounds, as the app finds them.
+  options.voiceRoot = TOYPHONE_BUILD_DIR "/voices";
   options.seed = seed;
   return options;
 }
@@ -85,6 +101,7 @@ engine::EngineOptions phoneOptions(unsigned seed) {
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) return usage("bad arguments");
+  if (o.objectsByKind) engine::DisplayObject::trackLiveObjects(true);
   engine::Engine engine(phoneOptions(o.seed));
   app::registerAllClasses(engine.classes());
   auto phone = shell::createPhoneShell(engine.context());
@@ -119,7 +136,13 @@ int main(int argc, char** argv) {
   soak::RandomPlayer player(engine, input, phone, o.seed);
   const long framesPerMinute = long(engine.frameRate() * 60 + 0.5);
   const long minutes = long(o.minutes + 0.999);
+  // The kinds are compared from the end of the first game hour (or of the first third of a
+  // shorter run), when the screens first shown have been built.
+  const long kindsFrom = std::clamp(minutes / 3, 1L, 60L);
+  std::map<std::string, size_t> kindsBefore;
   std::vector<double> memory, frameCost;  // per game minute
+  // Reserved at once, so that the soak's own figures do not grow the memory they measure.
+  memory.reserve(size_t(minutes) + 1), frameCost.reserve(size_t(minutes) + 1);
   // The phone's screens go by the labels of its timeline: which were reached, and where it is.
   std::set<std::string> screens;
   auto screen = [&] { return phone->currentLabel().value_or("-"); };
@@ -151,6 +174,7 @@ int main(int argc, char** argv) {
     }
     memory.push_back(soak::residentMegabytes());
     report(minute);
+    if (o.objectsByKind && minute == kindsFrom) kindsBefore = engine::DisplayObject::liveObjectsByKind();
   }
   input.finish();
   cairo_destroy(cr);
@@ -181,6 +205,8 @@ int main(int argc, char** argv) {
     const double perMinute = (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
     std::printf("resident memory after the first game hour: %+.3f MB per game day\n", perMinute * 24 * 60);
   }
+  if (o.objectsByKind)
+    soak::printKindChanges(kindsBefore, engine::DisplayObject::liveObjectsByKind(), kindsFrom, minutes);
   std::printf("screens reached:");
   for (const std::string& name : screens) std::printf(" %s", name.c_str());
   std::printf("\n");
@@ -193,6 +219,12 @@ int main(int argc, char** argv) {
   if (o.judge && third > 0 && lastCost > 2 * firstCost + 0.5) {
     std::printf("frames cost more than twice what they did: frame cost has not levelled off\n");
     status = 1;
+  }
+  // Everything still alive is then what heaptrack reports as leaked: two runs of different
+  // lengths, compared with heaptrack_print --diff, show what grew between them.
+  if (o.keepAtExit) {
+    std::fflush(stdout);
+    std::_Exit(status);
   }
   return status;
 }
