@@ -207,7 +207,7 @@ def speak_many(engine, lines, rms_db=None):
             try:
                 _festival_many([(lines[n][0], raws[n], settings[n][2]) for n in todo])
                 batched = True
-            except (subprocess.CalledProcessError, RuntimeError):
+            except (OSError, subprocess.CalledProcessError, RuntimeError):
                 pass
         for n in todo:
             text, out, _ = lines[n]
