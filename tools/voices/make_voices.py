@@ -26,27 +26,32 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--lang", default=lines.ENGLISH, help="the language to speak (default: English)")
     parser.add_argument("--po", help="the language's catalogue (default: po/LANG.po)")
-    parser.add_argument("--jobs", type=int, default=min(5, os.cpu_count() or 1))
+    # Each engine process is single-threaded: one a core this process may run on.
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = parser.parse_args()
     config = lines.speakers()
     engine, voices = lines.voice_config(args.lang)
     todo = lines.lines_in(args.lang, args.po)
     os.makedirs(args.out, exist_ok=True)
 
-    def one(line):
-        line_id, speaker, text = line
-        v = voices[speaker]
-        path = os.path.join(args.out, lines.file_name(line_id))
-        try:
-            s = synth.speak(engine, text, path, v, config["rms_db"])
-        except Exception as e:  # noqa: BLE001 - any failure names the line
-            return line, None, str(e)
-        if not s["seconds"] > 0.2 or s["rms_db"] < -60:
-            return line, None, f"came out silent ({s})"
-        return line, s, None
+    def batch(part):
+        jobs = [(text, os.path.join(args.out, lines.file_name(line_id)), voices[speaker])
+                for line_id, speaker, text in part]
+        done = []
+        for line, s in zip(part, synth.speak_many(engine, jobs, config["rms_db"])):
+            if isinstance(s, Exception):
+                done.append((line, None, str(s)))
+            elif not s["seconds"] > 0.2 or s["rms_db"] < -60:
+                done.append((line, None, f"came out silent ({s})"))
+            else:
+                done.append((line, s, None))
+        return done
 
+    # One batch a worker, the lines dealt in turn, so that each engine process is loaded once.
+    parts = [todo[n::args.jobs] for n in range(min(args.jobs, len(todo)))]
     with ThreadPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(one, todo))
+        spoken = {done[0][0]: done for part in pool.map(batch, parts) for done in part}
+    results = [spoken[line_id] for line_id, _, _ in todo]
     failed = [(line, err) for line, s, err in results if err]
     for (line_id, _, text), err in failed:
         print(f"make_voices: {line_id} \"{text}\" has no voice: {err}", file=sys.stderr)
