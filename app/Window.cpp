@@ -306,6 +306,8 @@ bool Window::open() {
   audioOpening_ = std::thread([this] {
     QuietStderr quiet;
     audioOpened_ = audio_.openDevice();
+    // SDL keeps per-thread data (its error text) that only its own threads free at their end.
+    SDL_TLSCleanup();
     audioReady_ = true;
   });
   // The window's scale is the recording's first line, before any frame.

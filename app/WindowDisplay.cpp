@@ -14,6 +14,8 @@ WindowDisplay::WindowDisplay()
         started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         // SDL's error is the thread's own: read it here.
         if (!started_) error_ = SDL_GetError();
+        // SDL keeps per-thread data (its error text) that only its own threads free at their end.
+        SDL_TLSCleanup();
       }) {}
 
 WindowDisplay::~WindowDisplay() {
