@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/Engine.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
@@ -38,20 +39,33 @@ void collectShownPictures(const DisplayObject& obj, std::set<std::pair<std::stri
     for (auto& ch : c->children()) collectShownPictures(*ch, out);
 }
 
-constexpr int64_t kRasterCheckFrames = 30;  // half a second
+constexpr int64_t kRasterCheckFrames = 30;   // half a second
+constexpr uint64_t kNoVersion = UINT64_MAX;  // no list collected
 }  // namespace
 
 void Engine::runFrame() {
   frameCount_++;
-  // The list is the engine's, kept from frame to frame so that it is not made anew each time.
+  // The list is the engine's, kept from frame to frame: walked again only when a tree changed,
+  // since the clips of an unchanged stage are the same clips in the same order.
+  // (A frame run from inside this one walks the stage itself.)
   std::vector<ClipRef> clips = std::move(clips_);
+  uint64_t version = std::exchange(clipsVersion_, kNoVersion);
+  auto collect = [&] {
+    if (version == DisplayObjectContainer::structureVersion()) return;
+    clips.clear();
+    collectClips(*stage_, clips);
+    version = DisplayObjectContainer::structureVersion();
+  };
+  // While no tree changed since the walk, each clip found is still on the stage.
+  auto onStage = [&](MovieClip& clip) {
+    return version == DisplayObjectContainer::structureVersion() || clip.isOnStage();
+  };
 
   // 1. Advance: every playing clip on the stage moves its playhead one frame; children whose
   //    range ends are removed and those whose range begins are created.
-  clips.clear();
-  collectClips(*stage_, clips);
+  collect();
   for (auto& [clip, weak] : clips)
-    if (auto keep = weak.lock(); keep && clip->isOnStage()) clip->advanceTimeline();
+    if (auto keep = weak.lock(); keep && onStage(*clip)) clip->advanceTimeline();
 
   // 2. Enter frame: every object listening for "enterFrame", on the stage or not.
   enterFrame_.broadcast();
@@ -60,12 +74,11 @@ void Engine::runFrame() {
   tweens_.update(clock_.nowMicros());
 
   // 4. Frame scripts of the frames entered above (and of clips new on the stage), parents first.
-  clips.clear();
-  collectClips(*stage_, clips);
+  collect();
   for (auto& [clip, weak] : clips)
-    if (auto keep = weak.lock(); keep && clip->isOnStage() && clip->hasPendingScript()) clip->runPendingScript();
-  clips.clear();
+    if (auto keep = weak.lock(); keep && onStage(*clip) && clip->hasPendingScript()) clip->runPendingScript();
   clips_ = std::move(clips);
+  clipsVersion_ = version;
 
   // 5. Exit frame.
   exitFrame_.broadcast();
