@@ -57,15 +57,18 @@ void Engine::runFrame() {
     version = DisplayObjectContainer::structureVersion();
   };
   // While no tree changed since the walk, each clip found is still on the stage.
-  auto onStage = [&](MovieClip& clip) {
-    return version == DisplayObjectContainer::structureVersion() || clip.isOnStage();
-  };
+  auto unchanged = [&] { return version == DisplayObjectContainer::structureVersion(); };
+  auto onStage = [&](MovieClip& clip) { return unchanged() || clip.isOnStage(); };
 
   // 1. Advance: every playing clip on the stage moves its playhead one frame; children whose
   //    range ends are removed and those whose range begins are created.
   collect();
-  for (auto& [clip, weak] : clips)
+  for (auto& [clip, weak] : clips) {
+    // A clip of an unchanged tree is alive: one that would not move is passed by without
+    // holding it.
+    if (unchanged() && clip->restsOnAdvance()) continue;
     if (auto keep = weak.lock(); keep && onStage(*clip)) clip->advanceTimeline();
+  }
 
   // 2. Enter frame: every object listening for "enterFrame", on the stage or not.
   enterFrame_.broadcast();
@@ -75,8 +78,10 @@ void Engine::runFrame() {
 
   // 4. Frame scripts of the frames entered above (and of clips new on the stage), parents first.
   collect();
-  for (auto& [clip, weak] : clips)
+  for (auto& [clip, weak] : clips) {
+    if (unchanged() && !clip->hasPendingScript()) continue;
     if (auto keep = weak.lock(); keep && onStage(*clip) && clip->hasPendingScript()) clip->runPendingScript();
+  }
   clips_ = std::move(clips);
   clipsVersion_ = version;
 
