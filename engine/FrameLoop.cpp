@@ -1,6 +1,7 @@
 // One display frame, phase by phase. Everything that happens once per frame hangs off one of
 // these phases; timers and delays are not part of a frame and run at their own times between
 // frames.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -41,6 +42,7 @@ void collectShownPictures(const DisplayObject& obj, std::set<std::pair<std::stri
 
 constexpr int64_t kRasterCheckFrames = 30;   // half a second
 constexpr uint64_t kNoVersion = UINT64_MAX;  // no list collected
+constexpr size_t kTrimAfterFreedBytes = size_t{4} << 20;
 }  // namespace
 
 void Engine::runFrame() {
@@ -102,8 +104,17 @@ void Engine::runFrame() {
   }
 #if defined(__GLIBC__)
   // And what was freed goes back to the system: frames make and drop large surfaces, and the
-  // allocator would otherwise keep the pages of the largest moment.
-  if (frameCount_ % kRasterCheckFrames == 0) malloc_trim(0);
+  // allocator would otherwise keep the pages of the largest moment. A trim gives back every
+  // free stretch of the heap again, a system call each, so it waits until a few megabytes more
+  // lie free than the least the heap has held free since the last one.
+  if (frameCount_ % kRasterCheckFrames == 0) {
+    size_t freeNow = mallinfo2().fordblks;
+    leastFreeHeap_ = std::min(leastFreeHeap_, freeNow);
+    if (freeNow - leastFreeHeap_ >= kTrimAfterFreedBytes) {
+      malloc_trim(0);
+      leastFreeHeap_ = mallinfo2().fordblks;
+    }
+  }
 #endif
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
   if (frameEndHook_) frameEndHook_();
