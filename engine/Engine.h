@@ -137,6 +137,8 @@ class Engine {
   TaskId frameTask_ = 0;
   std::function<void()> frameEndHook_;
   std::vector<ClipRef> clips_;
+  size_t leastFreeHeap_ = SIZE_MAX;     // the least the heap held free since it was last trimmed
+  uint64_t clipsVersion_ = UINT64_MAX;  // the tree structure clips_ was collected from (none: max)
 };
 
 }  // namespace engine

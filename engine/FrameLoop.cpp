@@ -1,6 +1,7 @@
 // One display frame, phase by phase. Everything that happens once per frame hangs off one of
 // these phases; timers and delays are not part of a frame and run at their own times between
 // frames.
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #endif
 
 #include "engine/Engine.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/raster/PictureCache.h"
@@ -31,20 +33,37 @@ void collectClips(DisplayObject& obj, std::vector<Engine::ClipRef>& out) {
   for (auto& ch : c->children()) collectClips(*ch, out);
 }
 
-constexpr int64_t kRasterCheckFrames = 30;  // half a second
+constexpr int64_t kRasterCheckFrames = 30;   // half a second
+constexpr uint64_t kNoVersion = UINT64_MAX;  // no list collected
+constexpr size_t kTrimAfterFreedBytes = size_t{4} << 20;
 }  // namespace
 
 void Engine::runFrame() {
   frameCount_++;
-  // The list is the engine's, kept from frame to frame so that it is not made anew each time.
+  // The list is the engine's, kept from frame to frame: walked again only when a tree changed,
+  // since the clips of an unchanged stage are the same clips in the same order.
+  // (A frame run from inside this one walks the stage itself.)
   std::vector<ClipRef> clips = std::move(clips_);
+  uint64_t version = std::exchange(clipsVersion_, kNoVersion);
+  auto collect = [&] {
+    if (version == DisplayObjectContainer::structureVersion()) return;
+    clips.clear();
+    collectClips(*stage_, clips);
+    version = DisplayObjectContainer::structureVersion();
+  };
+  // While no tree changed since the walk, each clip found is still on the stage.
+  auto unchanged = [&] { return version == DisplayObjectContainer::structureVersion(); };
+  auto onStage = [&](MovieClip& clip) { return unchanged() || clip.isOnStage(); };
 
   // 1. Advance: every playing clip on the stage moves its playhead one frame; children whose
   //    range ends are removed and those whose range begins are created.
-  clips.clear();
-  collectClips(*stage_, clips);
-  for (auto& [clip, weak] : clips)
-    if (auto keep = weak.lock(); keep && clip->isOnStage()) clip->advanceTimeline();
+  collect();
+  for (auto& [clip, weak] : clips) {
+    // A clip of an unchanged tree is alive: one that would not move is passed by without
+    // holding it.
+    if (unchanged() && clip->restsOnAdvance()) continue;
+    if (auto keep = weak.lock(); keep && onStage(*clip)) clip->advanceTimeline();
+  }
 
   // 2. Enter frame: every object listening for "enterFrame", on the stage or not.
   enterFrame_.broadcast();
@@ -53,12 +72,13 @@ void Engine::runFrame() {
   tweens_.update(clock_.nowMicros());
 
   // 4. Frame scripts of the frames entered above (and of clips new on the stage), parents first.
-  clips.clear();
-  collectClips(*stage_, clips);
-  for (auto& [clip, weak] : clips)
-    if (auto keep = weak.lock(); keep && clip->isOnStage() && clip->hasPendingScript()) clip->runPendingScript();
-  clips.clear();
+  collect();
+  for (auto& [clip, weak] : clips) {
+    if (unchanged() && !clip->hasPendingScript()) continue;
+    if (auto keep = weak.lock(); keep && onStage(*clip) && clip->hasPendingScript()) clip->runPendingScript();
+  }
   clips_ = std::move(clips);
+  clipsVersion_ = version;
 
   // 5. Exit frame.
   exitFrame_.broadcast();
@@ -91,8 +111,17 @@ void Engine::runFrame() {
     pictures_->settleAheadBefore(renderer_->frame() - RasterAhead::kHeldFrames);
 #if defined(__GLIBC__)
   // And what was freed goes back to the system: frames make and drop large surfaces, and the
-  // allocator would otherwise keep the pages of the largest moment.
-  if (newScreen || frameCount_ % kRasterCheckFrames == 0) malloc_trim(0);
+  // allocator would otherwise keep the pages of the largest moment. A trim gives back every
+  // free stretch of the heap again, a system call each, so it waits until a few megabytes more
+  // lie free than the least the heap has held free since the last one; a new screen trims at once.
+  if (newScreen || frameCount_ % kRasterCheckFrames == 0) {
+    size_t freeNow = mallinfo2().fordblks;
+    leastFreeHeap_ = std::min(leastFreeHeap_, freeNow);
+    if (newScreen || freeNow - leastFreeHeap_ >= kTrimAfterFreedBytes) {
+      malloc_trim(0);
+      leastFreeHeap_ = mallinfo2().fordblks;
+    }
+  }
 #endif
   // 6. Drawing is the caller's: the window draws after each frame, headless runs on demand.
   if (frameEndHook_) frameEndHook_();

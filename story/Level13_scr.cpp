@@ -27,6 +27,11 @@ Level13_scr::Level13_scr(engine::Context& ctx, StoryState& state) : Level(ctx, s
   if (auto g = game()) frame_ += g->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { push(); });
 }
 
+void Level13_scr::end() {
+  remove(candle);
+  Level::end();
+}
+
 std::shared_ptr<engine::MovieClip> Level13_scr::head() const {
   auto queen = child("ilvana_obj");
   return queen ? queen->getChild<engine::MovieClip>("head_obj") : nullptr;

@@ -8,6 +8,9 @@ namespace story {
 class Level13_scr : public Level {
  public:
   Level13_scr(engine::Context& ctx, StoryState& state);
+  // Also takes the candle off the game: hidden once brought, it would stay there, playing, after
+  // every visit.
+  void end() override;
 
   int breathCount = 0;
   std::shared_ptr<engine::MovieClip> candle, candleAnim;

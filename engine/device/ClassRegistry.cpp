@@ -8,7 +8,7 @@ namespace engine {
 
 void ClassRegistry::registerClass(const std::string& name, Factory f) {
   if (!f) throw std::invalid_argument("ClassRegistry: no factory given for class '" + name + "'");
-  factories_[name] = std::move(f);
+  factories_[name] = std::make_shared<const Factory>(std::move(f));
 }
 
 bool ClassRegistry::has(const std::string& name) const { return factories_.count(name) != 0; }
@@ -16,10 +16,10 @@ bool ClassRegistry::has(const std::string& name) const { return factories_.count
 std::shared_ptr<EventDispatcher> ClassRegistry::create(const std::string& name) const {
   auto it = factories_.find(name);
   if (it == factories_.end()) return nullptr;
-  // Copy first: a factory may register classes (even its own name) while it runs.
+  // Hold it first: a factory may register classes (even its own name) while it runs.
   if (!context_) throw std::logic_error("ClassRegistry: no context set to create '" + name + "' in");
-  Factory f = it->second;
-  auto made = f(*context_);
+  std::shared_ptr<const Factory> f = it->second;
+  auto made = (*f)(*context_);
   if (auto* obj = dynamic_cast<DisplayObject*>(made.get())) obj->adoptContext(context_);
   return made;
 }

@@ -41,7 +41,9 @@ class ClassRegistry {
   std::vector<std::string> names() const;
 
  private:
-  std::map<std::string, Factory> factories_;
+  // Shared, so that a create holds its factory without copying it while the factory runs (and
+  // may replace itself).
+  std::map<std::string, std::shared_ptr<const Factory>> factories_;
   Context* context_ = nullptr;
 };
 

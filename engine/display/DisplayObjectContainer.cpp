@@ -5,6 +5,8 @@
 
 namespace engine {
 
+uint64_t DisplayObjectContainer::structureVersion_ = 0;
+
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -55,6 +57,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   if (child->parent_) child->parent_->removeChild(child.get());
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
+  structureVersion_++;
   child->parent_ = this;
   childrenChanged();
   if (Context* ctx = context()) child->adoptContext(ctx);
@@ -84,6 +87,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 void DisplayObjectContainer::detach(size_t index) {
   DisplayObjectPtr child = children_[index];
   children_.erase(children_.begin() + static_cast<long>(index));
+  structureVersion_++;
   child->parent_ = nullptr;
   childrenChanged();
   childRemoved(child.get());
@@ -118,6 +122,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   DisplayObjectPtr keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
+  structureVersion_++;
   childrenChanged();
 }
 
@@ -125,6 +130,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0) return;
   std::swap(children_[ia], children_[ib]);
+  structureVersion_++;
   childrenChanged();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,17 @@ class DisplayObjectContainer : public DisplayObject {
 
   bool isInteractive() const override { return true; }
 
+  // Bumped whenever any container's children change (added, removed, reordered), in any tree:
+  // a walk over a tree may keep what it found for as long as this stays the same.
+  static uint64_t structureVersion() { return structureVersion_; }
+
  protected:
   // Called after a child was put in or taken out, for subclasses that track their children.
   virtual void childRemoved(DisplayObject* child) {}
 
  private:
   void detach(size_t index);
+  static uint64_t structureVersion_;
   std::vector<DisplayObjectPtr> children_;
   bool mouseChildren_ = true;
 };

@@ -60,6 +60,8 @@ class MovieClip : public Sprite {
   // --- for the engine's frame loop ---
   // Moves a playing clip one frame on; its frame script then waits for runPendingScript().
   void advanceTimeline();
+  // Whether advanceTimeline() would change nothing now (a stopped or one-frame clip, once shown).
+  bool restsOnAdvance() const { return shownOnStage_ && (!playing_ || totalFrames() <= 1); }
   bool hasPendingScript() const { return pendingScript_; }
   void runPendingScript();
 

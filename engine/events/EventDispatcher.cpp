@@ -144,7 +144,7 @@ size_t EventDispatcher::countFor(const std::string& type) const {
       std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.type == type; }));
 }
 
-bool EventDispatcher::hears(const std::string& type, bool capturePhase) const {
+bool EventDispatcher::hears(std::string_view type, bool capturePhase) const {
   if (!table_) return false;
   for (auto& e : *table_->entries)
     if (e.capture == capturePhase && e.type == type) return true;
@@ -190,10 +190,10 @@ class DispatchPath {
 };
 }  // namespace
 
-bool EventDispatcher::anyoneHears(const Event& event) const {
-  if (hears(event.type(), false)) return true;
+bool EventDispatcher::anyoneHears(std::string_view type, bool bubbles) const {
+  if (hears(type, false)) return true;
   for (EventDispatcher* p = dispatchParent(); p; p = p->dispatchParent())
-    if (p->hears(event.type(), true) || (event.bubbles() && p->hears(event.type(), false))) return true;
+    if (p->hears(type, true) || (bubbles && p->hears(type, false))) return true;
   return false;
 }
 
@@ -202,7 +202,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   event.stopped_ = event.stoppedImmediately_ = false;
   // Most events reach nobody (a stage change told to every descendant): then there is no path
   // to fix.
-  if (!anyoneHears(event)) {
+  if (!anyoneHears(event.type(), event.bubbles())) {
     event.phase_ = EventPhase::None;
     event.currentTarget_ = nullptr;
     return true;
@@ -233,8 +233,10 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   return true;
 }
 
-bool EventDispatcher::dispatchEvent(const std::string& type, bool bubbles) {
-  Event e(type, bubbles);
+bool EventDispatcher::dispatchEvent(std::string_view type, bool bubbles) {
+  // An event nobody on the path hears is not made at all: nothing could tell it was.
+  if (!anyoneHears(type, bubbles)) return true;
+  Event e(std::string(type), bubbles);
   return dispatchEvent(e);
 }
 

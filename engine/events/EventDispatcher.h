@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -86,8 +87,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   // Sends the event along its path (see above). Returns true (the engine's events cannot be
   // cancelled).
   bool dispatchEvent(Event& event);
-  // Convenience: dispatches a plain Event of this type.
-  bool dispatchEvent(const std::string& type, bool bubbles = false);
+  // Convenience: dispatches a plain Event of this type (made only when someone would hear it).
+  bool dispatchEvent(std::string_view type, bool bubbles = false);
 
   // The parent in the dispatch path; display objects return their container.
   virtual EventDispatcher* dispatchParent() const { return nullptr; }
@@ -149,8 +150,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   void invokeListeners(Event& event, bool capturePhase);
   // Whether a listener here hears this type in that phase, and whether anyone on the event's
   // path would hear it.
-  bool hears(const std::string& type, bool capturePhase) const;
-  bool anyoneHears(const Event& event) const;
+  bool hears(std::string_view type, bool capturePhase) const;
+  bool anyoneHears(std::string_view type, bool bubbles) const;
   size_t countFor(const std::string& type) const;
 
   std::shared_ptr<Table> table_;

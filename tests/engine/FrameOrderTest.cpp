@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/display/MovieClip.h"
@@ -74,6 +76,53 @@ TEST_F(EngineTest, OnlyClipsOnTheStageAdvanceAndTheyLoop) {
   engine.runFrames(5);
   EXPECT_EQ(onStage->currentFrame(), 2);  // stays on 1 for its first frame, then 2, 3, 1, 2
   EXPECT_EQ(offStage->currentFrame(), 1);
+}
+
+// The clips a frame visits are those of the stage as it stands at each phase, in display order,
+// however the tree changed between frames or in the frame itself.
+TEST_F(EngineTest, TheClipsAFrameVisitsFollowEveryChangeOfTheTree) {
+  std::string log;
+  auto clip = [&](const std::string& name) {
+    auto c = std::make_shared<MovieClip>(framesTimeline(3));
+    c->setName(name);
+    for (int f = 1; f <= 3; ++f) c->addFrameScript(f, [&log, name, f] { log += name + std::to_string(f) + " "; });
+    return c;
+  };
+  auto a = clip("a"), b = clip("b"), c = clip("c");
+  auto holder = std::make_shared<Sprite>();
+  engine.stage().addChild(a);
+  engine.stage().addChild(holder);
+  holder->addChild(b);
+  engine.runFrames(1);
+  EXPECT_EQ(log, "a1 b1 ");
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // made before the frame
+    std::function<void()> during;  // made by an enter-frame listener
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"an unchanged tree", {}, {}, "a2 b2 "},
+      {"reordered between frames", [&] { engine.stage().setChildIndex(holder.get(), 0); }, {}, "b3 a3 "},
+      {"a clip stopped from code", [&] { b->stop(); }, {}, "a1 "},
+      {"a clip added in the frame", {}, [&] { holder->addChild(c); }, "c1 a2 "},
+      {"a clip taken off in the frame", {}, [&] { holder->removeChild(b.get()); }, "a3 "},
+      {"a clip put back", [&] { engine.stage().addChild(b); }, {}, "c2 a1 "},
+      {"a playing clip again", [&] { b->play(); }, {}, "c3 a2 b1 "},
+  };
+  for (const auto& k : cases) {
+    log.clear();
+    if (k.change) k.change();
+    Connection once;
+    if (k.during)
+      once = engine.stage().addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        once.disconnect();
+        k.during();
+      });
+    engine.runFrames(1);
+    EXPECT_EQ(log, k.expected) << k.what;
+  }
 }
 
 TEST_F(EngineTest, AGotoFromAFrameScriptRunsTheTargetScriptAfterTheCurrentOne) {

@@ -231,3 +231,34 @@ TEST_F(SceneTest, ScenesFiveAndSixTakeAPressPerPageAndTwoPresses) {
   pressAt(320, 100);
   EXPECT_EQ(cloud->currentFrame(), 10) << "the cloud stops listening at its last phrase";
 }
+
+// The candle brought to the midwife is only hidden: each visit of the birth left one more on
+// the game, still playing its flame, and a long play slowed frame by frame.
+TEST_F(SceneTest, TheBirthSceneTakesItsCandleAwayWhenItEnds) {
+  auto rub = [&](double x, double y, int n) {
+    for (int i = 0; i < n; ++i) cursorTo(x + (i % 2) * 6, y + (i % 2) * 6);
+  };
+  auto drag = [&](double ax, double ay, double bx, double by) {
+    cursorTo(ax, ay);
+    press();
+    engine.runFrames(1);
+    for (int i = 1; i <= 4; ++i) cursorTo(ax + (bx - ax) * i / 4, ay + (by - ay) * i / 4);
+    engine.runFrames(1);
+    release();
+    engine.runFrames(1);
+  };
+  scene(13);
+  rub(205, 330, 28);
+  for (int breath = 0; breath < 6; ++breath) {
+    rub(205, 262, 28);
+    engine.runFrames(37);
+  }
+  drag(65, 424, 410, 330);
+  drag(521, 403, 410, 330);
+  auto candle = loose("candle");
+  ASSERT_TRUE(candle) << "the candle was brought";
+  EXPECT_FALSE(candle->visible());
+  scene(14);
+  EXPECT_FALSE(loose("candle"));
+  EXPECT_EQ(candle->parent(), nullptr);
+}
