@@ -469,6 +469,7 @@ void PictureCache::forgetChoicesBefore(uint64_t frame) {
 
 void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures,
                                     bool screenChanged) {
+  dropIdleTurnedCopies();
   size_t bytes = cachedRasterBytes();
   // At a screen change the last screen's rasters go whatever the budget: they are not held
   // beside the new screen's as those are made.
@@ -522,6 +523,21 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
   }
   chosen_.clear();
   chosenTilts_.clear();
+}
+
+// A copy made for a moment's turn (the dial's plate at each quarter it passes) would otherwise
+// be held for as long as its raster, three of them beside the upright pixels.
+void PictureCache::dropIdleTurnedCopies() {
+  const uint64_t now = chosenFrame_;
+  auto idle = [now](Raster& r) {
+    if (!r.surface) return;  // the turned copies are all there is of it
+    for (int q = 0; q < 3; ++q)
+      if (r.turned[q] && r.turnedFrame[q] + kKeptFrames < now) r.turned[q] = nullptr;
+  };
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, raster] : rasters.steps) idle(raster);
+    for (auto& [scale, raster] : rasters.exact) idle(raster);
+  }
 }
 
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
@@ -930,6 +946,7 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
   SurfacePtr& turned = r.turned[quarter - 1];
   if (!turned && !makeTurned(r, quarter)) return nullptr;
+  r.turnedFrame[quarter - 1] = std::max(r.turnedFrame[quarter - 1], frame);
   // A picture drawn only turned, at its raster's scale (a game in the phone's turned container),
   // does not keep its upright pixels beside the turned ones: a game's backdrop at a phone's size
   // is 8 MB. They come back from the turned copy should they be asked for.

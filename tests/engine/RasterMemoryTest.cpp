@@ -132,3 +132,35 @@ TEST(RasterMemoryTest, AZoomTurnedByQuartersHoldsNoTurnedStandInNorItsLastStepOn
   EXPECT_EQ(cache.cachedRasterCount(), 1u);
   EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(rest));
 }
+
+TEST(RasterMemoryTest, ATurnedCopyNotGivenOutLatelyGoesWhileTheUprightPixelsStay) {
+  // A dial drawn upright that passed a quarter turn once: its turned copy is not held for good.
+  PictureCache cache(artRoot());
+  const std::set<std::pair<std::string, std::string>> shown{{"badge.svg", ""}};
+  const SurfacePtr upright = cache.raster("badge.svg", "", 1, nullptr, nullptr, 1);
+  const SurfacePtr turned = cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 2);
+  ASSERT_NE(turned, nullptr);
+  const size_t both = bytesOf(upright) + bytesOf(turned);
+
+  // Given out within the last 120 frames, it stays, even past the budget.
+  cache.setRasterBudget(0);
+  cache.raster("badge.svg", "", 1, nullptr, nullptr, 100);
+  cache.keepWithinBudget(shown);
+  EXPECT_EQ(cache.cachedRasterBytes(), both);
+
+  // Later it goes, within the budget too; the upright raster stays, and a new copy has the same pixels.
+  cache.setRasterBudget(PictureCache::kDefaultRasterBudget);
+  cache.raster("badge.svg", "", 1, nullptr, nullptr, 200);
+  cache.keepWithinBudget(shown);
+  EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(upright));
+  const SurfacePtr again = cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 201);
+  EXPECT_TRUE(samePixels(again, turned));
+
+  // A picture shown only turned keeps its one copy whenever it was drawn.
+  PictureCache onlyTurned(artRoot());
+  onlyTurned.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 1);
+  onlyTurned.raster("a.svg", "", 1, nullptr, nullptr, 400);
+  const size_t held = onlyTurned.cachedRasterBytes();
+  onlyTurned.keepWithinBudget(shown);
+  EXPECT_EQ(onlyTurned.cachedRasterBytes(), held);
+}
