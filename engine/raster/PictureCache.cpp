@@ -462,6 +462,7 @@ std::optional<uint32_t> uniformPixel(cairo_surface_t* s) {
 // other scales, so a window's screenshot and its headless replay agree.
 void PictureCache::forgetChoicesBefore(uint64_t frame) {
   if (frame == chosenFrame_) return;
+  dropPassingTurnedCopies(frame);
   chosen_.clear();
   chosenTilts_.clear();
   chosenFrame_ = frame;
@@ -537,6 +538,27 @@ void PictureCache::dropIdleTurnedCopies() {
   for (auto& [key, rasters] : rasters_) {
     for (auto& [step, raster] : rasters.steps) idle(raster);
     for (auto& [scale, raster] : rasters.exact) idle(raster);
+  }
+}
+
+// A dial drawn upright and turned by whole quarters for a frame now and then, at each quarter
+// it passes, would otherwise hold a copy for each quarter beside its upright pixels.
+void PictureCache::dropPassingTurnedCopies(uint64_t frame) {
+  if (!passingCopies_) return;
+  passingCopies_ = false;
+  auto passing = [&](Raster& r) {
+    if (!r.surface) return;
+    for (int q = 0; q < 3; ++q) {
+      if (!r.turned[q] || r.turnedFrame[q] != r.turnedMade[q]) continue;
+      if (r.turnedMade[q] + kSettleFrames < frame)
+        r.turned[q] = nullptr;
+      else
+        passingCopies_ = true;  // asked again within the next frames, it stays
+    }
+  };
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, raster] : rasters.steps) passing(raster);
+    for (auto& [scale, raster] : rasters.exact) passing(raster);
   }
 }
 
@@ -945,7 +967,11 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
   SurfacePtr& turned = r.turned[quarter - 1];
-  if (!turned && !makeTurned(r, quarter)) return nullptr;
+  if (!turned) {
+    if (!makeTurned(r, quarter)) return nullptr;
+    r.turnedMade[quarter - 1] = frame;
+    passingCopies_ = passingCopies_ || frame != 0;
+  }
   r.turnedFrame[quarter - 1] = std::max(r.turnedFrame[quarter - 1], frame);
   // A picture drawn only turned, at its raster's scale (a game in the phone's turned container),
   // does not keep its upright pixels beside the turned ones: a game's backdrop at a phone's size

@@ -133,32 +133,38 @@ TEST(RasterMemoryTest, AZoomTurnedByQuartersHoldsNoTurnedStandInNorItsLastStepOn
   EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(rest));
 }
 
-TEST(RasterMemoryTest, ATurnedCopyNotGivenOutLatelyGoesWhileTheUprightPixelsStay) {
-  // A dial drawn upright that passed a quarter turn once: its turned copy is not held for good.
-  PictureCache cache(artRoot());
+TEST(RasterMemoryTest, TurnedCopiesOfARasterHeldUprightGoOnceTheTurnHasPassed) {
   const std::set<std::pair<std::string, std::string>> shown{{"badge.svg", ""}};
-  const SurfacePtr upright = cache.raster("badge.svg", "", 1, nullptr, nullptr, 1);
-  const SurfacePtr turned = cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 2);
-  ASSERT_NE(turned, nullptr);
-  const size_t both = bytesOf(upright) + bytesOf(turned);
+  auto turned = [](PictureCache& cache, uint64_t frame) {
+    return cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, frame);
+  };
+  // A dial drawn upright that passes a quarter turn for one frame: the copy goes two frames on.
+  PictureCache passing(artRoot());
+  const SurfacePtr upright = passing.raster("badge.svg", "", 1, nullptr, nullptr, 1);
+  const SurfacePtr once = turned(passing, 2);
+  ASSERT_NE(once, nullptr);
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 4);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 5);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright));
+  EXPECT_TRUE(samePixels(turned(passing, 6), once));  // made again, the same pixels
 
-  // Given out within the last 120 frames, it stays, even past the budget.
-  cache.setRasterBudget(0);
-  cache.raster("badge.svg", "", 1, nullptr, nullptr, 100);
-  cache.keepWithinBudget(shown);
-  EXPECT_EQ(cache.cachedRasterBytes(), both);
-
-  // Later it goes, within the budget too; the upright raster stays, and a new copy has the same pixels.
-  cache.setRasterBudget(PictureCache::kDefaultRasterBudget);
-  cache.raster("badge.svg", "", 1, nullptr, nullptr, 200);
-  cache.keepWithinBudget(shown);
-  EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(upright));
-  const SurfacePtr again = cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 201);
-  EXPECT_TRUE(samePixels(again, turned));
+  // One given out again stays while it is drawn, then goes once idle for 120 frames, within the
+  // budget too.
+  PictureCache resting(artRoot());
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 1);
+  turned(resting, 2);
+  turned(resting, 3);
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 100);
+  resting.keepWithinBudget(shown);
+  EXPECT_EQ(resting.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 200);
+  resting.keepWithinBudget(shown);
+  EXPECT_EQ(resting.cachedRasterBytes(), bytesOf(upright));
 
   // A picture shown only turned keeps its one copy whenever it was drawn.
   PictureCache onlyTurned(artRoot());
-  onlyTurned.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, 1);
+  turned(onlyTurned, 1);
   onlyTurned.raster("a.svg", "", 1, nullptr, nullptr, 400);
   const size_t held = onlyTurned.cachedRasterBytes();
   onlyTurned.keepWithinBudget(shown);
