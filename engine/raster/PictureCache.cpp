@@ -531,7 +531,8 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
 void PictureCache::dropIdleTurnedCopies() {
   const uint64_t now = chosenFrame_;
   auto idle = [now](Raster& r) {
-    if (!r.surface) return;  // the turned copies are all there is of it
+    // Not when the turned copies are all there is of it, nor while made ahead for its screen.
+    if (!r.surface || r.ahead || r.madeAhead) return;
     for (int q = 0; q < 3; ++q)
       if (r.turned[q] && r.turnedFrame[q] + kKeptFrames < now) r.turned[q] = nullptr;
   };
@@ -547,7 +548,7 @@ void PictureCache::dropPassingTurnedCopies(uint64_t frame) {
   if (!passingCopies_) return;
   passingCopies_ = false;
   auto passing = [&](Raster& r) {
-    if (!r.surface) return;
+    if (!r.surface || r.ahead || r.madeAhead) return;
     for (int q = 0; q < 3; ++q) {
       if (!r.turned[q] || r.turnedFrame[q] != r.turnedMade[q]) continue;
       if (r.turnedMade[q] + kSettleFrames < frame)
@@ -701,6 +702,7 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
   const bool newRaster = made > 0;
   if (quarter > 0 && !r->turned[quarter - 1]) {
     turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
+    r->turnedMade[quarter - 1] = 0;  // made for a screen to come, not for a turn passing by
     made += size_t(r->width) * size_t(r->height);
   }
   if (newRaster) r->madeAhead = r->preparedAhead = true;  // after turnedRaster, which counts as a drawing

@@ -148,6 +148,11 @@ TEST(RasterMemoryTest, TurnedCopiesOfARasterHeldUprightGoOnceTheTurnHasPassed) {
   passing.raster("badge.svg", "", 1, nullptr, nullptr, 5);
   EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright));
   EXPECT_TRUE(samePixels(turned(passing, 6), once));  // made again, the same pixels
+  // Made ahead for a screen to come, a half-turned copy (as large as the quarter's) waits for it
+  // while the quarter's, passing, goes.
+  passing.prepare("badge.svg", "", 1, 2, 10);
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 20);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
 
   // One given out again stays while it is drawn, then goes once idle for 120 frames, within the
   // budget too.
