@@ -88,7 +88,9 @@ void Engine::runFrame() {
   const bool newScreen = shown_->look(*stage_);
   auto keepWithinBudget = [this](bool screenChanged) {
     if (!screenChanged && pictures_->cachedRasterBytes() <= pictures_->rasterBudget()) return;
-    std::set<std::pair<std::string, std::string>> shown = shown_->names();
+    // A picture inside a layer held still is drawn from that layer: its rasters may go.
+    std::set<std::pair<std::string, std::string>> shown = ShownPictures::drawnOutside(
+        *stage_, [this](const DisplayObject& obj) { return renderer_->holdsStillLayer(obj); });
     ahead_->holdInto(shown, renderer_->frame());
     pictures_->keepWithinBudget(shown, screenChanged);
   };

@@ -462,6 +462,7 @@ std::optional<uint32_t> uniformPixel(cairo_surface_t* s) {
 // other scales, so a window's screenshot and its headless replay agree.
 void PictureCache::forgetChoicesBefore(uint64_t frame) {
   if (frame == chosenFrame_) return;
+  dropPassingTurnedCopies(frame);
   chosen_.clear();
   chosenTilts_.clear();
   chosenFrame_ = frame;
@@ -469,6 +470,7 @@ void PictureCache::forgetChoicesBefore(uint64_t frame) {
 
 void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures,
                                     bool screenChanged) {
+  dropIdleTurnedCopies();
   size_t bytes = cachedRasterBytes();
   // At a screen change the last screen's rasters go whatever the budget: they are not held
   // beside the new screen's as those are made.
@@ -522,6 +524,43 @@ void PictureCache::keepWithinBudget(const std::set<std::pair<std::string, std::s
   }
   chosen_.clear();
   chosenTilts_.clear();
+}
+
+// A copy made for a moment's turn (the dial's plate at each quarter it passes) would otherwise
+// be held for as long as its raster, three of them beside the upright pixels.
+void PictureCache::dropIdleTurnedCopies() {
+  const uint64_t now = chosenFrame_;
+  auto idle = [now](Raster& r) {
+    // Not when the turned copies are all there is of it, nor while made ahead for its screen.
+    if (!r.surface || r.ahead || r.madeAhead) return;
+    for (int q = 0; q < 3; ++q)
+      if (r.turned[q] && r.turnedFrame[q] + kKeptFrames < now) r.turned[q] = nullptr;
+  };
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, raster] : rasters.steps) idle(raster);
+    for (auto& [scale, raster] : rasters.exact) idle(raster);
+  }
+}
+
+// A dial drawn upright and turned by whole quarters for a frame now and then, at each quarter
+// it passes, would otherwise hold a copy for each quarter beside its upright pixels.
+void PictureCache::dropPassingTurnedCopies(uint64_t frame) {
+  if (!passingCopies_) return;
+  passingCopies_ = false;
+  auto passing = [&](Raster& r) {
+    if (!r.surface || r.ahead || r.madeAhead) return;
+    for (int q = 0; q < 3; ++q) {
+      if (!r.turned[q] || r.turnedFrame[q] != r.turnedMade[q]) continue;
+      if (r.turnedMade[q] + kSettleFrames < frame)
+        r.turned[q] = nullptr;
+      else
+        passingCopies_ = true;  // asked again within the next frames, it stays
+    }
+  };
+  for (auto& [key, rasters] : rasters_) {
+    for (auto& [step, raster] : rasters.steps) passing(raster);
+    for (auto& [scale, raster] : rasters.exact) passing(raster);
+  }
 }
 
 PictureCache::Raster* PictureCache::rasterEntry(const std::string& file, const std::string& elementId, double scale,
@@ -663,6 +702,7 @@ size_t PictureCache::prepare(const std::string& givenFile, const std::string& gi
   const bool newRaster = made > 0;
   if (quarter > 0 && !r->turned[quarter - 1]) {
     turnedRaster(givenFile, givenId, scale, quarter, nullptr, nullptr, nullptr, nullptr, frame);
+    r->turnedMade[quarter - 1] = 0;  // made for a screen to come, not for a turn passing by
     made += size_t(r->width) * size_t(r->height);
   }
   if (newRaster) r->madeAhead = r->preparedAhead = true;  // after turnedRaster, which counts as a drawing
@@ -929,7 +969,12 @@ SurfacePtr PictureCache::turnedRaster(const std::string& file, const std::string
   const bool sideways = quarter != 2;
   if (turnedSize) *turnedSize = {double(sideways ? h : w), double(sideways ? w : h)};
   SurfacePtr& turned = r.turned[quarter - 1];
-  if (!turned && !makeTurned(r, quarter)) return nullptr;
+  if (!turned) {
+    if (!makeTurned(r, quarter)) return nullptr;
+    r.turnedMade[quarter - 1] = frame;
+    passingCopies_ = passingCopies_ || frame != 0;
+  }
+  r.turnedFrame[quarter - 1] = std::max(r.turnedFrame[quarter - 1], frame);
   // A picture drawn only turned, at its raster's scale (a game in the phone's turned container),
   // does not keep its upright pixels beside the turned ones: a game's backdrop at a phone's size
   // is 8 MB. They come back from the turned copy should they be asked for.

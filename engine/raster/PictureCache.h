@@ -118,7 +118,8 @@ class PictureCache {
   // was drawn in the last two frames stays whatever the total, and so does the raster each
   // shown picture drew last. Call it between frames. screenChanged: a new screen stands where
   // the last one did, whose pictures go even when drawn in the last two frames, and within the
-  // budget too.
+  // budget too. First, whatever the budget, a turned copy not given out in the last 120 drawn
+  // frames goes while its upright pixels stay (a dial passing its quarter turns now and then).
   void keepWithinBudget(const std::set<std::pair<std::string, std::string>>& shownPictures, bool screenChanged = false);
   // How many rasters are held.
   size_t cachedRasterCount() const;
@@ -144,6 +145,8 @@ class PictureCache {
     Rectangle cut[3];                 // the upright pixels each turned copy holds
     bool servedUpright = false;       // raster() has given the upright pixels out
     Rectangle turnedOpaque[3];        // the opaque box, in the turned copy's pixels
+    uint64_t turnedFrame[3] = {};     // the last frame each turned copy was given out for
+    uint64_t turnedMade[3] = {};      // and the frame it was made in
     uint64_t lastFrame = 0;           // the last frame it was drawn in
     Rectangle opaque;                 // see lastOpaqueBox
     Rectangle ink;                    // the pixels that are not wholly clear; one clear pixel when none is
@@ -199,6 +202,10 @@ class PictureCache {
   // A raster of the picture made ahead larger than scale, for a step raster too large to make in
   // a frame; null when there is none or the step is small.
   Raster* largerStandIn(PictureRasters& rasters, const std::string& file, const std::string& elementId, double scale);
+  void dropIdleTurnedCopies();
+  // At a new frame: lets go of the turned copies of rasters held upright that were given out in
+  // the one frame they were made in and not since (a turn passing a quarter on its way).
+  void dropPassingTurnedCopies(uint64_t frame);
   // Remembers a scale a picture settled at: others new at that scale get their exact raster at once.
   void noteSettledScale(double scale);
   Document* document(const std::string& file);
@@ -232,6 +239,7 @@ class PictureCache {
   std::map<std::tuple<std::string, std::string, double, double, double, double>, Raster*> chosenTilts_;
   std::vector<double> settledScales_;  // see noteSettledScale
   uint64_t chosenFrame_ = 0;
+  bool passingCopies_ = false;  // a turned copy may be one of a passing turn
   size_t budget_ = kDefaultRasterBudget;
   Rectangle lastOpaque_;
   std::optional<uint32_t> lastUniform_;

@@ -55,6 +55,11 @@ const DisplayObject* soleDrawing(const DisplayObject& obj, Matrix* toDevice, dou
 
 }  // namespace
 
+bool Renderer::holdsStillLayer(const DisplayObject& obj) const {
+  const LayerCache::Layer* kept = layers_.ofContent(obj);
+  return kept && !kept->settling && kept->frame < frame_;
+}
+
 void Renderer::beginFrame() {
   frame_++;
   covers_.sweep();

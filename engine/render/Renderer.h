@@ -57,6 +57,9 @@ class Renderer {
   const Matrix& frameMatrix() const { return frameMatrix_; }
 
   size_t cachedLayerCount() const { return layers_.size(); }
+  // Whether obj is drawn from a layer kept since before the last frame, made of its drawing as
+  // it is now and from settled rasters: while it lasts, its pictures' rasters are not drawn.
+  bool holdsStillLayer(const DisplayObject& obj) const;
   size_t cachedLayerBytes() const { return layers_.bytes(); }
   void clearCache() { layers_.clear(); }
 

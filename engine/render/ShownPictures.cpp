@@ -18,11 +18,19 @@ void ShownPictures::sign(const DisplayObject& obj, Signature& s) {
     for (const auto& ch : c->children()) sign(*ch, s);
 }
 
-void ShownPictures::collect(const DisplayObject& obj, Names& out) {
-  if (!obj.visible()) return;
+void ShownPictures::collect(const DisplayObject& obj, Names& out,
+                            const std::function<bool(const DisplayObject&)>* held) {
+  if (!obj.visible() || (held && (*held)(obj))) return;
   if (const auto* p = dynamic_cast<const Picture*>(&obj)) out.emplace(p->file(), p->elementId());
   if (const auto* c = obj.asContainer())
-    for (const auto& ch : c->children()) collect(*ch, out);
+    for (const auto& ch : c->children()) collect(*ch, out, held);
+}
+
+ShownPictures::Names ShownPictures::drawnOutside(const DisplayObject& root,
+                                                 const std::function<bool(const DisplayObject&)>& held) {
+  Names out;
+  collect(root, out, &held);
+  return out;
 }
 
 bool ShownPictures::look(const DisplayObject& root) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,6 +21,10 @@ class ShownPictures {
   // look are no longer shown (a new screen stands where the last one did).
   bool look(const DisplayObject& root);
   const Names& names() const { return names_; }
+  // The pictures root shows that are drawn as pictures, not from a layer held for one of their
+  // ancestors (held says which objects are drawn so): while such a layer lasts, the rasters of
+  // the pictures inside it are memory twice.
+  static Names drawnOutside(const DisplayObject& root, const std::function<bool(const DisplayObject&)>& held);
 
  private:
   struct Signature {
@@ -28,7 +33,8 @@ class ShownPictures {
     bool operator==(const Signature&) const = default;
   };
   static void sign(const DisplayObject& obj, Signature& s);
-  static void collect(const DisplayObject& obj, Names& out);
+  static void collect(const DisplayObject& obj, Names& out,
+                      const std::function<bool(const DisplayObject&)>* held = nullptr);
 
   Signature signature_;
   Names names_;

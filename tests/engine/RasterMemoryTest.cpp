@@ -132,3 +132,46 @@ TEST(RasterMemoryTest, AZoomTurnedByQuartersHoldsNoTurnedStandInNorItsLastStepOn
   EXPECT_EQ(cache.cachedRasterCount(), 1u);
   EXPECT_EQ(cache.cachedRasterBytes(), bytesOf(rest));
 }
+
+TEST(RasterMemoryTest, TurnedCopiesOfARasterHeldUprightGoOnceTheTurnHasPassed) {
+  const std::set<std::pair<std::string, std::string>> shown{{"badge.svg", ""}};
+  auto turned = [](PictureCache& cache, uint64_t frame) {
+    return cache.turnedRaster("badge.svg", "", 1, 1, nullptr, nullptr, nullptr, nullptr, frame);
+  };
+  // A dial drawn upright that passes a quarter turn for one frame: the copy goes two frames on.
+  PictureCache passing(artRoot());
+  const SurfacePtr upright = passing.raster("badge.svg", "", 1, nullptr, nullptr, 1);
+  const SurfacePtr once = turned(passing, 2);
+  ASSERT_NE(once, nullptr);
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 4);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 5);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright));
+  EXPECT_TRUE(samePixels(turned(passing, 6), once));  // made again, the same pixels
+  // Made ahead for a screen to come, a half-turned copy (as large as the quarter's) waits for it
+  // while the quarter's, passing, goes.
+  passing.prepare("badge.svg", "", 1, 2, 10);
+  passing.raster("badge.svg", "", 1, nullptr, nullptr, 20);
+  EXPECT_EQ(passing.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
+
+  // One given out again stays while it is drawn, then goes once idle for 120 frames, within the
+  // budget too.
+  PictureCache resting(artRoot());
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 1);
+  turned(resting, 2);
+  turned(resting, 3);
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 100);
+  resting.keepWithinBudget(shown);
+  EXPECT_EQ(resting.cachedRasterBytes(), bytesOf(upright) + bytesOf(once));
+  resting.raster("badge.svg", "", 1, nullptr, nullptr, 200);
+  resting.keepWithinBudget(shown);
+  EXPECT_EQ(resting.cachedRasterBytes(), bytesOf(upright));
+
+  // A picture shown only turned keeps its one copy whenever it was drawn.
+  PictureCache onlyTurned(artRoot());
+  turned(onlyTurned, 1);
+  onlyTurned.raster("a.svg", "", 1, nullptr, nullptr, 400);
+  const size_t held = onlyTurned.cachedRasterBytes();
+  onlyTurned.keepWithinBudget(shown);
+  EXPECT_EQ(onlyTurned.cachedRasterBytes(), held);
+}

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -109,4 +110,43 @@ TEST(ScreenChangeMemoryTest, AScreenToldOfTakesTheRoomOfRastersNoLongerShown) {
   engine.runFrames(1);
   EXPECT_EQ(engine.pictures().cachedRasterBytes(), budget);
   EXPECT_LE(engine.pictures().cachedRasterBytes(), engine.pictures().rasterBudget());
+}
+
+TEST(ScreenChangeMemoryTest, APartHeldStillAsALayerLetsItsPicturesRastersGoPastTheBudget) {
+  Engine engine(options());
+  engine.pictures().setRasterBudget(0);
+  auto part = screen("old.svg");
+  engine.stage().addChild(part);
+  auto loose = std::make_shared<Picture>("spot.svg", "");
+  loose->setX(150);
+  engine.stage().addChild(loose);
+  for (int i = 0; i < 40; ++i) frame(engine);
+  // The part is painted from its layer: only the loose picture's raster stays beside it.
+  EXPECT_EQ(engine.renderer().cachedLayerCount(), 1u);
+  EXPECT_EQ(engine.pictures().cachedRasterBytes(), bytesOf("spot.svg"));
+
+  // Changed, the part is made again from rasters made again: as a fresh engine draws it.
+  auto drawn = [](Engine& e) {
+    frame(e);
+    SurfacePtr s = makeSurface(400, 240);
+    cairo_t* cr = cairo_create(s.get());
+    e.renderer().render(e.stage(), cr, Matrix::scaling(2, 2));
+    cairo_destroy(cr);
+    return s;
+  };
+  part->getChildAt(0)->setY(3);
+  const SurfacePtr after = drawn(engine);
+  Engine fresh(options());
+  auto same = screen("old.svg");
+  same->getChildAt(0)->setY(3);
+  fresh.stage().addChild(same);
+  auto spot = std::make_shared<Picture>("spot.svg", "");
+  spot->setX(150);
+  fresh.stage().addChild(spot);
+  frame(fresh);
+  const SurfacePtr expected = drawn(fresh);
+  cairo_surface_flush(after.get());
+  cairo_surface_flush(expected.get());
+  EXPECT_EQ(0, std::memcmp(cairo_image_surface_get_data(after.get()), cairo_image_surface_get_data(expected.get()),
+                           size_t(cairo_image_surface_get_stride(after.get())) * 240));
 }
