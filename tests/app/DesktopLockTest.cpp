@@ -265,8 +265,8 @@ TEST_F(WindowOfOurOwn, TheParentsExitAsksTheGateAndLeavesOnlyWhenItSaysSo) {
               key(SDLK_ESCAPE, true);
               endedOnRightAnswer = endsWithin(2000ms);
             });
-  EXPECT_FALSE(endedOnWrongAnswer);
-  EXPECT_TRUE(endedOnRightAnswer);
+  EXPECT_FALSE(endedOnWrongAnswer) << err.str();
+  EXPECT_TRUE(endedOnRightAnswer) << err.str();
   EXPECT_EQ(asked, 2);
 }
 
